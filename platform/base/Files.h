@@ -1,0 +1,21 @@
+#pragma once
+
+// Whole files, as bytes or text. Every failure is an Error that names the file.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+QByteArray readFile(const QString& path);
+
+/// Lets `write` fill a temporary file, which takes the place of `path` only once it is complete and on disk.
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
+void replaceFile(const QString& path, const QByteArray& content);
+
+/// Reads UTF-8, with or without a byte-order mark, else Windows-1252. Line ends stay as they are.
+QString readTextFile(const QString& path);
+/// Writes UTF-8 through replaceFile.
+void writeTextFile(const QString& path, const QString& text);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Where the program's own files are.
+
+#include <QString>
+
+/// A file of `assets/`, found relative to the executable: tips.txt, today.htm and the like.
+QString shippedFile(const QString& name);
+
+/// The user's local data folder, $XDG_DATA_HOME/Zudu. It may not exist yet.
+QString localDataFolder();
+/// zudu.mdb in the local data folder.
+QString localDatabasePath();

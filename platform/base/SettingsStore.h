@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// The per-user settings of one application: an INI file under $XDG_CONFIG_HOME that only its owner can read.
+///
+/// Sections and keys match in any letter case and may hold any character; values come back exactly as written.
+/// Objects are cheap handles. A write reaches the file at once and keeps what other processes wrote meanwhile; when
+/// the file cannot be written, the value still holds for this process and the result is false.
+class SettingsStore {
+public:
+    explicit SettingsStore(const QString& application, QString section = "Settings");
+
+    std::optional<QString> read(const QString& key) const;
+    QString read(const QString& key, const QString& fallback) const { return read(key).value_or(fallback); }
+    bool write(const QString& key, const QString& value);
+    bool remove(const QString& key);
+
+    const QString& path() const { return mPath; }
+
+private:
+    bool change(const QString& key, const std::optional<QString>& value);
+
+    QString mPath;
+    QString mSection;
+};
