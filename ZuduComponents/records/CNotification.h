@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ZuduComponents/records/SubRecord.h"
+#include "platform/base/Clock.h"
+
+enum NotificationStatus : int { NS_NOTSENT = 0, NS_SENTOK = 1, NS_ERRORS = 2, NS_INACTIVE = 3 };
+enum NotificationType : int { NT_EMPTY = 0, NT_EVENTS = 1, NT_TASKS = 2, NT_ALARMS = 3 };
+
+/// The e-mail that announces an alarm, event or task. It is empty while its five texts are.
+class CNotification final : public SubRecord {
+public:
+    static const RecordTable table;
+
+    CNotification() : SubRecord(table) {}
+
+    RECORD_PROPERTY(QString, Subject)
+    RECORD_PROPERTY(QString, Message)
+    RECORD_PROPERTY(QString, Email)
+    RECORD_PROPERTY(QString, CC)
+    RECORD_PROPERTY(QString, BCC)
+    /// When the mail is due; after an attempt, when that was made.
+    RECORD_PROPERTY(Date, SendingDate, Clock::now())
+    RECORD_PROPERTY(NotificationStatus, Status, NS_NOTSENT)
+
+    NotificationType NType() const { return NotificationType(mNType); }
+    /// Does not mark the notification modified, so the type alone never makes a row.
+    void SetNType(NotificationType type) { mNType = type; }
+
+private:
+    int mNType = NT_EMPTY;
+};

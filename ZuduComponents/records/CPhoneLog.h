@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ZuduComponents/records/Record.h"
+
+enum CallDirection : int { DIR_INCOMING = 0, DIR_OUTGOING = 1 };
+
+/// One telephone call with a contact. It lies in no folder.
+class CPhoneLog final : public Record {
+public:
+    static const RecordTable table;
+
+    CPhoneLog() : Record(table) {}
+
+    RECORD_PROPERTY(int, ContactID)
+    RECORD_PROPERTY(CallDirection, Direction, DIR_INCOMING)
+    /// When the call was made.
+    RECORD_PROPERTY(Date, RecordDate)
+    RECORD_PROPERTY(QString, Subject)
+    RECORD_PROPERTY(QString, PhoneNumber)
+    RECORD_PROPERTY(QString, Notes)
+    /// Stored as it is: Save does not set it.
+    RECORD_PROPERTY(Date, DateLastUpdate)
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "ZuduComponents/records/RecordTable.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+class CSession;
+class Recordset;
+
+/// Declares the member `mName` with `Name()` and `SetName()`, which marks the record modified when the value changes.
+/// A third argument is the initial value.
+#define RECORD_PROPERTY(Type, Name, ...)                                                                               \
+protected:                                                                                                             \
+    Record::Stored<Type> m##Name{__VA_ARGS__};                                                                         \
+                                                                                                                       \
+public:                                                                                                                \
+    Type Name() const                                                                                                  \
+    {                                                                                                                  \
+        return static_cast<Type>(m##Name);                                                                             \
+    }                                                                                                                  \
+    void Set##Name(const Type& value)                                                                                  \
+    {                                                                                                                  \
+        assign(m##Name, static_cast<Record::Stored<Type>>(value));                                                     \
+    }
+
+enum FieldType {
+    FN_DATABASE = 1,  ///< column names and SQL literals
+    FN_SERIALIZE = 2, ///< labels and display texts
+};
+
+struct FieldRow {
+    QString label;
+    QString text;
+
+    bool operator==(const FieldRow&) const = default;
+};
+using FieldRows = std::vector<FieldRow>;
+
+/// One row of one table, which knows whether it is stored and whether it was changed since.
+///
+/// A class declares its properties with RECORD_PROPERTY and lists them in a static RecordTable named `table`. Whatever
+/// reaches the database needs the session to be set. An operation that returns false or nothing has left its failure in
+/// the session's error state.
+class Record {
+public:
+    virtual ~Record() = default;
+
+    int ID() const { return mID; }
+    void SetID(int id) { mID = id; }
+    const std::shared_ptr<CSession>& Session() const { return mSession; }
+    virtual void SetSession(std::shared_ptr<CSession> session) { mSession = std::move(session); }
+
+    bool IsNew() const { return mIsNew; }
+    virtual bool IsModified() const { return mIsModified; }
+    virtual void ResetFlagsX(bool modified, bool isNew);
+    void ResetFlags() { ResetFlagsX(true, true); }
+    /// Whether nothing has been entered: no text, no date and no number above 0, but in incidental fields.
+    virtual bool IsEmpty() const;
+
+    /// Loads the current row, which must hold every column of the table. Throws an Error when it does not.
+    virtual void GetValuesFromRS(const Recordset& row);
+    /// All or nothing, also inside a caller's transaction. After a failure the record is as it was before the call.
+    bool Save();
+    /// The captions, where not empty, replace the labels of the two custom fields of a contact or task.
+    std::optional<FieldRows> GetFieldsArray(FieldType type, const QString& custom1 = {},
+                                            const QString& custom2 = {}) const;
+
+    const RecordTable& recordTable() const { return *mTable; }
+    /// `field` is one of recordTable()'s.
+    FieldValue value(const RecordField& field) const;
+    /// Like the property's setter. The value must have the field's type.
+    void setValue(const RecordField& field, const FieldValue& value);
+
+protected:
+    template <typename Type>
+    using Stored = std::conditional_t<std::is_enum_v<Type> || std::is_same_v<Type, bool>, int, Type>;
+    using Undo = std::function<void()>;
+
+    explicit Record(const RecordTable& table) : mTable(&table) {}
+    Record(const Record&) = default;
+    Record& operator=(const Record&) = default;
+
+    template <typename Value>
+    void assign(Value& member, const Value& value)
+    {
+        if (member != value) {
+            member = value;
+            mIsModified = true;
+        }
+    }
+
+    /// Called when the members have been filled from a row.
+    virtual void loaded() {}
+    /// Whether Save refuses a data viewer.
+    virtual bool checksRights() const { return true; }
+    /// What Save does inside its transaction; fails by throwing. By itself it writes the row when that is due.
+    virtual void store();
+    /// Called when the row to be updated is gone. By itself it lets that pass.
+    virtual void rowVanished() {}
+    /// Gives what takes back the changes that store() makes to this object. By itself, those to the ID and the flags.
+    virtual Undo checkpoint();
+    /// The display rows; by itself one for each field with a label.
+    virtual FieldRows displayRows(const QStringList& captions) const;
+
+    template <typename Self>
+    static Undo checkpointOf(Self& self)
+    {
+        return [&self, before = self] { self = before; };
+    }
+
+    /// Whether store() is going to write the row.
+    bool isRowDue() const;
+    /// Inserts or updates the row, with `now` in its stamps.
+    void writeRow(Date now);
+    void insertRow(Date now);
+
+    /// "Class.operation"
+    QString procedure(const char* operation) const;
+    /// Throws an Error when none is set.
+    CSession& session() const;
+    /// The display rows as lines: label, text, CR LF.
+    QString displayText(const QStringList& captions = {}) const;
+
+private:
+    friend class RowReader;
+
+    FieldValue storedValue(const RecordField& field, Date now) const;
+    int executeWithFields(const QString& sql, Date now, bool emptyAsNull);
+    FieldRows databaseRows() const;
+
+    const RecordTable* mTable;
+    std::shared_ptr<CSession> mSession;
+    int mID = 0;
+    bool mIsNew = true;
+    bool mIsModified = false;
+};
