@@ -1,0 +1,67 @@
+#include "platform/base/Files.h"
+
+#include "platform/base/Error.h"
+#include "platform/base/Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+Error failureOf(const QFileDevice& file)
+{
+    const QFileInfo info(file.fileName());
+    const auto failure = [&](int number, const QString& reason) {
+        return Error(number, reason + ": " + file.fileName());
+    };
+
+    if (!info.dir().exists())
+        return failure(errorNumber::pathNotFound, "Path not found");
+    if (file.error() == QFileDevice::ResourceError)
+        return failure(errorNumber::diskFull, file.errorString());
+    if (file.error() == QFileDevice::OpenError)
+        return failure(errorNumber::permissionDenied, file.errorString());
+    return failure(errorNumber::inputOutput, file.errorString());
+}
+
+} // namespace
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw Error(errorNumber::fileNotFound, "File not found: " + path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw failureOf(file);
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw failureOf(file);
+    return content;
+}
+
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw failureOf(file);
+    write(file);
+    // commit() overlooks a failure to write out the last of its buffer.
+    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit())
+        throw failureOf(file);
+}
+
+void replaceFile(const QString& path, const QByteArray& content)
+{
+    replaceFile(path, [&](QIODevice& file) { file.write(content); });
+}
+
+QString readTextFile(const QString& path)
+{
+    return decodeText(readFile(path));
+}
+
+void writeTextFile(const QString& path, const QString& text)
+{
+    replaceFile(path, text.toUtf8());
+}

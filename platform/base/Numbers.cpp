@@ -1,0 +1,54 @@
+#include "platform/base/Numbers.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+std::optional<double> parseDecimal(QStringView text)
+{
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    for (const QLocale& locale : {plain, QLocale()}) {
+        bool ok = false;
+        const double value = locale.toDouble(text.trimmed(), &ok);
+        if (ok && std::isfinite(value))
+            return value;
+    }
+    return {};
+}
+
+std::optional<int> parseInteger(QStringView text)
+{
+    const auto value = parseDecimal(text);
+    if (!value || *value < INT_MIN || *value > INT_MAX)
+        return {};
+    return roundToInt(*value);
+}
+
+int leadingInteger(QStringView text)
+{
+    text = text.trimmed();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.mid(1);
+
+    qint64 value = 0;
+    for (const QChar character : text) {
+        if (!character.isDigit())
+            break;
+        value = std::min<qint64>(value * 10 + character.digitValue(), INT_MAX);
+    }
+    return int(negative ? -value : value);
+}
+
+int roundToInt(double value)
+{
+    return std::isnan(value) ? 0 : int(std::clamp<double>(std::nearbyint(value), INT_MIN, INT_MAX));
+}
+
+QString formatDecimal(double value)
+{
+    return QString::number(value, 'G', 15).replace('.', QLocale().decimalPoint());
+}

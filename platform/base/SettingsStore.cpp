@@ -1,0 +1,132 @@
+#include "platform/base/SettingsStore.h"
+
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <map>
+
+namespace {
+
+struct IgnoringCase {
+    bool operator()(const QString& left, const QString& right) const
+    {
+        return left.compare(right, Qt::CaseInsensitive) < 0;
+    }
+};
+
+using Section = std::map<QString, QString, IgnoringCase>;
+using Sections = std::map<QString, Section, IgnoringCase>;
+
+/// Percent-encodes line ends, the percent sign itself and the characters of `special`.
+QString encoded(QString text, QStringView special = {})
+{
+    for (const QChar character : "%\r\n" + special.toString())
+        text.replace(character, QString::asprintf("%%%02X", character.unicode()));
+    return text;
+}
+
+QString decoded(QString text)
+{
+    for (const QChar character : QStringView(u"\r\n=[]%"))
+        text.replace(QString::asprintf("%%%02X", character.unicode()), character);
+    return text;
+}
+
+Sections load(const QString& path)
+{
+    QStringList lines;
+    try {
+        lines = splitLines(readTextFile(path));
+    } catch (const Error&) {
+        return {};
+    }
+
+    Sections sections;
+    QString section;
+    for (const QString& line : std::as_const(lines)) {
+        if (line.startsWith('[') && line.endsWith(']'))
+            section = decoded(line.mid(1, line.size() - 2));
+        else if (const qsizetype equals = line.indexOf('='); equals >= 0)
+            sections[section][decoded(line.left(equals))] = decoded(line.mid(equals + 1));
+    }
+    return sections;
+}
+
+bool save(const QString& path, const Sections& sections)
+{
+    QString text;
+    for (const auto& [name, section] : sections) {
+        text += '[' + encoded(name, u"[]") + "]\n";
+        for (const auto& [key, value] : section)
+            text += encoded(key, u"=[") + '=' + encoded(value) + '\n';
+    }
+
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+           file.write(text.toUtf8()) >= 0 && file.flush() && file.commit();
+}
+
+/// What this process knows of a file. Settings are read while painting, so the file is read only once.
+Sections& known(const QString& path)
+{
+    static std::map<QString, Sections> files;
+    const auto [entry, isNew] = files.try_emplace(path);
+    if (isNew)
+        entry->second = load(path);
+    return entry->second;
+}
+
+/// Tells whether that changed anything.
+bool assign(Section& section, const QString& key, const std::optional<QString>& value)
+{
+    if (!value)
+        return section.erase(key) > 0;
+    const auto [entry, isNew] = section.try_emplace(key, *value);
+    return isNew || std::exchange(entry->second, *value) != *value;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QString& application, QString section)
+    : mPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + application + ".ini"),
+      mSection(std::move(section))
+{
+}
+
+std::optional<QString> SettingsStore::read(const QString& key) const
+{
+    const Sections& sections = known(mPath);
+    if (const auto section = sections.find(mSection); section != sections.end())
+        if (const auto entry = section->second.find(key); entry != section->second.end())
+            return entry->second;
+    return {};
+}
+
+bool SettingsStore::write(const QString& key, const QString& value)
+{
+    return change(key, value);
+}
+
+bool SettingsStore::remove(const QString& key)
+{
+    return change(key, std::nullopt);
+}
+
+bool SettingsStore::change(const QString& key, const std::optional<QString>& value)
+{
+    assign(known(mPath)[mSection], key, value);
+
+    QDir().mkpath(QFileInfo(mPath).path());
+    QLockFile lock(mPath + ".lock");
+    if (!lock.tryLock(1000))
+        return false;
+    Sections stored = load(mPath);
+    return !assign(stored[mSection], key, value) || save(mPath, stored);
+}

@@ -1,0 +1,30 @@
+#include "platform/base/SettingsStore.h"
+
+#include "platform/base/Files.h"
+#include "tests/support/Values.h"
+
+#include <QFile>
+
+TEST(SettingsStore, ValuesComeBackFromTheFileExactlyAsWritten)
+{
+    const QString key = R"([Alarms\1=a)";
+    const QString value = " \"a,b\";\r\n@c=100%0A\\ ü ";
+    SettingsStore first("First");
+    ASSERT_TRUE(first.write(key, value));
+    EXPECT_FALSE(QFile::permissions(first.path()) & (QFile::ReadGroup | QFile::ReadOther));
+
+    const SettingsStore copy("Copy", "SETTINGS");
+    ASSERT_TRUE(QFile::copy(first.path(), copy.path()));
+    EXPECT_EQ(copy.read(key.toUpper()), value);
+}
+
+TEST(SettingsStore, AWriteKeepsWhatAnotherProcessWrote)
+{
+    SettingsStore store("Shared");
+    store.write("Mine", "1");
+    writeTextFile(store.path(), readTextFile(store.path()) + "Theirs=2\n");
+    store.remove("MINE");
+
+    EXPECT_EQ(readTextFile(store.path()), "[Settings]\nTheirs=2\n");
+    EXPECT_EQ(store.read("Mine", "absent"), "absent");
+}

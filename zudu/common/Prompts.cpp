@@ -1,0 +1,121 @@
+#include "zudu/common/Prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace {
+
+Prompter* redirected = nullptr;
+
+Prompter& prompter()
+{
+    static Prompter desktop;
+    return redirected ? *redirected : desktop;
+}
+
+/// Shows the normal pointer while a prompt interrupts busy work.
+struct NormalPointer {
+    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+QWidget* ownerFor(QWidget* parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+} // namespace
+
+QMessageBox::StandardButton Prompter::show(QWidget* parent, const Message& message)
+{
+    const NormalPointer pointer;
+    QMessageBox box(message.icon, message.title, message.text, message.buttons, ownerFor(parent));
+    box.setTextFormat(Qt::PlainText);
+    for (const auto button : {QMessageBox::Ok, QMessageBox::Yes, message.defaultButton})
+        if (message.buttons & button)
+            box.setDefaultButton(button);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+std::optional<QString> Prompter::chooseFile(QWidget* parent, FileMode mode, const FileRequest& request)
+{
+    QFileDialog dialog(ownerFor(parent), request.title, request.start, request.filter);
+    dialog.setAcceptMode(mode == FileMode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(mode == FileMode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+std::optional<QColor> Prompter::chooseColor(QWidget* parent, const QColor& initial)
+{
+    const QColor color = QColorDialog::getColor(initial, ownerFor(parent));
+    return color.isValid() ? std::optional(color) : std::nullopt;
+}
+
+std::optional<QFont> Prompter::chooseFont(QWidget* parent, const QFont& initial)
+{
+    bool chosen = false;
+    const QFont font = QFontDialog::getFont(&chosen, initial, ownerFor(parent));
+    return chosen ? std::optional(font) : std::nullopt;
+}
+
+namespace prompt {
+
+QMessageBox::StandardButton show(QWidget* parent, Message message)
+{
+    if (message.title.isEmpty())
+        message.title = productName;
+    return prompter().show(parent, message);
+}
+
+void inform(QWidget* parent, const QString& text, const QString& title)
+{
+    show(parent, {text, title, QMessageBox::Information});
+}
+
+void warn(QWidget* parent, const QString& text, const QString& title)
+{
+    show(parent, {text, title, QMessageBox::Warning});
+}
+
+bool confirm(QWidget* parent, const QString& text, const QString& title)
+{
+    return show(parent, {text, title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& title)
+{
+    return show(parent, {text, title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+}
+
+std::optional<QString> openFile(QWidget* parent, const FileRequest& request)
+{
+    return prompter().chooseFile(parent, Prompter::FileMode::Open, request);
+}
+
+std::optional<QString> saveFile(QWidget* parent, const FileRequest& request)
+{
+    return prompter().chooseFile(parent, Prompter::FileMode::Save, request);
+}
+
+std::optional<QColor> color(QWidget* parent, const QColor& initial)
+{
+    return prompter().chooseColor(parent, initial);
+}
+
+std::optional<QFont> font(QWidget* parent, const QFont& initial)
+{
+    return prompter().chooseFont(parent, initial);
+}
+
+void redirect(Prompter* prompter)
+{
+    redirected = prompter;
+}
+
+} // namespace prompt

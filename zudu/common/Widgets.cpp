@@ -1,0 +1,47 @@
+#include "zudu/common/Widgets.h"
+
+QLabel* plainLabel(const QString& name, const QString& text)
+{
+    auto* label = named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QLabel* labelFor(QWidget* buddy, const QString& caption)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QString plainToolTip(const QString& text)
+{
+    return text.isEmpty() ? text : "<p style='white-space:pre-wrap'>" + text.toHtmlEscaped() + "</p>";
+}
+
+QString plainCaption(QString text)
+{
+    return text.replace('&', "&&");
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* layout = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        if (widget)
+            layout->addWidget(widget);
+        else
+            layout->addStretch();
+    }
+    return layout;
+}
+
+QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString& caption,
+                       QDialogButtonBox::ButtonRole role)
+{
+    auto* button = named<QPushButton>(name, caption);
+    box->addButton(button, role);
+    button->setDefault(role == QDialogButtonBox::AcceptRole);
+    return button;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Small helpers that keep the building of windows short and alike.
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <utility>
+
+/// A new widget with its objectName. The layout or widget that it is added to owns it.
+template <typename Widget, typename... Arguments>
+Widget* named(const QString& name, Arguments&&... arguments)
+{
+    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+    widget->setObjectName(name);
+    return widget;
+}
+
+/// A label for text that came from data: never read as mark-up.
+QLabel* plainLabel(const QString& name, const QString& text = {});
+
+/// A caption whose mnemonic leads to `buddy`.
+QLabel* labelFor(QWidget* buddy, const QString& caption);
+
+/// Data as a tool tip, which Qt would otherwise read as mark-up.
+QString plainToolTip(const QString& text);
+
+/// Data as the caption of a button, tab or menu entry, where "&" would otherwise mark a mnemonic.
+QString plainCaption(QString text);
+
+/// Widgets side by side. A null entry is a stretch.
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets);
+
+/// Adds a named button to a dialog's button box. One with the accept role becomes the default button.
+QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString& caption,
+                       QDialogButtonBox::ButtonRole role = QDialogButtonBox::ActionRole);
+
+/// Shows the busy pointer for as long as it lives.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY_MOVE(BusyPointer)
+};
