@@ -14,7 +14,7 @@ add_custom_target(check_includes ALL
 # A target that only holds a precompiled header, for others to reuse.
 function(kestrova_precompiled name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;USES")
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// A target needs a source file.\n")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PRIVATE ${arg_USES})
     target_precompile_headers(${name} PRIVATE ${arg_HEADERS})

@@ -32,6 +32,7 @@ inline const Flag DeleteConfirmation{"DeleteConfirmation", true};
 // Database and login
 inline const Text DefaultDatabase{"DefaultDatabase"};
 inline const Text LastDatabase{"LastDatabase"};
+inline const Text DatabasePassword{"DatabasePassword", "qelvorta3927!"};
 inline const Text LastUserName{"LastUserName"};
 inline const Text LastUserPwd{"LastUserPwd"};                        ///< a login token, never a password
 inline const Integer RefreshInterval{"RefreshInterval", 60};         ///< seconds
