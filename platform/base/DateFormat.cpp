@@ -38,14 +38,13 @@ const LocalePatterns& patterns()
 /// Takes a time of day out of `text`. Gives midnight when there is none, and an invalid time when it is impossible.
 QTime takeTime(QString& text)
 {
-    static const QRegularExpression clock(R"((\d{1,2}):(\d{1,2})(?::(\d{1,2}))?|\s(\d{1,2})\.(\d\d)\.(\d\d)$)");
+    static const QRegularExpression clock(R"((\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)");
     const QRegularExpressionMatch match = clock.match(text);
     if (!match.hasMatch())
         return {0, 0};
     text.replace(match.capturedStart(), match.capturedLength(), ' ');
 
-    const int first = match.hasCaptured(1) ? 1 : 4;
-    int hour = match.captured(first).toInt();
+    int hour = match.captured(1).toInt();
     const QLocale locale;
     const std::pair<QString, int> designators[] = {{locale.amText(), 0}, {locale.pmText(), 12}, {"AM", 0}, {"PM", 12}};
     for (const auto& [designator, offset] : designators) {
@@ -56,7 +55,7 @@ QTime takeTime(QString& text)
             break;
         }
     }
-    return {hour, match.captured(first + 1).toInt(), match.captured(first + 2).toInt()};
+    return {hour, match.captured(2).toInt(), match.captured(3).toInt()};
 }
 
 /// The number, from 1, of the month or weekday that a word names in the locale or in English; else 0.
@@ -116,9 +115,35 @@ QDate parseDay(const QString& text)
         else if (const int named = numberOfName(match.captured(), 12, &QLocale::monthName))
             month = named;
         else if (!numberOfName(match.captured(), 7, &QLocale::dayName))
-            return QLocale().toDate(text, patterns().shortDate);
+            return {};
     }
     return month ? dayOfNamedMonth(month, numbers) : dayOfNumbers(numbers);
+}
+
+std::optional<Date> parseFreely(QString text)
+{
+    const QTime time = takeTime(text);
+    if (!time.isValid())
+        return {};
+    if (text.trimmed().isEmpty())
+        return Date({}, time);
+    const QDate day = parseDay(text);
+    return day.isValid() ? std::optional(Date(day, time)) : std::nullopt;
+}
+
+/// Some locales write words into their dates, or points into their times.
+std::optional<Date> parseByPatterns(const QString& text)
+{
+    const QLocale locale;
+    if (const QTime time = locale.toTime(text, patterns().longTime); time.isValid())
+        return Date({}, time);
+    for (qsizetype end = text.size(); end > 0; end = text.lastIndexOf(' ', end - 1)) {
+        const QDate day = locale.toDate(text.left(end), patterns().shortDate);
+        const QTime time = end == text.size() ? QTime(0, 0) : locale.toTime(text.mid(end + 1), patterns().longTime);
+        if (day.isValid() && time.isValid())
+            return Date(day, time);
+    }
+    return {};
 }
 
 QString formatGeneral(Date date)
@@ -176,16 +201,6 @@ std::optional<Date> parseDate(QStringView text)
     if (const auto stored = Date::fromStored(text))
         return stored;
 
-    QString rest = text.toString();
-    for (QChar& character : rest)
-        if (character.isDigit())
-            character = QChar('0' + character.digitValue());
-    const QTime time = takeTime(rest);
-    if (!time.isValid())
-        return {};
-    rest = rest.simplified();
-    if (rest.isEmpty())
-        return Date({}, time);
-    const QDate day = parseDay(rest);
-    return day.isValid() ? std::optional(Date(day, time)) : std::nullopt;
+    const std::optional<Date> date = parseFreely(text.toString());
+    return date ? date : parseByPatterns(text.toString());
 }
