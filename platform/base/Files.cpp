@@ -27,17 +27,29 @@ Error failureOf(const QFileDevice& file)
 
 } // namespace
 
-QByteArray readFile(const QString& path)
+QByteArray readFile(const QString& path, qint64 maxSize)
 {
     QFile file(path);
     if (!file.exists())
         throw Error(errorNumber::fileNotFound, "File not found: " + path);
     if (!file.open(QIODevice::ReadOnly))
         throw failureOf(file);
-    QByteArray content = file.readAll();
+    QByteArray content = maxSize < 0 ? file.readAll() : file.read(maxSize);
     if (file.error() != QFileDevice::NoError)
         throw failureOf(file);
     return content;
+}
+
+void createFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw file.exists() ? Error(errorNumber::fileExists, "File already exists: " + path) : failureOf(file);
+    if (file.write(content) != content.size() || !file.flush()) {
+        const Error failure = failureOf(file);
+        file.remove();
+        throw Error(failure);
+    }
 }
 
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)

@@ -9,7 +9,11 @@
 
 class QIODevice;
 
-QByteArray readFile(const QString& path);
+/// With a `maxSize`, only the beginning of the file.
+QByteArray readFile(const QString& path, qint64 maxSize = -1);
+
+/// Fails when `path` names a file already, and leaves no part of the new one behind. Does not wait for the disk.
+void createFile(const QString& path, const QByteArray& content);
 
 /// Lets `write` fill a temporary file, which takes the place of `path` only once it is complete and on disk.
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
