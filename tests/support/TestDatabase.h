@@ -1,0 +1,35 @@
+#pragma once
+
+// A real database file in the test's temporary home.
+
+#include "ZuduComponents/session/CSession.h"
+#include "platform/database/Connection.h"
+#include "tests/support/Values.h"
+
+#include <memory>
+
+/// A session on an existing file, as its administrator. A second one on the same file plays another user's program.
+std::shared_ptr<CSession> openSession(const QString& path);
+
+/// Creates a database without a password, by default test.mdb in the home folder, and opens it.
+std::shared_ptr<CSession> newSession(const QString& path = {});
+
+/// Gives each test a new database with a connected session.
+class DatabaseTest : public testing::Test {
+protected:
+    Connection& database() const { return session->database(); }
+    std::shared_ptr<CSession> otherSession() const { return openSession(database().path()); }
+
+    /// The ID of the folder of that name. The test fails when there is none.
+    int folderID(const QString& name) const;
+    /// Saves a new folder and gives its ID.
+    int addFolder(const QString& name, FolderType type, int parentID = 0) const;
+    int addCategory(const QString& name, int color = 0, int backColor = 0xFFFFFF) const;
+
+    /// `source` is a table, which a WHERE may follow.
+    int rowCount(const QString& source) const;
+    /// Each row of a query as its columns joined by "|", with "NULL" for Null.
+    QStringList rowsOf(const QString& sql) const;
+
+    const std::shared_ptr<CSession> session = newSession();
+};
