@@ -1,0 +1,55 @@
+#include "zudu/calendar/DateSelector.h"
+
+#include "platform/base/Clock.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTextCharFormat>
+
+DateSelector::DateSelector(QWidget* parent) : QCalendarWidget(parent), mDays(findChild<QAbstractItemView*>())
+{
+    setObjectName("mvCalendar");
+    setAccessibleName("Date selector");
+    setVerticalHeaderFormat(NoVerticalHeader);
+    setHorizontalHeaderFormat(SingleLetterDayNames);
+    setWeekdayTextFormat(Qt::Saturday, {});
+    setWeekdayTextFormat(Qt::Sunday, {});
+    setMinimumDate({100, 1, 1});
+    setValue(Clock::today());
+
+    connect(this, &QCalendarWidget::selectionChanged, this, &DateSelector::dateClicked);
+    // Queued, because a click on a neighbouring month's day turns the page before it selects the day.
+    connect(this, &QCalendarWidget::currentPageChanged, this, &DateSelector::followPage, Qt::QueuedConnection);
+    // The `activated` signal will not do: some desktops send it for a single click.
+    mDays->installEventFilter(this);
+    mDays->viewport()->installEventFilter(this);
+}
+
+void DateSelector::setValue(Date day)
+{
+    const QSignalBlocker blocker(this);
+    setSelectedDate(day.toQDate());
+}
+
+void DateSelector::followPage()
+{
+    const int months = (yearShown() - value().year()) * 12 + monthShown() - value().month();
+    if (months != 0)
+        setSelectedDate(value().addMonths(months).toQDate());
+}
+
+bool DateSelector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mDays->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        const bool isOnDay = mDays->indexAt(click->pos()).row() > 0;
+        if (click->button() == Qt::LeftButton && isOnDay)
+            emit dateDoubleClicked();
+    } else if (watched == mDays && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            emit dateDoubleClicked();
+    }
+    return QCalendarWidget::eventFilter(watched, event);
+}

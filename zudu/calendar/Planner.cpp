@@ -1,0 +1,295 @@
+#include "zudu/calendar/Planner.h"
+
+#include "platform/base/DateFormat.h"
+#include "zudu/common/Fonts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// Beside the boxes a strip of every slot stays free to click on.
+constexpr int freeStrip = 14;
+
+} // namespace
+
+Planner::Planner(QWidget* parent) : EntryView(parent), mHeading(new QLabel(this))
+{
+    setObjectName("fraCalendarDaily");
+    setAccessibleName("Daily");
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setObjectName("vsEventDay");
+
+    QFont bold;
+    bold.setBold(true);
+    mHeading->setObjectName("lblDay");
+    mHeading->setFont(bold);
+    mHeading->setAlignment(Qt::AlignCenter);
+}
+
+void Planner::display(const DayEntries& entries, const PlannerHours& hours)
+{
+    mLayout = PlannerLayout(entries, hours);
+    mHeading->setText(formatDate(entries.day, DateFormat::LongDate));
+    selectRow({});
+    arrange();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void Planner::arrange()
+{
+    const int headingHeight = rowHeight() + 2 * padding;
+    setViewportMargins(0, headingHeight, 0, 0);
+    mHeading->setGeometry(viewport()->x(), viewport()->y() - headingHeight, viewport()->width(), headingHeight);
+
+    const QFontMetrics metrics(mHeading->font());
+    const auto widthAt = [&](int hour) { return metrics.horizontalAdvance(FormatTimeOfDay(Date().addMinutes(hour * 60))); };
+    mLabelWidth = std::max(widthAt(8), widthAt(20)) + 4 * padding;
+
+    // An entry at the very end of the planner's hours hangs below the last row.
+    int bottom = slotRect(mLayout.rowCount - 1).bottom();
+    for (int index = 0; index < entryCount(); ++index)
+        bottom = std::max(bottom, entryRect(index).bottom());
+    QScrollBar* bar = verticalScrollBar();
+    bar->setMaximum(std::max(bottom + bar->value() + 1 - viewport()->height(), 0));
+    bar->setSingleStep(rowHeight());
+    bar->setPageStep(viewport()->height());
+}
+
+int Planner::bandHeight() const
+{
+    return mLayout.band.empty() ? 0 : int(mLayout.band.size()) * rowHeight() + 2 * padding - gap;
+}
+
+QRect Planner::slotRect(int row) const
+{
+    const int top = bandHeight() + row * rowHeight() - verticalScrollBar()->value();
+    return {mLabelWidth, top, viewport()->width() - mLabelWidth, rowHeight()};
+}
+
+std::optional<int> Planner::rowAt(int y) const
+{
+    const int distance = y - slotRect(0).top();
+    const int row = distance / rowHeight();
+    return distance >= 0 && row < mLayout.rowCount ? std::optional(row) : std::nullopt;
+}
+
+/// However brief an entry is, its box has room for one line of text.
+QRect Planner::entryRect(int index) const
+{
+    const int bandSize = int(mLayout.band.size());
+    if (index < bandSize) {
+        const int top = padding + index * rowHeight() - verticalScrollBar()->value();
+        return {padding, top, viewport()->width() - 2 * padding, rowHeight() - gap};
+    }
+    const PlannerLayout::Box& box = mLayout.boxes[index - bandSize];
+    if (box.height == 0)
+        return {};
+    const QRect slot = slotRect(box.row).adjusted(freeStrip, 0, -gap, 0);
+    const auto edge = [&](int column) { return slot.left() + slot.width() * column / mLayout.columnCount; };
+    const int width = std::max(edge(box.column + 1) - edge(box.column) - gap, 1);
+    return {edge(box.column), slot.top() + 1, width, qRound(std::max(box.height, 1.0) * rowHeight()) - 1};
+}
+
+EntryView::Box Planner::entryBox(int index) const
+{
+    const int bandSize = int(mLayout.band.size());
+    const bool inBand = index < bandSize;
+    const CalendarEntry& entry = inBand ? mLayout.band[index] : mLayout.boxes[index - bandSize].entry;
+    return {.rect = entryRect(index),
+            .text = inBand ? allDayText(entry) : entry.text,
+            .eventID = entry.id,
+            .categoryID = entry.categoryID,
+            .isBold = inBand && entry.isOwn,
+            .isCurrent = mCurrentEntry == index,
+            .filled = inBand ? 1 : std::min(mLayout.boxes[index - bandSize].height, 1.0)};
+}
+
+std::vector<EntryView::Box> Planner::boxes() const
+{
+    std::vector<Box> shown;
+    for (int index = 0; index < entryCount(); ++index) {
+        if (entryRect(index).intersects(viewport()->rect()))
+            shown.push_back(entryBox(index));
+    }
+    return shown;
+}
+
+void Planner::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().window());
+    for (int row = 0; row < mLayout.rowCount; ++row) {
+        if (slotRect(row).intersects(viewport()->rect()))
+            paintRow(painter, row);
+    }
+    painter.fillRect(0, slotRect(mLayout.rowCount).top(), viewport()->width(), 1, shade(0.2));
+    painter.fillRect(0, 0, viewport()->width(), 1, shade(0.2));
+    paintBoxes(painter);
+}
+
+void Planner::paintRow(QPainter& painter, int row) const
+{
+    const QRect slot = slotRect(row);
+    const Date start = mLayout.slotStart(row);
+    const bool isMajor = start.minute() == 0 || row == 0;
+    painter.fillRect(slot, palette().base());
+    if (mCurrentRow == row && hasFocus() && acceptsNewEvents()) {
+        QColor highlight = palette().color(QPalette::Highlight);
+        highlight.setAlphaF(0.3F);
+        painter.fillRect(slot, highlight);
+    }
+    const int lineStart = isMajor ? 0 : slot.left();
+    painter.fillRect(lineStart, slot.top(), viewport()->width() - lineStart, 1, shade(isMajor ? 0.2 : 0.08));
+    painter.fillRect(slot.left(), slot.top(), 1, slot.height(), shade(0.2));
+
+    painter.setFont(mHeading->font());
+    painter.setPen(shade(isMajor ? 0.9 : 0.55));
+    painter.drawText(QRect(0, slot.top(), mLabelWidth - 2 * padding, slot.height()), Qt::AlignRight | Qt::AlignVCenter,
+                     FormatTimeOfDay(start));
+}
+
+void Planner::resizeEvent(QResizeEvent*)
+{
+    arrange();
+}
+
+void Planner::changeEvent(QEvent* event)
+{
+    EntryView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        arrange();
+}
+
+void Planner::selectRow(std::optional<int> row)
+{
+    if (row != mCurrentRow)
+        mTyped.clear();
+    mCurrentRow = row;
+    mCurrentEntry.reset();
+}
+
+void Planner::selectAt(QPoint point)
+{
+    for (int index = entryCount() - 1; index >= 0; --index) {
+        if (entryRect(index).contains(point)) {
+            selectRow({});
+            mCurrentEntry = index;
+            return;
+        }
+    }
+    selectRow(rowAt(point.y()));
+}
+
+void Planner::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->pos().x() < mLabelWidth && rowAt(event->pos().y()))
+        emit preferencesRequested();
+    else
+        EntryView::mouseDoubleClickEvent(event);
+}
+
+void Planner::activatePlace()
+{
+    if (mCurrentRow && acceptsNewEvents())
+        requestEvent();
+}
+
+bool Planner::takesDropAt(QPoint point) const
+{
+    return point.x() >= mLabelWidth && rowAt(point.y());
+}
+
+void Planner::dropText(const QString& text, QPoint point)
+{
+    selectRow(rowAt(point.y()));
+    mTyped.clear();
+    type(text);
+}
+
+void Planner::type(const QString& text)
+{
+    if (!mCurrentRow || !acceptsNewEvents())
+        return;
+    mTyped += text;
+    if (!mTyped.trimmed().isEmpty())
+        requestEvent();
+}
+
+void Planner::requestEvent()
+{
+    emit newEventRequested(std::exchange(mTyped, {}), mLayout.slotStart(*mCurrentRow),
+                           mLayout.slotStart(*mCurrentRow + 1));
+}
+
+void Planner::scrollTo(const QRect& rect)
+{
+    const int beyondBottom = std::max(rect.bottom() + 1 - viewport()->height(), 0);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + std::min(beyondBottom, rect.top()));
+    viewport()->update();
+}
+
+void Planner::moveToRow(int row)
+{
+    selectRow(std::clamp(row, 0, mLayout.rowCount - 1));
+    scrollTo(slotRect(*mCurrentRow));
+}
+
+void Planner::moveToEntry(int step)
+{
+    int index = mCurrentEntry ? *mCurrentEntry + step : step > 0 ? 0 : entryCount() - 1;
+    for (; index >= 0 && index < entryCount(); index += step) {
+        if (!entryRect(index).isEmpty()) {
+            selectRow({});
+            mCurrentEntry = index;
+            scrollTo(entryRect(index));
+            return;
+        }
+    }
+}
+
+bool Planner::navigate(int key)
+{
+    // Without a current slot, Up and Down both begin with the one at the current entry, or at the top of the view.
+    const int row = mCurrentRow.value_or(rowAt(mCurrentEntry ? entryRect(*mCurrentEntry).top() : 0).value_or(0));
+    const int step = mCurrentRow ? 1 : 0;
+    const int page = viewport()->height() / rowHeight();
+    const std::pair<int, int> targets[] = {
+        {Qt::Key_Up, row - step},       {Qt::Key_Down, row + step}, {Qt::Key_PageUp, row - page},
+        {Qt::Key_PageDown, row + page}, {Qt::Key_Home, 0},          {Qt::Key_End, mLayout.rowCount - 1},
+    };
+    if (const auto* target = std::ranges::find(targets, key, &std::pair<int, int>::first); target != std::end(targets))
+        moveToRow(target->second);
+    else if (key == Qt::Key_Left || key == Qt::Key_Right)
+        moveToEntry(key == Qt::Key_Right ? 1 : -1);
+    else
+        return false;
+    return true;
+}
+
+void Planner::keyPressEvent(QKeyEvent* event)
+{
+    if (navigate(event->key()))
+        return;
+    const bool isShortcut = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
+    if (event->matches(QKeySequence::Paste))
+        type(QGuiApplication::clipboard()->text());
+    else if (!isShortcut && !event->text().isEmpty() && event->text().front().isPrint())
+        type(event->text());
+    else
+        EntryView::keyPressEvent(event);
+}
+
+void Planner::inputMethodEvent(QInputMethodEvent* event)
+{
+    type(event->commitString());
+}
