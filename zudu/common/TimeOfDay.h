@@ -9,3 +9,6 @@ DateFormat timeOfDayFormat();
 
 /// "03:05 PM" or "15:05"
 QString FormatTimeOfDay(Date time);
+
+/// The length of a planner slot, by the setting `PlannerSubinterval`; at least 1.
+int plannerSlotMinutes();
