@@ -1,6 +1,6 @@
 #include "zudu/calendar/CalendarEntry.h"
 
-#include "zudu/common/Fonts.h"
+#include "zudu/common/TimeOfDay.h"
 #include "zudu/common/Settings.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ QString startTimeText(const CalendarEntry& entry, Date day)
 {
     if (entry.start >= day)
         return FormatTimeOfDay(entry.start);
-    return settings::Planner12Hour.get() ? "00:00 AM" : "00:00";
+    return setting::Planner12Hour() ? "00:00 AM" : "00:00";
 }
 
 QString endTimeText(const CalendarEntry& entry, Date day)

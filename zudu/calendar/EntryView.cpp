@@ -1,5 +1,7 @@
 #include "zudu/calendar/EntryView.h"
 
+#include "zudu/common/Widgets.h"
+
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QMimeData>
@@ -136,10 +138,8 @@ bool EntryView::viewportEvent(QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QAbstractScrollArea::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    if (const auto box = boxAt(help->pos())) {
-        const QString tip = Qt::convertFromPlainText(box->text.left(longestText), Qt::WhiteSpaceNormal);
-        QToolTip::showText(help->globalPos(), tip, viewport(), box->rect);
-    }
+    if (const auto box = boxAt(help->pos()))
+        QToolTip::showText(help->globalPos(), plainToolTip(box->text.left(longestText)), viewport(), box->rect);
     return true;
 }
 

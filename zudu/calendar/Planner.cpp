@@ -1,7 +1,7 @@
 #include "zudu/calendar/Planner.h"
 
 #include "platform/base/DateFormat.h"
-#include "zudu/common/Fonts.h"
+#include "zudu/common/TimeOfDay.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
