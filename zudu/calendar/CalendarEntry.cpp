@@ -1,7 +1,7 @@
 #include "zudu/calendar/CalendarEntry.h"
 
-#include "zudu/common/TimeOfDay.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/TimeOfDay.h"
 
 #include <algorithm>
 #include <utility>

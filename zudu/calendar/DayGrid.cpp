@@ -22,7 +22,7 @@ DayGrid::DayGrid(QWidget* parent) : EntryView(parent)
     setObjectName("fraCalendarMonthly");
     setAccessibleName("Calendar");
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int cell = 0; QScrollBar*& bar : mScrollBars) {
+    for (int cell = 0; QScrollBar * &bar : mScrollBars) {
         bar = new QScrollBar(Qt::Vertical, viewport());
         bar->setObjectName("vsEvent31Days" + QString::number(cell++));
         bar->setPageStep(1);

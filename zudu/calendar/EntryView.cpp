@@ -85,7 +85,8 @@ void EntryView::paintBox(QPainter& painter, const Box& box) const
     const EntryColors colors = mColors.value(box.categoryID, {palette().color(QPalette::Text), shade(0.13)});
     const bool isMarked = box.isCurrent && hasFocus();
     const double lineWidth = isMarked ? 2 : 1;
-    const QColor outline = isMarked ? palette().color(QPalette::Highlight) : mixed(colors.background, colors.text, 0.14);
+    const QColor outline =
+        isMarked ? palette().color(QPalette::Highlight) : mixed(colors.background, colors.text, 0.14);
     painter.setPen(QPen(outline, lineWidth));
     painter.setBrush(colors.background);
     painter.drawRoundedRect(QRectF(box.rect) - QMarginsF(1, 1, 1, 1) * lineWidth / 2, cornerRadius, cornerRadius);
@@ -160,7 +161,8 @@ void EntryView::contextMenuEvent(QContextMenuEvent* event)
 {
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
     if (const auto box = byMouse ? boxAt(event->pos()) : currentBox())
-        emit entryMenuRequested(box->eventID, byMouse ? event->globalPos() : viewport()->mapToGlobal(box->rect.center()));
+        emit entryMenuRequested(box->eventID,
+                                byMouse ? event->globalPos() : viewport()->mapToGlobal(box->rect.center()));
     else
         showPlaceMenu(event->globalPos());
 }

@@ -58,11 +58,9 @@ int GridLayout::cellAt(QPoint point, QSize area) const
     return partAt(point.y(), area.height(), rows) * columns + partAt(point.x(), area.width(), columns) - offset;
 }
 
-DayCell::DayCell(const DayEntries& entries, const PlannerHours& hours) :
-    mDay(entries.day),
-    mEntries(sortedByStart(entries.wholeDay)),
-    mWholeDayCount(count()),
-    mTotalCount(count() + int(entries.timed.size()))
+DayCell::DayCell(const DayEntries& entries, const PlannerHours& hours)
+    : mDay(entries.day), mEntries(sortedByStart(entries.wholeDay)), mWholeDayCount(count()),
+      mTotalCount(count() + int(entries.timed.size()))
 {
     std::ranges::copy_if(sortedByStart(entries.timed), std::back_inserter(mEntries),
                          [&](const CalendarEntry& timed) { return hours.shows(timed, mDay); });

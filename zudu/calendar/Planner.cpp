@@ -52,7 +52,9 @@ void Planner::arrange()
     mHeading->setGeometry(viewport()->x(), viewport()->y() - headingHeight, viewport()->width(), headingHeight);
 
     const QFontMetrics metrics(mHeading->font());
-    const auto widthAt = [&](int hour) { return metrics.horizontalAdvance(FormatTimeOfDay(Date().addMinutes(hour * 60))); };
+    const auto widthAt = [&](int hour) {
+        return metrics.horizontalAdvance(FormatTimeOfDay(Date().addMinutes(hour * 60)));
+    };
     mLabelWidth = std::max(widthAt(8), widthAt(20)) + 4 * padding;
 
     // An entry at the very end of the planner's hours hangs below the last row.

@@ -47,11 +47,9 @@ int countOverlapping(const CalendarEntries& entries, Date slotStart, Date slotEn
 
 } // namespace
 
-PlannerLayout::PlannerLayout(const DayEntries& entries, const PlannerHours& hours) :
-    firstSlot(entries.day.withTimeOf(hours.start)),
-    slotMinutes(hours.slotMinutes),
-    rowCount(countRows(hours)),
-    band(inBandOrder(entries.wholeDay))
+PlannerLayout::PlannerLayout(const DayEntries& entries, const PlannerHours& hours)
+    : firstSlot(entries.day.withTimeOf(hours.start)), slotMinutes(hours.slotMinutes), rowCount(countRows(hours)),
+      band(inBandOrder(entries.wholeDay))
 {
     for (int row = 0; row < rowCount; ++row)
         columnCount = std::max(columnCount, countOverlapping(entries.timed, slotStart(row), slotStart(row + 1)));

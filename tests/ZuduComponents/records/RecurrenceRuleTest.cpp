@@ -29,8 +29,8 @@ RecurrenceRule yearly(int month, int day)
 
 bool isNthWeekday(const RecurrenceRule& rule, QDate day)
 {
-    const bool inWeek = rule.weekNumber == 4 ? day.addDays(7).month() != day.month()
-                                             : (day.day() - 1) / 7 == rule.weekNumber;
+    const bool inWeek =
+        rule.weekNumber == 4 ? day.addDays(7).month() != day.month() : (day.day() - 1) / 7 == rule.weekNumber;
     return inWeek && day.dayOfWeek() - 1 == rule.options1;
 }
 
@@ -45,12 +45,14 @@ bool repeatsOn(const RecurrenceRule& rule, QDate first, QDate day)
     case REC_WEEKLY:
         return weeks % rule.options1 == 0 && (rule.weekdays & 1 << (day.dayOfWeek() - 1)) != 0;
     case REC_MONTHLY:
-        return months % rule.options2 == 0 && (rule.subType == 0 ? day.day() == rule.options1 : isNthWeekday(rule, day));
+        return months % rule.options2 == 0 &&
+               (rule.subType == 0 ? day.day() == rule.options1 : isNthWeekday(rule, day));
     default:
         if (rule.subType != 0)
             return day.month() == rule.options2 + 1 && isNthWeekday(rule, day);
         const QDate month(day.year(), rule.options1 + 1, 1);
-        return day == month.addDays((rule.options1 == 1 ? std::min(rule.options2, month.daysInMonth()) : rule.options2) - 1);
+        return day ==
+               month.addDays((rule.options1 == 1 ? std::min(rule.options2, month.daysInMonth()) : rule.options2) - 1);
     }
 }
 
@@ -135,7 +137,8 @@ TEST(RecurrenceRule, AgreesWithADayByDayWalkOnRandomRules)
     Dice dice;
     for (int round = 0; round < 1500; ++round) {
         SCOPED_TRACE(round);
-        const Date start = dice.after(at(round % 10 ? "2019-01-01" : "1896-01-01"), 1500).addSeconds(round % 10 ? 0 : 1);
+        const Date start =
+            dice.after(at(round % 10 ? "2019-01-01" : "1896-01-01"), 1500).addSeconds(round % 10 ? 0 : 1);
         const Occurrence first{start, dice.after(start, 3)};
         const RecurrenceRule rule = dice.rule(start);
         const auto all = dayByDay(rule, first, days);

@@ -1,0 +1,142 @@
+#include "tests/zudu/calendar/Entries.h"
+#include "zudu/calendar/GridLayout.h"
+#include "zudu/calendar/PlannerLayout.h"
+#include "zudu/common/Settings.h"
+
+#include <tuple>
+
+using testing::ElementsAre;
+
+namespace {
+
+const PlannerHours officeHours{Date().addMinutes(8 * 60), Date().addMinutes(18 * 60)};
+
+/// The ID, row, column and height of each box.
+auto placesOf(const PlannerLayout& layout)
+{
+    std::vector<std::tuple<int, int, int, double>> places;
+    for (const PlannerLayout::Box& box : layout.boxes)
+        places.emplace_back(box.entry.id, box.row, box.column, box.height);
+    return places;
+}
+
+QStringList textsOf(const DayCell& cell, bool brief)
+{
+    QStringList texts;
+    for (int index = 0; index < cell.count(); ++index)
+        texts << (cell.isBold(index) ? "*" : "") + cell.text(index, brief);
+    return texts;
+}
+
+} // namespace
+
+TEST(PlannerLayout, HasRowsWhateverTheSettingsHold)
+{
+    const struct {
+        const char* subinterval;
+        const char* start;
+        const char* end;
+        int rows;
+    } cases[] = {
+        {"3", "00:00:00", "23:59:00", 48}, {"0", "00:00:00", "23:59:00", 288}, {"6", "00:00:00", "23:59:00", 5},
+        {"45", "08:00:00", "11:00:00", 4}, {"-2", "08:00:00", "10:00:00", 4},  {"3", "18:00:00", "08:00:00", 1},
+        {"2147483647", "never", "", 1},
+    };
+    for (const auto& test : cases) {
+        setting::PlannerSubinterval.setText(test.subinterval);
+        setting::PlannerStart.setText(test.start);
+        setting::PlannerEnd.setText(test.end);
+        const PlannerLayout layout({wednesday, {}, {timed(1, "07:00", "19:00")}}, PlannerHours::fromSettings());
+        EXPECT_EQ(layout.rowCount, test.rows) << test.subinterval << ' ' << test.start;
+    }
+}
+
+TEST(PlannerLayout, PutsEntriesThatShareARowSideBySide)
+{
+    const CalendarEntries entries{timed(4, "15:10", "15:25"), timed(3, "10:00", "11:00"), timed(2, "09:00", "09:20"),
+                                  timed(1, "09:00", "10:00")};
+    const PlannerLayout layout({wednesday, {}, entries}, officeHours);
+    EXPECT_EQ(layout.columnCount, 2);
+    EXPECT_THAT(placesOf(layout), ElementsAre(std::tuple(1, 2, 0, 2), std::tuple(2, 2, 1, 2.0 / 3),
+                                              std::tuple(3, 4, 1, 2), std::tuple(4, 14, 0, 0.5)));
+}
+
+TEST(PlannerLayout, CutsEntriesToThePlannersHours)
+{
+    const struct {
+        const char* what;
+        CalendarEntry entry;
+        int row;
+        double height;
+    } cases[] = {
+        {"begun earlier", timed(1, "07:00", "09:00"), 0, 2},
+        {"ending later", timed(1, "17:30", "23:00"), 19, 1},
+        {"ending as the hours begin", timed(1, "07:00", "08:00"), 0, 0},
+        {"starting as they end", timed(1, "18:00", "19:00"), 20, 0},
+        {"no duration", timed(1, "12:00", "12:00"), 8, 1},
+        {"an end before the start", timed(1, "12:00", "03:00"), 8, 1},
+    };
+    for (const auto& test : cases) {
+        EXPECT_THAT(placesOf(PlannerLayout({wednesday, {}, {test.entry}}, officeHours)),
+                    ElementsAre(std::tuple(1, test.row, 0, test.height)))
+            << test.what;
+    }
+    const CalendarEntries outside{timed(1, "06:00", "07:59"), timed(2, "18:01", "19:00")};
+    EXPECT_THAT(PlannerLayout({wednesday, {}, outside}, officeHours).boxes, testing::IsEmpty());
+}
+
+TEST(PlannerLayout, ReordersTheBandOnlyWhereTextAndIDAgree)
+{
+    const auto firstOf = [](const CalendarEntries& entries) {
+        return PlannerLayout({wednesday, entries, {}}, {}).band.front().text;
+    };
+    EXPECT_EQ(firstOf({wholeDay(9, "Lunch"), wholeDay(5, "Dentist")}), "Dentist");
+    EXPECT_EQ(firstOf({wholeDay(5, "Lunch"), wholeDay(9, "Dentist")}), "Lunch");
+}
+
+TEST(GridLayout, ShowsThePeriodAroundADay)
+{
+    const struct {
+        GridLayout layout;
+        const char* first;
+        const char* last;
+        int rows;
+        int offset;
+    } cases[] = {
+        {GridLayout::fiveDaysAround(at("2024-03-17")), "2024-03-11", "2024-03-15", 3, 0},
+        {GridLayout::weekAround(at("2024-03-17")), "2024-03-11", "2024-03-17", 4, 0},
+        {GridLayout::weekAround(at("2024-03-18")), "2024-03-18", "2024-03-24", 4, 0},
+        {GridLayout::monthAround(at("2024-03-17")), "2024-03-01", "2024-03-31", 6, 5},
+        {GridLayout::monthAround(at("2024-11-30")), "2024-11-01", "2024-11-30", 5, 5},
+        {GridLayout::monthAround(at("2026-02-01")), "2026-02-01", "2026-02-28", 5, 0},
+    };
+    const QSize area(803, 599);
+    for (const auto& [layout, first, last, rows, offset] : cases) {
+        EXPECT_EQ(std::tuple(layout.first, layout.last(), layout.rows, layout.offset),
+                  std::tuple(at(first), at(last), rows, offset));
+        for (int cell = 0; cell < layout.dayCount; ++cell) {
+            EXPECT_EQ(layout.cellAt(layout.cellRect(cell, area).topLeft(), area), cell);
+            EXPECT_EQ(layout.cellAt(layout.cellRect(cell, area).bottomRight(), area), cell);
+        }
+    }
+}
+
+TEST(DayCell, OrdersAndWordsItsEntries)
+{
+    const DayEntries day{wednesday,
+                         {wholeDay(8, "Ann's Birthday", false), wholeDay(7, "Fair")},
+                         {timed(12, "09:00", "10:00"),
+                          timed(3, "05:00", "06:00"),
+                          {4, "Party", onWednesday("17:00"), wednesday.addDays(1)},
+                          {5, "Flight", wednesday.addMinutes(-120), onWednesday("09:30")}}};
+    const DayCell cell(day, officeHours);
+    EXPECT_THAT(textsOf(cell, false),
+                ElementsAre("*All day event: Fair", "Ann's Birthday", "From 00:00 AM to 09:30 AM: Flight",
+                            "From 09:00 AM to 10:00 AM: Event 12", "From 05:00 PM to 11:59 PM: Party"));
+    setting::Planner12Hour.set(false);
+    EXPECT_THAT(textsOf(cell, true), ElementsAre("*Fair", "Ann's Birthday", "Flight - 00:00-09:30",
+                                                 "Event 12 - 09:00-10:00", "Party - 17:00-23:59"));
+    EXPECT_TRUE(cell.needsScrollBar(5));
+    EXPECT_FALSE(cell.needsScrollBar(6));
+    EXPECT_EQ(QLocale().toString(wednesday.toQDate(), GetWeekdayDateFormat()), "Wed, 3/13/2024");
+}

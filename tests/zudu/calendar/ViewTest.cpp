@@ -1,0 +1,213 @@
+#include "tests/support/Windows.h"
+#include "tests/zudu/calendar/Entries.h"
+#include "zudu/calendar/DateSelector.h"
+#include "zudu/calendar/DayGrid.h"
+#include "zudu/calendar/Planner.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include <set>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Shows a view, and writes down its requests.
+template <typename View>
+class EntryViewTest : public testing::Test {
+protected:
+    EntryViewTest()
+    {
+        QObject::connect(&view, &View::openRequested, [this](int id) { requests << "open " + QString::number(id); });
+        QObject::connect(&view, &View::entryMenuRequested,
+                         [this](int id) { requests << "menu " + QString::number(id); });
+        QObject::connect(&view, &View::newEventRequested, [this](const QString& text, Date start, Date end) {
+            requests << "new '" + text + "' " + start.toStored() + " " + end.toQTime().toString();
+        });
+        view.resize(800, 500);
+        view.show();
+    }
+
+    QStringList takeRequests() { return std::exchange(requests, {}); }
+    void doubleClick(QPoint point) { QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, point); }
+
+    void press(std::initializer_list<Qt::Key> keys)
+    {
+        for (const Qt::Key key : keys)
+            QTest::keyClick(&view, key);
+    }
+
+    void askForMenu(QPoint point, QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
+    {
+        QContextMenuEvent event(reason, point, point);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+
+    void drop(const QString& text, QPoint point)
+    {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, {}, {});
+        QApplication::sendEvent(view.viewport(), &enter);
+        QDropEvent event(point, Qt::CopyAction, &data, {}, {});
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+
+    View view;
+    QStringList requests;
+};
+
+class DayGridTest : public EntryViewTest<DayGrid> {
+protected:
+    DayGridTest()
+    {
+        QObject::connect(&view, &DayGrid::dayRequested, [this](Date day) { requests << day.toStored().left(10); });
+    }
+
+    void display(const GridLayout& layout, int entriesOnWednesday = 0)
+    {
+        std::vector<DayEntries> days;
+        for (Date day = layout.first; day <= layout.last(); day = day.addDays(1)) {
+            days.push_back({day});
+            for (int id = 1; day == wednesday && id <= entriesOnWednesday; ++id)
+                days.back().timed.push_back(timed(id, "09:00", "10:00"));
+        }
+        view.display(layout, days, {}, wednesday);
+    }
+};
+
+class PlannerTest : public EntryViewTest<Planner> {
+protected:
+    PlannerTest()
+    {
+        QObject::connect(&view, &Planner::menuRequested, [this] { requests << "calendar menu"; });
+        QObject::connect(&view, &Planner::preferencesRequested, [this] { requests << "preferences"; });
+        view.display(day, {});
+    }
+
+    const DayEntries day{wednesday, {wholeDay(1, "Fair")}, {timed(2, "02:00", "03:00"), timed(3, "23:30", "23:59")}};
+};
+
+} // namespace
+
+TEST_F(DayGridTest, EveryEntryOfAFullDayCanBeScrolledWhollyIntoView)
+{
+    for (const GridLayout& layout : {GridLayout::monthAround(wednesday), GridLayout::fiveDaysAround(wednesday)}) {
+        display(layout, 500);
+        const int cell = layout.first.daysTo(wednesday);
+        auto& bar = child<QScrollBar>(view, "vsEvent31Days" + QString::number(cell));
+        ASSERT_TRUE(bar.isVisible());
+        std::set<int> seen;
+        for (int page = 0; page <= bar.maximum(); ++page) {
+            EXPECT_EQ(bar.value(), page);
+            for (const EntryView::Box& box : view.boxes()) {
+                EXPECT_TRUE(view.cellRect(cell).contains(box.rect));
+                seen.insert(box.eventID);
+            }
+            QWheelEvent wheel(view.cellRect(cell).center(), {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view.viewport(), &wheel);
+        }
+        EXPECT_EQ(seen.size(), 500U);
+
+        display(layout, 500);
+        EXPECT_EQ(bar.value(), 0);
+        display(GridLayout::weekAround(wednesday));
+        EXPECT_FALSE(bar.isVisible());
+    }
+}
+
+TEST_F(DayGridTest, AnswersTheMouse)
+{
+    display(GridLayout::monthAround(wednesday), 2);
+    doubleClick(view.boxes()[1].rect.center());
+    askForMenu(view.boxes()[0].rect.center());
+    doubleClick(view.cellRect(30).center());
+    drop("Call Ann", view.cellRect(2).center());
+    EXPECT_THAT(takeRequests(),
+                ElementsAre("open 2", "menu 1", "2024-03-31", "new 'Call Ann' 2024-03-03 12:00:00 12:00:00"));
+
+    for (const int blank : {-1, 31}) {
+        doubleClick(view.cellRect(blank).center());
+        askForMenu(view.cellRect(blank).center());
+        drop("Call Ann", view.cellRect(blank).center());
+    }
+    view.setAcceptsNewEvents(false);
+    drop("Call Ann", view.cellRect(2).center());
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(DayGridTest, AnswersTheKeyboard)
+{
+    display(GridLayout::weekAround(wednesday), 30);
+    for (int step = 0; step < 30; ++step)
+        press({Qt::Key_Down});
+    press({Qt::Key_Return, Qt::Key_Up});
+    askForMenu({}, QContextMenuEvent::Keyboard);
+    press({Qt::Key_Right, Qt::Key_Return, Qt::Key_End, Qt::Key_Right, Qt::Key_Return});
+    EXPECT_THAT(requests, ElementsAre("open 30", "menu 29", "2024-03-14", "2024-03-17"));
+}
+
+TEST_F(PlannerTest, SlotsAskForNewEvents)
+{
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.slotRect(2).center());
+    QTest::keyClicks(&view, "  ");
+    EXPECT_THAT(requests, IsEmpty());
+    QTest::keyClicks(&view, "D");
+    doubleClick(view.slotRect(2).center());
+    drop(" ", view.slotRect(1).center());
+    drop("Call Ann", view.slotRect(0).center());
+    EXPECT_THAT(takeRequests(),
+                ElementsAre("new '  D' 2024-03-13 01:00:00 01:30:00", "new '' 2024-03-13 01:00:00 01:30:00",
+                            "new 'Call Ann' 2024-03-13 00:00:00 00:30:00"));
+
+    view.setAcceptsNewEvents(false);
+    doubleClick(view.slotRect(2).center());
+    QTest::keyClicks(&view, "D");
+    drop("Call Ann", view.slotRect(0).center());
+    EXPECT_THAT(requests, IsEmpty());
+}
+
+TEST_F(PlannerTest, AnswersTheMouse)
+{
+    EXPECT_EQ(view.boxes()[0].text, "All day event: Fair");
+    doubleClick(view.boxes()[0].rect.center());
+    askForMenu(view.boxes()[1].rect.center());
+    askForMenu(view.slotRect(0).center());
+    doubleClick(view.slotRect(0).topLeft() + QPoint(-10, 5));
+    EXPECT_THAT(requests, ElementsAre("open 1", "menu 2", "calendar menu", "preferences"));
+}
+
+TEST_F(PlannerTest, ScrollsToWhatTheKeyboardReaches)
+{
+    press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
+    EXPECT_TRUE(view.viewport()->rect().contains(view.boxes().back().rect));
+    press({Qt::Key_End, Qt::Key_Up, Qt::Key_Return});
+    EXPECT_THAT(requests, ElementsAre("open 3", "new '' 2024-03-13 23:00:00 23:30:00"));
+
+    view.display(day, {});
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+}
+
+TEST(DateSelector, ReportsOnlyWhatTheUserDoes)
+{
+    DateSelector selector;
+    QStringList reports;
+    QObject::connect(&selector, &DateSelector::dateClicked, [&] { reports << selector.value().toStored().left(10); });
+    QObject::connect(&selector, &DateSelector::dateDoubleClicked, [&] { reports << "double"; });
+    selector.show();
+    selector.setValue(at("2024-01-31"));
+    selector.showNextMonth();
+    settle();
+
+    auto& days = *selector.findChild<QTableView*>();
+    const QPoint tuesday = days.visualRect(days.model()->index(2, 2)).center();
+    QTest::mouseClick(days.viewport(), Qt::LeftButton, {}, tuesday);
+    QTest::mouseDClick(days.viewport(), Qt::LeftButton, {}, tuesday);
+    settle();
+    EXPECT_THAT(reports, ElementsAre("2024-02-29", "2024-02-06", "double"));
+}
