@@ -32,7 +32,10 @@ void MailDelivery::start(const MailMessage& message, Completion done, std::chron
 {
     auto* delivery = new MailDelivery(std::move(done), timeLimit);
     try {
-        delivery->run(message);
+        if (message.hasRecipients())
+            delivery->run(message);
+        else
+            delivery->report(std::nullopt);
     } catch (...) {
         delivery->report(Error::current());
     }

@@ -15,7 +15,7 @@ class MailDelivery : public QObject {
     Q_OBJECT
 
 public:
-    /// Gets nothing when sendmail has accepted the message. It must not throw.
+    /// Gets nothing when sendmail has accepted the message, or it is for nobody. It must not throw.
     using Completion = std::function<void(const std::optional<Error>& failure)>;
 
     static constexpr std::chrono::milliseconds defaultTimeLimit = std::chrono::seconds(30);

@@ -12,7 +12,8 @@ public:
 
     /// The arguments of each run so far, joined by blanks.
     QStringList calls() const;
-    /// For a program that nobody waits for: the calls, once there are `count` of them. Fails the test if they never come.
+    /// For a program that nobody waits for: the calls, once there are `count` of them. Fails the test if they never
+    /// come.
     QStringList awaitCalls(int count = 1) const;
 
 private:

@@ -42,10 +42,12 @@ TEST(Launch, TheBrowserGetsWebPagesOnly)
 TEST(Launch, MaximizesTheWindowOfTheStartedProgram)
 {
     installProgram("editor", "echo \"0x02  0 $$  host Editor\" > \"$HOME/windows\"");
-    const RecordingProgram wmctrl("wmctrl", "echo '0x01  0 1  host Other'; cat \"$HOME/windows\" 2>/dev/null");
+    const RecordingProgram wmctrl(
+        "wmctrl", "[ $1 = -l ] || exit; echo '0x01  0 1  host Other'; cat \"$HOME/windows\" 2>/dev/null");
 
     ASSERT_TRUE(startProgram("editor", {}, WindowSize::Maximized));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wmctrl.calls().contains("-i -r 0x02 -b add,maximized_vert,maximized_horz"); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return wmctrl.calls().contains("-i -r 0x02 -b add,maximized_vert,maximized_horz"); }));
 }
 
 TEST(Sound, TheDefaultSoundIsShipped)

@@ -14,7 +14,9 @@ namespace {
 QString deliver(const MailMessage& message, std::chrono::milliseconds timeLimit = MailDelivery::defaultTimeLimit)
 {
     QStringList reports;
-    const auto note = [&](const std::optional<Error>& failure) { reports << (failure ? failure->description() : "sent"); };
+    const auto note = [&](const std::optional<Error>& failure) {
+        reports << (failure ? failure->description() : "sent");
+    };
     MailDelivery::start(message, note, timeLimit);
     EXPECT_TRUE(reports.isEmpty()) << "reported before returning";
     MailDelivery::waitForAll();
@@ -43,7 +45,8 @@ TEST(MailDelivery, AnyTextArrivesAndBlindCopiesStayHidden)
 TEST(MailDelivery, SharedDataAddsNoHeaderAndNoOption)
 {
     const RecordingSendmail sendmail;
-    for (const char* to : {"-oQ/tmp", "X <-C/tmp/x>", "|/bin/sh", "/tmp/file", "a@x.org\nBcc: b@y.org", "a@x.org;;b@x.org"})
+    for (const char* to :
+         {"-oQ/tmp", "X <-C/tmp/x>", "|/bin/sh", "/tmp/file", "a@x.org\nBcc: b@y.org", "a@x.org;;b@x.org"})
         EXPECT_THAT(deliver({.to = to}), HasText("Unknown recipient")) << to;
     EXPECT_TRUE(sendmail.messages().isEmpty());
 
