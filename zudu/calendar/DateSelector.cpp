@@ -1,11 +1,32 @@
 #include "zudu/calendar/DateSelector.h"
 
 #include "platform/base/Clock.h"
+#include "zudu/common/Icons.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
+
+namespace {
+
+/// Qt's own bar is painted in the selection colour, with arrows that belong to no icon theme.
+void restyleNavigationBar(const QCalendarWidget& calendar)
+{
+    if (auto* bar = calendar.findChild<QWidget*>("qt_calendar_navigationbar")) {
+        bar->setBackgroundRole(QPalette::Window);
+        for (QWidget* part : bar->findChildren<QWidget*>())
+            part->setForegroundRole(QPalette::WindowText);
+    }
+    for (const auto& [name, icon] :
+         {std::pair("qt_calendar_prevmonth", "go-previous"), std::pair("qt_calendar_nextmonth", "go-next")}) {
+        if (auto* button = calendar.findChild<QAbstractButton*>(name))
+            button->setIcon(themeIcon(icon));
+    }
+}
+
+} // namespace
 
 DateSelector::DateSelector(QWidget* parent) : QCalendarWidget(parent), mDays(findChild<QAbstractItemView*>())
 {
@@ -17,6 +38,7 @@ DateSelector::DateSelector(QWidget* parent) : QCalendarWidget(parent), mDays(fin
     setWeekdayTextFormat(Qt::Sunday, {});
     setMinimumDate({100, 1, 1});
     setValue(Clock::today());
+    restyleNavigationBar(*this);
 
     connect(this, &QCalendarWidget::selectionChanged, this, &DateSelector::dateClicked);
     // Queued, because a click on a neighbouring month's day turns the page before it selects the day.

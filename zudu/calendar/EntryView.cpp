@@ -15,7 +15,7 @@
 namespace {
 
 constexpr double cornerRadius = 3;
-constexpr int durationBarWidth = 3;
+constexpr int durationBarHeight = 2;
 /// More than any box can show. An event's text has no limit, and measuring it all would be slow.
 constexpr int longestText = 2000;
 
@@ -91,8 +91,10 @@ void EntryView::paintBox(QPainter& painter, const Box& box) const
     painter.setBrush(colors.background);
     painter.drawRoundedRect(QRectF(box.rect) - QMarginsF(1, 1, 1, 1) * lineWidth / 2, cornerRadius, cornerRadius);
     if (box.filled < 1) {
-        const QRectF bar(box.rect.topLeft(), QSizeF(durationBarWidth, box.rect.height() * box.filled));
-        painter.fillRect(bar, mixed(colors.background, colors.text, 0.6));
+        const double length = (box.rect.width() - 2 * cornerRadius) * box.filled;
+        const QRectF bar(box.rect.left() + cornerRadius, box.rect.bottom() + 1 - durationBarHeight, length,
+                         durationBarHeight);
+        painter.fillRect(bar, mixed(colors.background, colors.text, 0.45));
     }
 
     QFont boxFont = font();

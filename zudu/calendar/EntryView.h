@@ -1,21 +1,13 @@
 #pragma once
 
 #include "zudu/calendar/CalendarEntry.h"
+#include "zudu/calendar/CategoryColors.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
-#include <QHash>
 
 #include <optional>
 #include <vector>
-
-struct EntryColors {
-    QColor text;
-    QColor background;
-};
-
-/// By category ID.
-using CategoryColors = QHash<int, EntryColors>;
 
 /// What the day grid and the planner share: painted entry boxes that can be selected, opened and asked for their menu,
 /// and places that take dropped text. A view only emits requests; its host acts on them.
@@ -31,7 +23,7 @@ public:
         int categoryID = 0;
         bool isBold = false;
         bool isCurrent = false;
-        /// For an entry that is briefer than its box: the share of the box's height that it lasts.
+        /// For an entry that is briefer than its box: the share that it lasts, which a bar along the bottom shows.
         double filled = 1;
     };
 
