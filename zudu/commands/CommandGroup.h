@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zudu/commands/Actions.h"
+#include "zudu/common/Workspace.h"
+
+#include <QObject>
+
+#include <concepts>
+#include <functional>
+
+/// The base of a group of main-window commands. Its constructor binds them, and frmMain::addCommands creates it:
+///
+///     HelpCommands::HelpCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
+///     {
+///         bind("mnuHelpAbout", &HelpCommands::showAbout);
+///         bind("mnuHelpFile1", [this] { showHelp(Page::Index); });
+///     }
+///
+/// A command may throw: the error box shows it. Toolbar buttons and other entries that stand for a menu entry follow
+/// it by themselves. The group belongs to `actions`.
+class CommandGroup : public QObject {
+protected:
+    CommandGroup(Actions& actions, Workspace& workspace) : QObject(&actions), mActions(actions), mWorkspace(workspace)
+    {
+    }
+
+    void bind(const QString& name, std::function<void()> command) { mActions.bind(name, std::move(command)); }
+
+    template <std::derived_from<CommandGroup> Group>
+    void bind(const QString& name, void (Group::*command)())
+    {
+        bind(name, std::bind_front(command, static_cast<Group*>(this)));
+    }
+
+    Actions& actions() const { return mActions; }
+    Workspace& workspace() const { return mWorkspace; }
+    /// The parent for dialogs.
+    QWidget* mainWindow() const { return mWorkspace.mainWindow(); }
+
+private:
+    Actions& mActions;
+    Workspace& mWorkspace;
+};

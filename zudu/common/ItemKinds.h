@@ -1,0 +1,47 @@
+#pragma once
+
+// The five kinds of item, and what differs between them.
+
+#include "ZuduComponents/records/ItemRecord.h"
+#include "ZuduComponents/session/FolderType.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class CFolder;
+class CSession;
+
+using ItemPtr = std::shared_ptr<ItemRecord>;
+using Items = std::vector<ItemPtr>;
+
+struct ItemKind {
+    FolderType type;
+    char letter;
+    const char* singular; ///< "Contact"
+    const char* plural;   ///< "Contacts"
+    const char* icon;     ///< for themeIcon
+
+    /// The session's own operations: null, nothing or false leaves the reason in the session's error state.
+    ItemPtr (*get)(CSession& session, int itemID);
+    ItemPtr (*create)(CSession& session);
+    ItemPtr (*duplicate)(CSession& session, int itemID);
+    bool (*remove)(CSession& session, int itemID);
+    std::optional<Items> (*loadForFolder)(CSession& session, int folderID);
+    std::optional<Items> (*loadWithCriteria)(CSession& session, const QString& criteria);
+
+    /// "C12": names an item in a drag, and marks its editor window.
+    QString tag(int itemID) const { return letter + QString::number(itemID); }
+    /// The kind's menu, "mnuContacts", or one of its entries, "mnuContactsEdit".
+    QString menuName(const QString& entry = {}) const { return QString("mnu") + plural + entry; }
+};
+
+std::span<const ItemKind> itemKinds();
+/// Throws an Error for a type that is none of the five.
+const ItemKind& itemKind(FolderType type);
+/// Null for a number or letter that is no kind's.
+const ItemKind* findItemKind(int type);
+const ItemKind* itemKindOfLetter(QChar letter);

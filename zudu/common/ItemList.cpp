@@ -1,0 +1,224 @@
+#include "zudu/common/ItemList.h"
+
+#include "zudu/common/ItemListModel.h"
+#include "zudu/common/ListHeader.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QListView>
+#include <QSet>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+const ItemKind& kindOf(ListType type)
+{
+    return itemKind(type == ListType::CalendarContacts ? FT_CONTACTS : static_cast<FolderType>(type));
+}
+
+/// Neighbouring rows become one range, which keeps a large selection cheap.
+QItemSelection selectionOf(const ItemListModel& model, const std::function<bool(int row)>& wanted)
+{
+    QItemSelection selection;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (!wanted(row))
+            continue;
+        const int first = row;
+        while (row + 1 < model.rowCount() && wanted(row + 1))
+            ++row;
+        selection.select(model.index(first, 0), model.index(row, model.columnCount() - 1));
+    }
+    return selection;
+}
+
+QList<int> selectedRows(const QItemSelectionModel& selection)
+{
+    QList<int> rows;
+    for (const QItemSelectionRange& range : selection.selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void arrangeIcons(QListView& view, bool large)
+{
+    const QFontMetrics font = view.fontMetrics();
+    const int icon = view.style()->pixelMetric(large ? QStyle::PM_LargeIconSize : QStyle::PM_SmallIconSize);
+    view.setViewMode(large ? QListView::IconMode : QListView::ListMode);
+    view.setIconSize({icon, icon});
+    view.setGridSize(large ? QSize(18 * font.averageCharWidth(), icon + 3 * font.height())
+                           : QSize(icon + 28 * font.averageCharWidth(), std::max(icon, font.height()) + 6));
+    view.setWordWrap(large);
+    view.setFlow(QListView::LeftToRight);
+    view.setWrapping(true);
+    view.setResizeMode(QListView::Adjust);
+    view.setMovement(QListView::Static);
+    // Static movement has just turned this off.
+    view.setDragEnabled(true);
+}
+
+} // namespace
+
+/// Turns what the user does in either view into the list's signals.
+template <typename Base>
+class ItemList::View : public Base {
+public:
+    explicit View(ItemList& list) : mList(list) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Delete)
+            emit mList.deleteWanted();
+        else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            mList.openCurrent();
+        else
+            Base::keyPressEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override { emit mList.menuWanted(event->globalPos()); }
+    void startDrag(Qt::DropActions) override { emit mList.dragWanted(mList.currentID()); }
+
+private:
+    ItemList& mList;
+};
+
+ItemList::ItemList(ListType type, QWidget* parent)
+    : QStackedWidget(parent), mType(type), mModel(new ItemListModel(kindOf(type), this)),
+      mReport(new View<QTreeView>(*this)), mIcons(new View<QListView>(*this)), mHeader(new ListHeader(type, *mModel))
+{
+    setObjectName(QString(type == ListType::CalendarContacts ? "lvCalendar" : "lv") + kindOf(type).plural);
+
+    mReport->setHeader(mHeader);
+    mReport->setRootIsDecorated(false);
+    mReport->setUniformRowHeights(true);
+    mReport->setAllColumnsShowFocus(true);
+    mHeader->setSectionsClickable(true);
+    addView(mReport);
+    addView(mIcons);
+    mIcons->setSelectionModel(mReport->selectionModel());
+    connect(mHeader, &QHeaderView::sectionClicked, this, &ItemList::sortBy);
+
+    setListStyle(ListStyle::Report);
+}
+
+void ItemList::setListStyle(ListStyle style)
+{
+    mStyle = style;
+    if (style != ListStyle::Report)
+        arrangeIcons(*mIcons, style == ListStyle::Icons);
+    setCurrentWidget(view());
+    setFocusProxy(view());
+    BuildListColumnHeaders();
+}
+
+void ItemList::setItems(Items items)
+{
+    rearrange([&] { mModel->setItems(std::move(items)); });
+}
+
+void ItemList::BuildListColumnHeaders()
+{
+    rearrange([this] { mHeader->build(mType == ListType::Contacts && mStyle != ListStyle::Report); });
+}
+
+void ItemList::SaveListColumnLayouts() const
+{
+    mHeader->save();
+}
+
+ListedItems ItemList::listedItems() const
+{
+    ListedItems items{.current = currentID()};
+    for (int row = 0; row < mModel->rowCount(); ++row)
+        items.all.append(mModel->idAt(row));
+    for (const int row : selectedRows(*view()->selectionModel()))
+        items.selected.append(mModel->idAt(row));
+    return items;
+}
+
+void ItemList::selectRows(const std::function<bool(int row)>& wanted)
+{
+    const QItemSelection selection = selectionOf(*mModel, wanted);
+    view()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!selection.isEmpty())
+        makeCurrent(selection.first().top());
+}
+
+void ItemList::selectItem(int itemID)
+{
+    selectRows([&](int row) { return mModel->idAt(row) == itemID; });
+}
+
+void ItemList::selectRow(int row)
+{
+    selectRows([wanted = std::min(row, mModel->rowCount() - 1)](int each) { return each == wanted; });
+}
+
+QAbstractItemView* ItemList::view() const
+{
+    return mStyle == ListStyle::Report ? static_cast<QAbstractItemView*>(mReport) : mIcons;
+}
+
+void ItemList::addView(QAbstractItemView* view)
+{
+    view->setModel(mModel);
+    view->setAccessibleName(kindOf(mType).plural);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setDragEnabled(true);
+    connect(view, &QAbstractItemView::doubleClicked, this, &ItemList::openCurrent);
+    addWidget(view);
+}
+
+void ItemList::sortBy(int column)
+{
+    rearrange([&] {
+        mSortColumn = column;
+        mSortOrder = mSortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    });
+}
+
+void ItemList::rearrange(const std::function<void()>& change)
+{
+    const ListedItems before = listedItems();
+    change();
+    mSortColumn = std::min(mSortColumn, mModel->columnCount() - 1);
+    mModel->sort(mSortColumn, mSortOrder);
+    if (before.selected.isEmpty())
+        return;
+
+    const QSet<int> selected(before.selected.begin(), before.selected.end());
+    selectRows([&](int row) { return selected.contains(mModel->idAt(row)); });
+    for (const int row : selectedRows(*view()->selectionModel())) {
+        if (mModel->idAt(row) == before.current)
+            makeCurrent(row);
+    }
+}
+
+void ItemList::makeCurrent(int row)
+{
+    const QModelIndex index = mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : 0);
+    view()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    view()->scrollTo(index);
+}
+
+int ItemList::currentID() const
+{
+    const QList<int> rows = selectedRows(*view()->selectionModel());
+    if (rows.isEmpty())
+        return 0;
+    const int current = view()->currentIndex().row();
+    return mModel->idAt(rows.contains(current) ? current : rows.first());
+}
+
+void ItemList::openCurrent()
+{
+    if (const int itemID = currentID())
+        emit openWanted(itemID);
+}

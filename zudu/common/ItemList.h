@@ -1,0 +1,72 @@
+#pragma once
+
+#include "zudu/common/FieldTables.h"
+#include "zudu/common/ItemKinds.h"
+#include "zudu/common/Workspace.h"
+
+#include <QStackedWidget>
+
+#include <functional>
+
+class ItemListModel;
+class ListHeader;
+class QAbstractItemView;
+class QListView;
+class QTreeView;
+
+/// The values are those of the setting.
+enum class ListStyle { Icons = 0, SmallIcons = 1, Report = 3 };
+
+/// A list of items in one of three styles, with the user's columns. It sorts itself and keeps the selection by item.
+class ItemList : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    /// Its objectName follows from the type: lvContacts, lvCalendarContacts and so on.
+    explicit ItemList(ListType type, QWidget* parent = nullptr);
+
+    void setListStyle(ListStyle style);
+    void setItems(Items items);
+
+    /// Takes over the stored columns and the custom fields' names, where they differ from what is shown.
+    void BuildListColumnHeaders();
+    void SaveListColumnLayouts() const;
+
+    ListedItems listedItems() const;
+    /// These three replace the selection, and scroll to its first row.
+    void selectRows(const std::function<bool(int row)>& wanted);
+    void selectItem(int itemID);
+    /// The last row, when there are fewer.
+    void selectRow(int row);
+
+    const ItemListModel& model() const { return *mModel; }
+    /// The view of the present style.
+    QAbstractItemView* view() const;
+
+signals:
+    void openWanted(int itemID);
+    void deleteWanted();
+    void menuWanted(const QPoint& globalPosition);
+    void dragWanted(int itemID);
+
+private:
+    template <typename Base>
+    class View;
+
+    void addView(QAbstractItemView* view);
+    void sortBy(int column);
+    /// Makes a change, sorts the rows, and selects the same items again.
+    void rearrange(const std::function<void()>& change);
+    void makeCurrent(int row);
+    int currentID() const;
+    void openCurrent();
+
+    ListType mType;
+    ListStyle mStyle = ListStyle::Report;
+    ItemListModel* mModel;
+    QTreeView* mReport;
+    QListView* mIcons;
+    ListHeader* mHeader;
+    int mSortColumn = 0;
+    Qt::SortOrder mSortOrder = Qt::AscendingOrder;
+};

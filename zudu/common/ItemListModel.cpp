@@ -1,0 +1,189 @@
+#include "zudu/common/ItemListModel.h"
+
+#include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/session/CCategory.h"
+#include "ZuduComponents/session/CSession.h"
+#include "platform/base/Clock.h"
+#include "zudu/common/Colors.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Icons.h"
+
+#include <QFont>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+/// More than any cell shows, and enough to sort by.
+constexpr qsizetype longestCellText = 300;
+
+/// Folds case and drops accents, so that comparing code units puts "émile" between "Ed" and "Eve".
+QString sortText(const QString& text)
+{
+    QString folded = text.left(longestCellText).toCaseFolded();
+    if (std::ranges::any_of(std::as_const(folded), [](QChar each) { return each.unicode() >= 0x80; }))
+        folded = folded.normalized(QString::NormalizationForm_D).removeIf([](QChar each) { return each.isMark(); });
+    return folded;
+}
+
+/// A column holds either numbers and dates, or texts.
+struct SortKey {
+    explicit SortKey(const FieldValue& value)
+    {
+        if (const auto* date = std::get_if<Date>(&value))
+            number = date->seconds();
+        else if (const auto* integer = std::get_if<int>(&value))
+            number = *integer;
+        else
+            text = sortText(std::get<QString>(value));
+    }
+
+    bool operator<(const SortKey& other) const
+    {
+        return number != other.number ? number < other.number : text < other.text;
+    }
+
+    qint64 number = 0;
+    QString text;
+};
+
+} // namespace
+
+ItemListModel::ItemListModel(const ItemKind& kind, QObject* parent)
+    : QAbstractTableModel(parent), mKind(kind), mIcon(themeIcon(kind.icon))
+{
+}
+
+void ItemListModel::setColumns(QList<Column> columns)
+{
+    beginResetModel();
+    mColumns = std::move(columns);
+    endResetModel();
+}
+
+void ItemListModel::setItems(Items items)
+{
+    beginResetModel();
+    mRows.clear();
+    mRows.reserve(items.size());
+    for (ItemPtr& item : items)
+        mRows.push_back({std::move(item)});
+    readCategories();
+    if (mKind.type == FT_TASKS)
+        markTasks();
+    endResetModel();
+}
+
+QString ItemListModel::textAt(int row, int column) const
+{
+    return fieldText(valueOf(*mRows[row].item, mColumns[column].key)).left(longestCellText).simplified();
+}
+
+int ItemListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(mRows.size());
+}
+
+int ItemListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(mColumns.size());
+}
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const
+{
+    const Row& row = mRows[index.row()];
+    if (role == Qt::DisplayRole)
+        return textAt(index.row(), index.column());
+    if (role == Qt::DecorationRole && index.column() == 0)
+        return mIcon;
+    if (role == Qt::ForegroundRole && colorOf(row).isValid())
+        return colorOf(row);
+    if (role == Qt::FontRole && row.completed) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    return {};
+}
+
+QVariant ItemListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return mColumns.value(section).caption;
+    return {};
+}
+
+Qt::ItemFlags ItemListModel::flags(const QModelIndex&) const
+{
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+void ItemListModel::sort(int column, Qt::SortOrder order)
+{
+    std::vector<SortKey> keys;
+    keys.reserve(mRows.size());
+    for (const Row& row : mRows)
+        keys.emplace_back(valueOf(*row.item, mColumns[column].key));
+
+    std::vector<int> positions(mRows.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::ranges::stable_sort(positions, [&](int left, int right) {
+        return order == Qt::AscendingOrder ? keys[left] < keys[right] : keys[right] < keys[left];
+    });
+
+    beginResetModel();
+    std::vector<Row> sorted;
+    sorted.reserve(mRows.size());
+    for (const int position : positions)
+        sorted.push_back(std::move(mRows[position]));
+    mRows = std::move(sorted);
+    endResetModel();
+}
+
+void ItemListModel::readCategories()
+{
+    mCategories.clear();
+    for (const Row& row : mRows) {
+        const int id = row.item->CategoryID();
+        if (id < 1 || mCategories.contains(id))
+            continue;
+        Category& known = mCategories[id];
+        if (const auto category = gobjSession->GetCategory(id)) {
+            known.name = category->Name();
+            // Black is the default, and stands for the palette's text colour.
+            if (category->Color() != 0 && mKind.type != FT_ALARMS)
+                known.color = fromStoredColor(category->Color());
+        }
+    }
+}
+
+void ItemListModel::markTasks()
+{
+    const Date now = Clock::now();
+    QHash<int, bool> meansCompleted;
+    for (Row& row : mRows) {
+        const auto& task = static_cast<const CTask&>(*row.item);
+        if (!meansCompleted.contains(task.StatusID()))
+            meansCompleted[task.StatusID()] = gobjSession->taskStatusName(task.StatusID()).contains("Completed");
+        row.completed = task.Completed() == 100 || meansCompleted[task.StatusID()];
+        row.overdue = !row.completed && !task.DueDate().isZero() && task.DueDate() < now;
+    }
+}
+
+QColor ItemListModel::colorOf(const Row& row) const
+{
+    return row.overdue ? QColor(Qt::red) : mCategories.value(row.item->CategoryID()).color;
+}
+
+FieldValue ItemListModel::valueOf(const ItemRecord& item, const QString& key) const
+{
+    if (key == u"CAT_Name")
+        return mCategories.value(item.CategoryID()).name;
+    if (key == contactNameKey) {
+        const auto& contact = static_cast<const CContact&>(item);
+        return contact.FirstName().isEmpty() && contact.LastName().isEmpty() ? contact.Company() : contact.FullName();
+    }
+    return item.listValue(key);
+}

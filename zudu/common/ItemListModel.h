@@ -1,0 +1,67 @@
+#pragma once
+
+#include "zudu/common/ItemKinds.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QIcon>
+
+#include <vector>
+
+/// Items of one kind as rows. Cell texts are made on demand; colours and marks are worked out when the items are set.
+class ItemListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    struct Column {
+        /// For Field2String, or contactNameKey.
+        QString key;
+        QString caption;
+
+        bool operator==(const Column&) const = default;
+    };
+    /// The column that names a contact in the icon styles: the full name, or the company of a nameless one.
+    static inline const QString contactNameKey = "FullName";
+
+    explicit ItemListModel(const ItemKind& kind, QObject* parent = nullptr);
+
+    const QList<Column>& columns() const { return mColumns; }
+    void setColumns(QList<Column> columns);
+    void setItems(Items items);
+
+    int idAt(int row) const { return mRows[row].item->ID(); }
+    QString textAt(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// Stable, and by the values behind the texts. It resets the model.
+    void sort(int column, Qt::SortOrder order) override;
+
+private:
+    struct Row {
+        ItemPtr item;
+        bool completed = false;
+        bool overdue = false;
+    };
+
+    struct Category {
+        QString name;
+        /// Invalid for the palette's text colour.
+        QColor color;
+    };
+
+    void readCategories();
+    void markTasks();
+    QColor colorOf(const Row& row) const;
+    FieldValue valueOf(const ItemRecord& item, const QString& key) const;
+
+    const ItemKind& mKind;
+    QIcon mIcon;
+    QList<Column> mColumns;
+    std::vector<Row> mRows;
+    QHash<int, Category> mCategories;
+};

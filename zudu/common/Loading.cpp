@@ -1,0 +1,47 @@
+#include "zudu/common/Loading.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CSession.h"
+#include "zudu/common/Globals.h"
+
+namespace {
+
+template <typename Pointer>
+Pointer required(Pointer record, const QString& deletedText)
+{
+    if (!record)
+        throw gobjSession->GetErrorFlag() ? sessionFailure() : Failure(deletedText);
+    return record;
+}
+
+} // namespace
+
+Failure sessionFailure()
+{
+    return Failure(gobjSession->GetEntireErrorDesc());
+}
+
+std::shared_ptr<CFolder> loadFolder(int folderID)
+{
+    return required(gobjSession->GetFolder(folderID), folderDeletedText);
+}
+
+ItemPtr loadItem(FolderType type, int itemID)
+{
+    return required(itemKind(type).get(*gobjSession, itemID), "This item was deleted by another user.");
+}
+
+bool gathersAllItems(const CFolder& folder)
+{
+    return folder.IsAllEventsFolder() || folder.IsAllTasksFolder();
+}
+
+Items loadItems(const CFolder& folder)
+{
+    const ItemKind& kind = itemKind(folder.ItemsType());
+    std::optional<Items> items = gathersAllItems(folder) ? kind.loadWithCriteria(*gobjSession, {})
+                                                         : kind.loadForFolder(*gobjSession, folder.ID());
+    if (!items)
+        throw sessionFailure();
+    return std::move(*items);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ZuduComponents/session/FolderType.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+/// How an events folder is shown. The values are those of the setting.
+enum class CalendarViewType { Daily, FiveDays, Weekly, Monthly, Yearly, EventsList };
+
+/// What the right-hand side of the main window shows.
+struct ShownContent {
+    enum class Page { Nothing, Today, List, Calendar };
+
+    Page page = Page::Nothing;
+    /// The type of the folder shown last, also while the page is Nothing or Today.
+    FolderType type = FT_EVENTS;
+    /// The folder is "All Events" or "All Tasks", which take no new items.
+    bool gathersAll = false;
+
+    bool isFolder() const { return page == Page::List || page == Page::Calendar; }
+    bool isListOf(FolderType itemType) const { return page == Page::List && type == itemType; }
+};
+
+/// The rows of the shown item list, as item IDs in list order. Empty while no list is shown.
+struct ListedItems {
+    QList<int> all;
+    QList<int> selected;
+    /// The selected row that single-item commands act on; 0 when no row is selected.
+    int current = 0;
+};
+
+/// The main window, as the rest of the program sees it.
+///
+/// These operations show their own failures and throw nothing.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    /// The parent for dialogs.
+    virtual QWidget* mainWindow() = 0;
+    /// Moves a window into the main window's bottom left corner, above the status bar.
+    virtual void placeAtBottomLeft(QWidget& window) = 0;
+
+    /// The folder selected in the tree; 0 for the root, and when nothing is selected.
+    virtual int selectedFolderID() const = 0;
+    virtual ShownContent shownContent() const = 0;
+    virtual ListedItems listedItems() const = 0;
+    /// Selects only the row at this position of the shown list, or its last row when it has fewer.
+    virtual void selectRow(int row) = 0;
+
+    /// Loads the selected folder again, keeping the selected rows.
+    virtual void UpdateFolderContent() = 0;
+    virtual void ShowTodayPage() = 0;
+    /// Does nothing when the folder is gone.
+    virtual void GoToFolder(int folderID) = 0;
+    /// Shows the folder as a list and selects the item's row; with `open` its editor comes up as well.
+    virtual void GoToItem(FolderType type, int folderID, int itemID, bool open) = 0;
+    /// Brings the item's editor forward, or opens one.
+    virtual void openItem(FolderType type, int itemID) = 0;
+    /// Opens the find dialog on the notes whose title holds `name`.
+    virtual void findCallNotes(const QString& name) = 0;
+
+    /// Never Yearly: the year is a window of its own.
+    virtual CalendarViewType calendarViewType() const = 0;
+    /// Shows the selected folder again. Yearly is ignored.
+    virtual void setCalendarViewType(CalendarViewType type) = 0;
+
+    /// For whoever has opened or closed data, or changed the user: gives the window the look that suits the session,
+    /// and loads the folder tree anew when it is connected.
+    virtual void showConnectionState() = 0;
+    /// For whoever has changed the settings: takes over the list columns and the like.
+    virtual void applySettings() = 0;
+};
