@@ -45,3 +45,13 @@ QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString
     button->setDefault(role == QDialogButtonBox::AcceptRole);
     return button;
 }
+
+QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& ok, const QString& cancel)
+{
+    auto* box = new QDialogButtonBox;
+    addButton(box, "cmdOK", ok, QDialogButtonBox::AcceptRole);
+    addButton(box, "cmdCancel", cancel, QDialogButtonBox::RejectRole);
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return box;
+}

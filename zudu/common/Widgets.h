@@ -3,6 +3,7 @@
 // Small helpers that keep the building of windows short and alike.
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +39,9 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets);
 /// Adds a named button to a dialog's button box. One with the accept role becomes the default button.
 QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString& caption,
                        QDialogButtonBox::ButtonRole role = QDialogButtonBox::ActionRole);
+
+/// The buttons `cmdOK` and `cmdCancel`, which accept and reject `dialog`.
+QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& ok = "&OK", const QString& cancel = "&Cancel");
 
 /// Shows the busy pointer for as long as it lives.
 class BusyPointer {

@@ -1,0 +1,61 @@
+#include "zudu/common/DateDialogs.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/DateFormat.h"
+#include "zudu/common/Widgets.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QFormLayout>
+
+namespace {
+
+class DateDialog : public QDialog {
+public:
+    DateDialog(const QString& name, const QString& title, QWidget* parent)
+        : QDialog(parent), mForm(new QFormLayout(this))
+    {
+        setObjectName(name);
+        setWindowTitle(title);
+        mForm->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    const QDateEdit* addPicker(const QString& name, const QString& caption, Date day)
+    {
+        auto* picker = named<QDateEdit>(name, day.toQDate());
+        picker->setDisplayFormat(datePattern(DateFormat::ShortDate));
+        picker->setCalendarPopup(true);
+        mForm->addRow(caption, picker);
+        return picker;
+    }
+
+    bool ask()
+    {
+        mForm->addRow(okCancelButtons(this));
+        return exec() == Accepted;
+    }
+
+private:
+    QFormLayout* mForm;
+};
+
+} // namespace
+
+std::optional<Date> selectDate(QWidget* parent)
+{
+    DateDialog dialog("frmSelectDate", "Select Date", parent);
+    const QDateEdit* day = dialog.addPicker("dtpSelectDate", "Please Select The Date", Clock::today());
+    if (!dialog.ask())
+        return {};
+    return Date(day->date());
+}
+
+std::optional<DateInterval> selectInterval(QWidget* parent, DateInterval preset)
+{
+    DateDialog dialog("frmSelectInterval", "Select Interval", parent);
+    const QDateEdit* start = dialog.addPicker("dtpStartDate", "Please Select The Start Date", preset.start);
+    const QDateEdit* end = dialog.addPicker("dtpEndDate", "Please Select The End Date", preset.end);
+    if (!dialog.ask())
+        return {};
+    return DateInterval{Date(start->date()), Date(end->date())};
+}

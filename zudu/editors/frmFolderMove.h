@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class FolderView;
+
+/// Lets the user choose a destination among all folders. Whether it suits is the caller's business.
+class frmFolderMove : public QDialog {
+public:
+    explicit frmFolderMove(QWidget* parent);
+
+    /// Shows the dialog and gives the ID of the chosen folder, which is 0 for the root.
+    std::optional<int> choose();
+
+private:
+    FolderView* mFolders;
+};

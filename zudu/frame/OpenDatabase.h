@@ -1,0 +1,15 @@
+#pragma once
+
+// Choosing, checking and opening the database file.
+
+#include <QString>
+
+class CSession;
+
+/// The file to open at the start: the default database, else the last one, else the local one, with a warning before
+/// each fallback. The very first start creates the local database. The file may be missing; that has been said then.
+QString chooseStartDatabase();
+
+/// Connects `session` to a database of this program and offers to update an old one. Nobody is logged in yet.
+/// On a failure it throws an Error whose description is the text to show, and leaves the session disconnected.
+void OpenDatabase(CSession& session, const QString& path);
