@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 std::optional<double> parseDecimal(QStringView text)
 {
@@ -41,6 +42,17 @@ int leadingInteger(QStringView text)
         value = std::min<qint64>(value * 10 + character.digitValue(), INT_MAX);
     }
     return int(negative ? -value : value);
+}
+
+double leadingDecimal(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype end = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
+    for (bool hasPoint = false; end < text.size(); ++end) {
+        if (text[end] == u'.' ? std::exchange(hasPoint, true) : !text[end].isDigit())
+            break;
+    }
+    return text.first(end).toDouble();
 }
 
 int roundToInt(double value)

@@ -14,6 +14,8 @@ std::optional<int> parseInteger(QStringView text);
 
 /// The whole number that a text begins with, after blanks: 15 for "15 minutes", 0 when there is none.
 int leadingInteger(QStringView text);
+/// Likewise with a fraction after a point: 1.5 for "1.5 inches".
+double leadingDecimal(QStringView text);
 
 /// The nearest int; a half goes to the even neighbour.
 int roundToInt(double value);

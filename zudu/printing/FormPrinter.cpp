@@ -1,6 +1,7 @@
 #include "zudu/printing/FormPrinter.h"
 
 #include "zudu/common/Colors.h"
+#include "zudu/common/Settings.h"
 #include "zudu/printing/engine/Markup.h"
 
 #include <QCheckBox>
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace {
-
-constexpr double twipsPerPixel = 15;
 
 struct Content {
     QString markup;
@@ -88,7 +87,7 @@ TextStyle styleOf(const QWidget& control)
     const QFont& font = control.font();
     // The desktop's own text colour may be white, so only a colour set on the control counts.
     const bool hasOwnColor = control.testAttribute(Qt::WA_SetPalette);
-    const int color = hasOwnColor ? colorNumber(control.palette().color(control.foregroundRole())) : 0;
+    const int color = hasOwnColor ? toStoredColor(control.palette().color(control.foregroundRole())) : 0;
     return {font.family(), font.pointSizeF(), font.bold(), font.italic(), font.underline(), color};
 }
 

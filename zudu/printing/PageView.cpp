@@ -1,6 +1,7 @@
 #include "zudu/printing/PageView.h"
 
 #include "platform/desktop/PrintJob.h"
+#include "zudu/common/Settings.h"
 #include "zudu/printing/clsPrintDocument.h"
 
 #include <QPainter>
@@ -12,7 +13,6 @@ namespace {
 
 /// Pixels around the sheet.
 constexpr int margin = 16;
-constexpr double twipsPerPixel = 15;
 constexpr double smallestFit = 0.02 / twipsPerPixel;
 
 void setUpBar(QScrollBar& bar, int sheetLength, int viewLength)

@@ -11,6 +11,12 @@ namespace {
 /// How far a border stands off to the left of the text.
 constexpr double borderGap = 90;
 
+/// A negative number names a colour of the desktop, which is black on paper.
+QColor paperColor(int color)
+{
+    return color < 0 ? Qt::black : fromStoredColor(color);
+}
+
 QPen rulePen(const Decoration& decoration, int dots)
 {
     return {paperColor(decoration.color), dots * twipsPerDot, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
