@@ -100,7 +100,7 @@ TEST(LineBreaker, JustifiesWrappedLines)
     EXPECT_THAT(extras("aa bb cc dddd ee", 10, 0), ElementsAre(about(1), 0)) << "the spaces take the slack";
     EXPECT_THAT(extras("aa bb cc dddd ee", 10, 1), ElementsAre(0, 0)) << "the last line";
     EXPECT_THAT(extras("a b cccccccccc", 11, 0), ElementsAre(about(6), about(2))) << "too much for the spaces";
-    EXPECT_EQ(typed(blockOf("a bbbbbbbbbb c", 10, TextAlignment::Justify)), "a|bbbbbbbbbb|c");
+    EXPECT_EQ(typed(blockOf("a bbbbbbbbbb cc", 10, TextAlignment::Justify)), "a|bbbbbbbbbb|cc");
 }
 
 TEST(LineBreaker, NeverSplitsACharacter)

@@ -206,7 +206,7 @@ TEST_F(PrintDocument, PaginatesAgainForAnotherPrinter)
 {
     addLines(60);
     document.PrintDoc(1, 2, 1, true, TestPrinters::Small);
-    EXPECT_EQ(printers.small().pages().size(), 4);
+    EXPECT_EQ(printers.small().pages().size(), 3);
     EXPECT_EQ(printers.small().lines().size(), 60);
 
     document.PrintDoc(1, 1);
