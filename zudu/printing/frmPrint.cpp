@@ -48,7 +48,8 @@ protected:
         for (const Sheet& sheet : mCollate->isChecked() ? collated : uncollated) {
             const QRect frame(sheet.twips / twipsPerPixel, QSize(300, 420) / twipsPerPixel);
             painter.drawRect(frame);
-            painter.drawText(frame.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignBottom, QString::number(sheet.page));
+            painter.drawText(frame.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignBottom,
+                             QString::number(sheet.page));
         }
     }
 

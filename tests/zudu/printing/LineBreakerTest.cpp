@@ -3,7 +3,6 @@
 #include "tests/support/Values.h"
 #include "zudu/printing/engine/Typeface.h"
 
-using testing::DoubleNear;
 using testing::ElementsAre;
 
 namespace {
@@ -16,9 +15,9 @@ double letterWidth()
 }
 
 /// The room and the indents are counted in letters.
-TextBlock blockOf(const QString& text, double room, TextAlignment alignment = TextAlignment::Left)
+TextBlock blockOf(const QString& text, double room)
 {
-    return breakLines(parseMarkup(text, {mono, alignment}, letterWidth()), room * letterWidth());
+    return breakLines(parseMarkup(text, {mono}, letterWidth()), room * letterWidth());
 }
 
 /// The lines as a typewriter would show them, with "|" between them.
@@ -76,6 +75,7 @@ TEST(LineBreaker, SetsColumnsAtTheirStops)
         {"an indent that leaves no room", "<LINDENT=10>abc", "abc"},
         {"two alignments in a line", "ab<FORCE><ALIGN=RIGHT>cd", "ab      cd"},
         {"an alignment governs its whole line", "ab<ALIGN=Centre>cd\n</ALIGN>ef", "   abcd|ef"},
+        {"one letter cannot be justified", "<ALIGN=JUSTIFY>a bbbbbbbbbb cc", "a|bbbbbbbbbb|cc"},
         {"an unknown alignment", "<ALIGN=UP>ab", "ab"},
     });
 }
@@ -88,19 +88,6 @@ TEST(LineBreaker, PrintsWhatIsNoTag)
 
     const QString data = "a <b> c <color=x> <LT>";
     EXPECT_EQ(typed(blockOf(escapeMarkup(data), 40)), data);
-}
-
-TEST(LineBreaker, JustifiesWrappedLines)
-{
-    const auto extras = [](const QString& text, double room, size_t line) {
-        const TextRun run = blockOf(text, room, TextAlignment::Justify).lines.at(line).runs.at(0);
-        return std::vector{run.spaceExtra / letterWidth(), run.letterExtra / letterWidth()};
-    };
-    const auto about = [](double value) { return DoubleNear(value, 0.01); };
-    EXPECT_THAT(extras("aa bb cc dddd ee", 10, 0), ElementsAre(about(1), 0)) << "the spaces take the slack";
-    EXPECT_THAT(extras("aa bb cc dddd ee", 10, 1), ElementsAre(0, 0)) << "the last line";
-    EXPECT_THAT(extras("a b cccccccccc", 11, 0), ElementsAre(about(6), about(2))) << "too much for the spaces";
-    EXPECT_EQ(typed(blockOf("a bbbbbbbbbb cc", 10, TextAlignment::Justify)), "a|bbbbbbbbbb|cc");
 }
 
 TEST(LineBreaker, NeverSplitsACharacter)

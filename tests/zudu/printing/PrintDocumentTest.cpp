@@ -1,10 +1,9 @@
-#include "zudu/printing/clsPrintDocument.h"
-
 #include "platform/desktop/PrintJob.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Values.h"
+#include "zudu/printing/clsPrintDocument.h"
 #include "zudu/printing/engine/Typeface.h"
 
 #include <QApplication>
@@ -185,6 +184,19 @@ TEST_F(PrintDocument, LosesNoTextToBadInput)
     QString expected = "abcd<B" + QString(500, 'w') + "ПриветΕλλάδα";
     std::ranges::sort(expected);
     EXPECT_EQ(text, expected);
+}
+
+TEST_F(PrintDocument, JustifiesWrappedLines)
+{
+    // Twenty letters of a tenth of an inch fit a line.
+    document.SetMarginLeft(0);
+    document.SetMarginRight(5.99 * twipsPerInch);
+    document.AddText("aaaaaa bbbbbb d " + QString(20, 'f') + " gg hh", {"Courier New", 12}, TextAlignment::Justify);
+    document.AddText("i j " + QString(19, 'k'), {"Courier New", 12}, TextAlignment::Justify);
+    printed();
+    EXPECT_NEAR(printers.office().placeOf("d").x(), 1.9, 0.02);
+    EXPECT_NEAR(printers.office().placeOf("j").x(), 1.9, 0.02) << "too much slack for the spaces alone";
+    EXPECT_NEAR(printers.office().placeOf("hh").x(), 0.3, 0.02) << "the last line stays as it is";
 }
 
 TEST_F(PrintDocument, PrintsRangesAndCopies)

@@ -97,10 +97,9 @@ TEST_F(PrintWindows, OptionsCheckThePageRange)
         const char* start;
         const char* end;
         std::optional<std::pair<int, int>> range;
-    } cases[] = {{"2", "2", {{2, 2}}}, {"2.5x", "99999999999", {{2, 12}}},
-                 {"0", "3"},           {"-1", "3"},
-                 {"1", ""},            {"5", "3"},
-                 {"13", "14"}};
+    } cases[] = {
+        {"2", "2", {{2, 2}}}, {"2.5x", "99999999999", {{2, 12}}}, {"0", "3"}, {"-1", "3"}, {"1", ""}, {"5", "3"},
+        {"13", "14"}};
     for (const auto& [start, end, range] : cases) {
         frmPrint dialog(3, 4, 12);
         click(dialog, "optPrint2");

@@ -100,11 +100,12 @@ Segment segmentOf(Letters letters, Stretch stretch)
     Segment segment;
     while (!letters.empty()) {
         const Letter& first = letters.front();
-        const Letters run(letters.begin(),
-                          std::ranges::find_if(letters, [&](const Letter& other) { return other.span != first.span; }));
+        // Spread letters are placed one by one, since a font's letter spacing depends on the device.
+        const auto startsRun = [&](const Letter& next) { return next.span != first.span || stretch.letter > 0; };
+        const Letters run(letters.begin(), std::ranges::find_if(letters.subspan(1), startsRun));
         const QStringView text(first.text.begin(), run.back().text.end());
         segment.runs.push_back({first.typeface->spell(text.toString()), first.typeface, first.span->state.style.color,
-                                segment.width, stretch.space, stretch.letter});
+                                segment.width, stretch.space});
 
         const QString& drawn = segment.runs.back().text;
         segment.width += isSimpleText(drawn) ? widthOf(run) : first.typeface->widthOf(drawn);

@@ -72,11 +72,11 @@ void paintPage(QPainter& painter, const Page& page)
 
 void paintRun(QPainter& painter, const TextRun& run, QPointF baseline)
 {
-    QFont font = run.typeface->font();
-    if (run.spaceExtra != 0) {
-        font.setLetterSpacing(QFont::AbsoluteSpacing, run.letterExtra);
-        font.setWordSpacing(run.spaceExtra - run.letterExtra);
-    }
+    QFont font = run.typeface->fontFor(run.text);
+    if (run.spaceExtra != 0)
+        font.setWordSpacing(run.spaceExtra);
+    // Left to itself, a printer orders mixed scripts differently from a window.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(font);
     painter.setPen(paperColor(run.color));
     painter.drawText(baseline + QPointF(run.x, 0), run.text);

@@ -15,9 +15,8 @@ struct TextRun {
     int color = 0;
     /// From the left edge of the block.
     double x = 0;
-    /// What justifying adds after each space, and after each other character.
+    /// What justifying adds after each space.
     double spaceExtra = 0;
-    double letterExtra = 0;
 };
 
 struct TextLine {

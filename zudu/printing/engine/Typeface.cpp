@@ -23,17 +23,15 @@ int sizeInTwips(const TextStyle& style)
     return qRound((style.fontSize > 0 ? std::clamp(style.fontSize, 1.0, largestSize) : defaultSize) * twipsPerPoint);
 }
 
-QFont fontFor(const TextStyle& style)
+QFont paperFont(const TextStyle& style)
 {
     QFont font(paperFamily(style.fontName));
     font.setPixelSize(sizeInTwips(style));
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
-    // Without hinting, kerning and ligatures a text is as wide as the sum of its characters.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
-    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -59,10 +57,16 @@ const Typeface& Typeface::of(const TextStyle& style)
 }
 
 Typeface::Typeface(const TextStyle& style)
-    : mFont(fontFor(style)), mMetrics(mFont), mAscent(mMetrics.ascent()), mHeight(mMetrics.lineSpacing()),
-      mStandsInForWingdings(equalsIgnoringCase(style.fontName, u"Wingdings") &&
-                            !QFontDatabase::hasFamily(style.fontName))
+    : mFont(paperFont(style)), mUnshaped(mFont), mMetrics(mFont), mAscent(mMetrics.ascent()),
+      mHeight(mMetrics.lineSpacing()), mStandsInForWingdings(equalsIgnoringCase(style.fontName, u"Wingdings") &&
+                                                             !QFontDatabase::hasFamily(style.fontName))
 {
+    mUnshaped.setStyleStrategy(QFont::PreferNoShaping);
+}
+
+const QFont& Typeface::fontFor(QStringView text) const
+{
+    return isSimpleText(text) ? mUnshaped : mFont;
 }
 
 double Typeface::widthOf(QStringView text) const

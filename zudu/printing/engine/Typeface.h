@@ -13,7 +13,7 @@ public:
     static const Typeface& of(const TextStyle& style);
 
     /// For a painter that counts in twips.
-    const QFont& font() const { return mFont; }
+    const QFont& fontFor(QStringView text) const;
     double ascent() const { return mAscent; }
     double height() const { return mHeight; }
     double widthOf(QStringView text) const;
@@ -25,6 +25,8 @@ private:
     explicit Typeface(const TextStyle& style);
 
     QFont mFont;
+    /// Without ligatures, so that simple text is as wide as the sum of its characters.
+    QFont mUnshaped;
     QFontMetricsF mMetrics;
     double mAscent;
     double mHeight;
