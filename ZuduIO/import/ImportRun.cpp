@@ -1,0 +1,73 @@
+#include "ZuduIO/import/ImportRun.h"
+
+#include "ZuduComponents/records/ItemRecord.h"
+#include "ZuduComponents/session/CSession.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+
+namespace {
+
+/// Long enough to make the wait for the disk a small part, short enough for the windows and for other users.
+constexpr int batchMilliseconds = 100;
+
+} // namespace
+
+ImportRun::ImportRun(CSession& session, int folderID, ImportTally& tally)
+    : mSession(session), mFolderID(folderID), mTally(tally)
+{
+}
+
+void ImportRun::perform(const QString& procedure, const std::function<void()>& importer)
+{
+    std::optional<Error> failure;
+    for (const std::function<void()>& step : {importer, {[this] { commitBatch(); }}}) {
+        try {
+            step();
+        } catch (const std::exception&) {
+            failure = failure.value_or(Error::current());
+        }
+    }
+    if (failure)
+        throw ProcedureError(procedure, failure->number(), failure->description());
+}
+
+void ImportRun::nextItem()
+{
+    if (mBatch && !mBatchAge.hasExpired(batchMilliseconds))
+        return;
+    commitBatch();
+    QCoreApplication::processEvents();
+    mBatch.emplace(mSession.database());
+    mBatchAge.start();
+}
+
+bool ImportRun::save(ItemRecord& item, const char* noun)
+{
+    item.SetFolderID(mFolderID);
+    if (item.Save()) {
+        ++mBatchTally.handled;
+        return true;
+    }
+    countFailure();
+    mBatchTally.errorLines +=
+        QString("Error importing %1 %2: %3\r\n").arg(noun, item.displayName(), mSession.GetEntireErrorDesc());
+    return false;
+}
+
+void ImportRun::countFailure()
+{
+    ++mBatchTally.handled;
+    ++mBatchTally.failed;
+}
+
+void ImportRun::commitBatch()
+{
+    const ImportTally batch = std::exchange(mBatchTally, {});
+    const QScopeGuard endBatch([this] { mBatch.reset(); });
+    if (mBatch)
+        mBatch->commit();
+    mTally.handled += batch.handled;
+    mTally.failed += batch.failed;
+    mTally.errorLines += batch.errorLines;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/database/Transaction.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <optional>
+
+class CSession;
+class ItemRecord;
+
+/// What imports have done so far.
+struct ImportTally {
+    /// The items that were handled, saved or not.
+    int handled = 0;
+    int failed = 0;
+    /// One for each save that failed.
+    QString errorLines;
+};
+
+/// What every importer does with its items: saves them into one folder, in batches, and counts them.
+///
+/// The windows get their turn between two batches, when no lock is held. Items count once their batch is committed.
+class ImportRun {
+public:
+    ImportRun(CSession& session, int folderID, ImportTally& tally);
+
+    /// Runs an importer. What it has saved is committed even when it stops with a failure, which is passed on as a
+    /// ProcedureError under `procedure`.
+    void perform(const QString& procedure, const std::function<void()>& importer);
+
+    CSession& session() const { return mSession; }
+
+    /// To be called before each item is read or created.
+    void nextItem();
+    /// A failure is counted, and gets the line "Error importing `noun` name: reason".
+    bool save(ItemRecord& item, const char* noun);
+    /// For an item that could not even be created.
+    void countFailure();
+
+private:
+    void commitBatch();
+
+    CSession& mSession;
+    int mFolderID;
+    ImportTally& mTally;
+    ImportTally mBatchTally;
+    std::optional<Transaction> mBatch;
+    QElapsedTimer mBatchAge;
+};
