@@ -34,6 +34,7 @@ void addSpacing(QTextDocument& document)
             format.setBorderCollapse(true);
             format.setCellSpacing(0);
             format.setCellPadding(4);
+            format.setTopMargin(8);
             table->setFormat(format);
         }
     }
