@@ -41,8 +41,8 @@ QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString
                        QDialogButtonBox::ButtonRole role)
 {
     auto* button = named<QPushButton>(name, caption);
+    // The box picks the default button when it is shown. Set before the box is in its dialog, it would not count.
     box->addButton(button, role);
-    button->setDefault(role == QDialogButtonBox::AcceptRole);
     return button;
 }
 

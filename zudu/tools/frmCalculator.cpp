@@ -46,7 +46,8 @@ const Key<Function> functionKeys[] = {
 
 } // namespace
 
-frmCalculator::frmCalculator() : mDisplay(named<QLineEdit>("txtDisplay", mCalculator.display())), mKeypad(new QGridLayout)
+frmCalculator::frmCalculator()
+    : mDisplay(named<QLineEdit>("txtDisplay", mCalculator.display())), mKeypad(new QGridLayout)
 {
     setObjectName("frmCalculator");
     setWindowTitle("Calculator");
@@ -90,7 +91,7 @@ void frmCalculator::addDigitKeys()
     }
     const auto enterPoint = [this] { mCalculator.enterDecimalPoint(); };
     mKeypad->addWidget(createKey("cmdDecimalPoint", ".", '.' + QLocale().decimalPoint(), enterPoint), 3,
-        firstDigitColumn + 2);
+                       firstDigitColumn + 2);
 }
 
 void frmCalculator::addOperationKeys()

@@ -1,11 +1,10 @@
-#include "zudu/frame/frmAbout.h"
-
 #include "tests/support/Desktop.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
 #include "zudu/frame/Maker.h"
+#include "zudu/frame/frmAbout.h"
 
 #include <QFile>
 #include <QTest>

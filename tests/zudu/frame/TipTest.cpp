@@ -1,11 +1,10 @@
-#include "zudu/frame/frmTip.h"
-
 #include "platform/base/Files.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/Settings.h"
+#include "zudu/frame/frmTip.h"
 
 #include <QLabel>
 

@@ -1,7 +1,6 @@
-#include "zudu/tools/frmCalculator.h"
-
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
+#include "zudu/tools/frmCalculator.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -1,11 +1,10 @@
-#include "zudu/tools/frmRunApplication.h"
-
 #include "platform/base/Files.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
+#include "zudu/tools/frmRunApplication.h"
 
 #include <QComboBox>
 #include <QTest>
