@@ -36,4 +36,6 @@ private:
     Undo checkpoint() override { return checkpointOf(*this); }
     int overviewFolderID() const override;
     SeenMarks seenMarks() const override { return {"ViewedEvents", "VE_EventID", "VE_UserID", "VE_Date"}; }
+
+    void defaultType();
 };

@@ -12,7 +12,7 @@ class SubRecord;
 class ItemTable : public RecordTable {
 public:
     struct Kind {
-        /// Selects the items of one folder, whose ID stands in for %1, in their usual order.
+        /// The criteria that select the items of the folder given as their value, in their usual order.
         QString inFolder;
         /// The error for a row that is gone.
         int missingCode;
@@ -57,6 +57,8 @@ public:
 
     /// Turns a stored item into an unsaved copy of itself, with new IDs. Fails by throwing.
     void becomeDuplicate();
+    /// Deletes the row and those of the sub-records. Fails by throwing.
+    void deleteRows();
     /// Loads the sub-records of freshly read items of one kind, with one statement for each class of sub-record.
     static void loadParts(std::span<ItemRecord* const> items);
 
@@ -81,9 +83,8 @@ protected:
 
     void store() override;
     void rowVanished() override;
-    bool hasRow() const;
 
-    /// Copies the fields, ID, session and flags. The target keeps its own sub-records.
+    /// Copies the fields, ID, session and flags. The target keeps its own sub-records and custom fields.
     template <typename Self>
     std::shared_ptr<Self> cloneInto(std::shared_ptr<Self> target) const
     {
@@ -96,7 +97,9 @@ protected:
 private:
     const ItemTable& itemTable() const { return static_cast<const ItemTable&>(recordTable()); }
     QVarLengthArray<const SubRecord*, 3> subRecords() const;
+    bool hasRow() const;
     void storePart(const Part& part);
+    void deletePart(const SubRecord& record, int id);
     void stampFolders(Date now);
     void copyTo(ItemRecord& target) const;
 };

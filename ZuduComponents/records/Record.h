@@ -101,7 +101,7 @@ protected:
     virtual void store();
     /// Called when the row to be updated is gone. By itself it lets that pass.
     virtual void rowVanished() {}
-    /// Gives what takes back the changes that store() makes to this object. By itself, those to the ID and the flags.
+    /// Gives what takes back the changes that store() makes to this object. By itself, that to the ID.
     virtual Undo checkpoint();
     /// The display rows; by itself one for each field with a label.
     virtual FieldRows displayRows(const QStringList& captions) const;

@@ -1,0 +1,226 @@
+#include "ZuduComponents/records/ItemRecord.h"
+
+#include "ZuduComponents/records/RecordAccess.h"
+#include "ZuduComponents/records/SubRecord.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+
+#include <QMultiHash>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+/// "Notification" for a CNotification.
+QString partName(const SubRecord& record)
+{
+    return record.recordTable().className.mid(1);
+}
+
+/// Loads each sub-record, all of one class, from the row of its key.
+void loadByID(const CSession& session, const QMultiHash<int, SubRecord*>& wanted)
+{
+    QStringList ids;
+    for (auto id = wanted.keyBegin(); id != wanted.keyEnd(); ++id)
+        ids << QString::number(*id);
+
+    const RecordTable& table = (*wanted.begin())->recordTable();
+    Recordset rows = records::queryAll(session, table, table.key.column + " IN (SELECT value FROM json_each(?))",
+                                       {QString('[' + ids.join(',') + ']')});
+    const int keyColumn = rows.column(table.key.column);
+    for (const RowReader reader(table, rows); !rows.atEnd(); rows.next()) {
+        for (auto [record, end] = wanted.equal_range(rows.integer(keyColumn)); record != end; ++record)
+            reader.read(**record);
+    }
+}
+
+} // namespace
+
+ItemTable::ItemTable(QString recordClass, QString tableName, Key tableKey, Kind itemKind,
+                     std::vector<RecordField> tableFields)
+    : RecordTable(std::move(recordClass), std::move(tableName), std::move(tableKey), std::move(tableFields)),
+      kind(std::move(itemKind))
+{
+}
+
+void ItemRecord::SetSession(std::shared_ptr<CSession> session)
+{
+    for (const Part& part : parts())
+        part.record->SetSession(session);
+    Record::SetSession(std::move(session));
+}
+
+bool ItemRecord::IsModified() const
+{
+    return Record::IsModified() || std::ranges::any_of(subRecords(), &SubRecord::IsModified);
+}
+
+void ItemRecord::ResetFlagsX(bool modified, bool isNew)
+{
+    Record::ResetFlagsX(modified, isNew);
+    for (const Part& part : parts())
+        part.record->ResetFlagsX(modified, isNew);
+}
+
+void ItemRecord::GetValuesFromRS(const Recordset& row)
+{
+    Record::GetValuesFromRS(row);
+    clearParts();
+    loadParts(std::array{this});
+}
+
+bool ItemRecord::Refresh()
+{
+    return session().trap(procedure("Refresh"), [&] {
+        const Recordset row = records::queryOne(session(), recordTable(), ID());
+        if (row.atEnd())
+            rowVanished();
+        GetValuesFromRS(row);
+    });
+}
+
+bool ItemRecord::Save2File(const QString& path, const QString& custom1, const QString& custom2) const
+{
+    return session().attempt(procedure("Save2File"), [&] {
+        QString text;
+        QTextStream file(&text);
+        file << displayText({custom1, custom2});
+        for (const SubRecord* record : subRecords()) {
+            file << partName(*record) << "\r\n";
+            session().require(record->Save2File(file));
+        }
+        writeTextFile(path, text);
+    });
+}
+
+QString ItemRecord::ToString() const
+{
+    session().ClearError();
+    return displayText();
+}
+
+FieldValue ItemRecord::listValue(const QString& key) const
+{
+    if (key == u"CAT_Name")
+        return session().categoryName(mCategoryID);
+    const RecordField* field = recordTable().find(key);
+    if (!field || field->is(RecordField::Unlisted) || field->column != key)
+        return {};
+    return value(*field);
+}
+
+void ItemRecord::becomeDuplicate()
+{
+    Transaction transaction(session().database());
+    SetID(session().drawID(recordTable().key.sequence));
+    for (const Part& part : parts()) {
+        *part.link = session().drawID(part.record->recordTable().key.sequence);
+        part.record->SetID(*part.link);
+    }
+    transaction.commit();
+    ResetFlags();
+}
+
+void ItemRecord::deleteRows()
+{
+    for (const Part& part : parts())
+        deletePart(*part.record, *part.link);
+    records::deleteRow(session(), recordTable(), ID());
+}
+
+void ItemRecord::loadParts(std::span<ItemRecord* const> items)
+{
+    if (items.empty())
+        return;
+    std::vector<QMultiHash<int, SubRecord*>> wanted(items.front()->parts().size());
+    for (ItemRecord* item : items) {
+        auto ofClass = wanted.begin();
+        for (const Part& part : item->parts()) {
+            if (*part.link > 0)
+                ofClass->insert(*part.link, part.record);
+            ++ofClass;
+        }
+    }
+    for (const auto& ofClass : wanted) {
+        if (!ofClass.isEmpty())
+            loadByID(items.front()->session(), ofClass);
+    }
+}
+
+void ItemRecord::store()
+{
+    if (!IsNew() && !hasRow()) {
+        if (IsModified())
+            rowVanished();
+        return;
+    }
+    for (const Part& part : parts())
+        storePart(part);
+
+    const bool rowWritten = isRowDue();
+    if (rowWritten) {
+        mDateLastUpdate = Clock::now();
+        writeRow(mDateLastUpdate);
+        stampFolders(mDateLastUpdate);
+    }
+    storeDependents(rowWritten);
+}
+
+void ItemRecord::rowVanished()
+{
+    throw Error(itemTable().kind.missingCode, itemTable().kind.missingText);
+}
+
+bool ItemRecord::hasRow() const
+{
+    return !records::queryOne(session(), recordTable(), ID()).atEnd();
+}
+
+QVarLengthArray<const SubRecord*, 3> ItemRecord::subRecords() const
+{
+    QVarLengthArray<const SubRecord*, 3> found;
+    for (const Part& part : const_cast<ItemRecord*>(this)->parts())
+        found << part.record;
+    return found;
+}
+
+void ItemRecord::storePart(const Part& part)
+{
+    SubRecord& record = *part.record;
+    if (record.IsEmpty() && record.ID() > 0) {
+        deletePart(record, record.ID());
+        record.SetID(0);
+        record.ResetFlagsX(false, true);
+        assign(*part.link, -1);
+    } else if (record.IsModified()) {
+        // One that has no ID has no row, whatever flags it was given along with its owner.
+        record.ResetFlagsX(true, record.IsNew() || record.ID() < 1);
+        session().require(record.Save());
+        assign(*part.link, record.ID());
+    }
+}
+
+void ItemRecord::deletePart(const SubRecord& record, int id)
+{
+    const RecordTable& table = record.recordTable();
+    session().require(session().trap("Delete" + partName(record), [&] { records::deleteRow(session(), table, id); }));
+}
+
+void ItemRecord::stampFolders(Date now)
+{
+    session().database().execute("UPDATE Folders SET FLD_ContentUpdated=? WHERE FLD_ID IN (?,?)",
+                                 {now, mFolderID, overviewFolderID()});
+}
+
+void ItemRecord::copyTo(ItemRecord& target) const
+{
+    for (const RecordField& field : recordTable().fields) {
+        if (!field.is(RecordField::Captioned))
+            target.setValue(field, value(field));
+    }
+    target.SetID(ID());
+    target.SetSession(Session());
+    target.ResetFlagsX(Record::IsModified(), IsNew());
+}

@@ -1,0 +1,192 @@
+#include "ZuduComponents/records/Record.h"
+
+#include "ZuduComponents/records/RecordAccess.h"
+#include "platform/base/Clock.h"
+#include "platform/database/Sql.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isBlank(const FieldValue& value)
+{
+    if (const int* number = std::get_if<int>(&value))
+        return *number < 1;
+    if (const Date* date = std::get_if<Date>(&value))
+        return date->isZero();
+    return std::get<QString>(value).isEmpty();
+}
+
+bool isEmptyText(const FieldValue& value)
+{
+    return std::holds_alternative<QString>(value) && isBlank(value);
+}
+
+Value toDatabase(const FieldValue& value)
+{
+    return std::visit([](const auto& content) { return Value(content); }, value);
+}
+
+} // namespace
+
+void Record::ResetFlagsX(bool modified, bool isNew)
+{
+    mIsModified = modified;
+    mIsNew = isNew;
+}
+
+bool Record::IsEmpty() const
+{
+    return std::ranges::all_of(mTable->fields, [this](const RecordField& field) {
+        return field.is(RecordField::Incidental) || isBlank(value(field));
+    });
+}
+
+void Record::GetValuesFromRS(const Recordset& row)
+{
+    RowReader(*mTable, row).read(*this);
+}
+
+bool Record::Save()
+{
+    const QString name = procedure("Save");
+    return session().attempt(name, [&] {
+        if (checksRights())
+            session().refuseViewer(name);
+
+        const bool staysNew = mIsNew && !isRowDue();
+        const Undo undo = checkpoint();
+        try {
+            Transaction transaction(session().database());
+            store();
+            transaction.commit();
+        } catch (...) {
+            undo();
+            throw;
+        }
+        mIsNew = staysNew;
+        mIsModified = false;
+    });
+}
+
+std::optional<FieldRows> Record::GetFieldsArray(FieldType type, const QString& custom1, const QString& custom2) const
+{
+    switch (type) {
+    case FN_DATABASE:
+        return databaseRows();
+    case FN_SERIALIZE:
+        return displayRows({custom1, custom2});
+    }
+    return FieldRows();
+}
+
+FieldValue Record::value(const RecordField& field) const
+{
+    return std::visit([this](auto member) { return FieldValue(this->*member); }, field.member);
+}
+
+void Record::setValue(const RecordField& field, const FieldValue& value)
+{
+    std::visit([&]<typename Type>(Type Record::*member) { assign(this->*member, std::get<Type>(value)); },
+               field.member);
+}
+
+void Record::store()
+{
+    if (isRowDue())
+        writeRow(Clock::now());
+}
+
+Record::Undo Record::checkpoint()
+{
+    return [this, id = mID] { mID = id; };
+}
+
+FieldRows Record::displayRows(const QStringList& captions) const
+{
+    FieldRows rows;
+    int captioned = 0;
+    for (const RecordField& field : mTable->fields) {
+        if (field.label.isEmpty())
+            continue;
+        const QString caption = field.is(RecordField::Captioned) ? captions.value(captioned++) : QString();
+        rows.push_back({caption.isEmpty() ? field.label : caption,
+                        field.display ? field.display(*this, value(field)) : fieldText(value(field))});
+    }
+    return rows;
+}
+
+bool Record::isRowDue() const
+{
+    return mIsModified || (mIsNew && mTable->key.drawn == RecordTable::AtCreation);
+}
+
+void Record::writeRow(Date now)
+{
+    if (!mIsNew) {
+        if (executeWithFields(mTable->update, now, false) == 0)
+            rowVanished();
+        return;
+    }
+    if (mTable->key.drawn == RecordTable::OnFirstSave)
+        mID = session().drawID(mTable->key.sequence);
+    insertRow(now);
+}
+
+void Record::insertRow(Date now)
+{
+    executeWithFields(mTable->insert, now, true);
+}
+
+QString Record::procedure(const char* operation) const
+{
+    return mTable->className + '.' + operation;
+}
+
+CSession& Record::session() const
+{
+    if (!mSession)
+        throw Error(errorNumber::noObject, mTable->className + " has no session");
+    return *mSession;
+}
+
+QString Record::displayText(const QStringList& captions) const
+{
+    QString text;
+    for (const FieldRow& row : displayRows(captions))
+        text += row.label + row.text + "\r\n";
+    return text;
+}
+
+FieldValue Record::storedValue(const RecordField& field, Date now) const
+{
+    if (field.is(RecordField::Stamp))
+        return now;
+    if (field.is(RecordField::Trimmed))
+        return std::get<QString>(value(field)).trimmed();
+    return value(field);
+}
+
+int Record::executeWithFields(const QString& sql, Date now, bool emptyAsNull)
+{
+    Values values;
+    values.reserve(mTable->fields.size() + 1);
+    for (const RecordField& field : mTable->fields) {
+        const FieldValue stored = storedValue(field, now);
+        const bool isNull = emptyAsNull && isEmptyText(stored) && !field.is(RecordField::NeverNull);
+        values.push_back(isNull ? Value() : toDatabase(stored));
+    }
+    values.emplace_back(mID);
+    return session().database().execute(sql, values);
+}
+
+FieldRows Record::databaseRows() const
+{
+    const Date now = Clock::now();
+    FieldRows rows;
+    for (const RecordField& field : mTable->fields) {
+        const FieldValue stored = storedValue(field, now);
+        rows.push_back({field.column, isEmptyText(stored) ? QString() : sqlLiteral(toDatabase(stored))});
+    }
+    return rows;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ZuduComponents/records/ItemRecord.h"
+#include "ZuduComponents/session/CSession.h"
+#include "platform/database/Recordset.h"
+#include "platform/database/Transaction.h"
+
+#include <concepts>
+
+/// Fills records of one class from the rows of one query, looking its columns up once. Sub-records are left alone.
+class RowReader {
+public:
+    RowReader(const RecordTable& table, const Recordset& rows);
+
+    /// Loads the current row.
+    void read(Record& record) const;
+
+private:
+    const Recordset& mRows;
+    int mKeyColumn;
+    std::vector<int> mColumns;
+};
+
+/// Fetching, listing, creating and deleting for any record class. Every failure is thrown, for the session to trap.
+namespace records {
+
+Recordset queryOne(const CSession& session, const RecordTable& table, int id);
+Recordset queryAll(const CSession& session, const RecordTable& table, const QString& criteria, const Values& values);
+void deleteRow(const CSession& session, const RecordTable& table, int id);
+
+/// Null when there is no such row.
+template <typename Kind>
+std::shared_ptr<Kind> fetch(CSession& session, int id)
+{
+    const Recordset row = queryOne(session, Kind::table, id);
+    if (row.atEnd())
+        return nullptr;
+    auto record = std::make_shared<Kind>();
+    record->SetSession(session.shared_from_this());
+    record->GetValuesFromRS(row);
+    return record;
+}
+
+/// Takes a fixed number of statements, which see one state of the file.
+template <typename Kind>
+void load(CSession& session, KeyedCollection<Kind>& collection, const QString& criteria, const Values& values = {})
+{
+    const Transaction reading(session.database(), Connection::ToRead);
+    Recordset rows = queryAll(session, Kind::table, criteria, values);
+    collection.Clear();
+
+    // Copying a record is quicker than constructing one, which may read the clock.
+    Kind blank;
+    blank.SetSession(session.shared_from_this());
+    for (const RowReader reader(Kind::table, rows); !rows.atEnd(); rows.next()) {
+        auto record = std::make_shared<Kind>(blank);
+        reader.read(*record);
+        collection.Add(std::move(record));
+    }
+
+    if constexpr (std::derived_from<Kind, ItemRecord>) {
+        std::vector<ItemRecord*> items;
+        items.reserve(collection.Count());
+        for (const auto& item : collection)
+            items.push_back(item.get());
+        ItemRecord::loadParts(items);
+    }
+}
+
+/// A new record with its ID.
+template <typename Kind>
+std::shared_ptr<Kind> create(CSession& session)
+{
+    auto record = std::make_shared<Kind>();
+    record->SetID(session.drawID(Kind::table.key.sequence));
+    record->SetSession(session.shared_from_this());
+    return record;
+}
+
+} // namespace records
