@@ -24,7 +24,7 @@ QString currentErrorText(const QString& procedure);
 
 /// Runs `action`, shows whatever it throws in the error box, and tells whether it went through.
 template <typename Action>
-bool guarded(QWidget* parent, const QString& procedure, Action&& action)
+bool guarded(QWidget* parent, const QString& procedure, Action&& action, const QString& title = {})
 {
     QString text;
     try {
@@ -33,6 +33,6 @@ bool guarded(QWidget* parent, const QString& procedure, Action&& action)
     } catch (...) {
         text = currentErrorText(procedure);
     }
-    ShowErrorMessage(parent, text);
+    ShowErrorMessage(parent, text, title);
     return false;
 }

@@ -21,6 +21,12 @@ Failure sessionFailure()
     return Failure(gobjSession->GetEntireErrorDesc());
 }
 
+void checkSession(bool succeeded)
+{
+    if (!succeeded)
+        throw sessionFailure();
+}
+
 std::shared_ptr<CFolder> loadFolder(int folderID)
 {
     return required(gobjSession->GetFolder(folderID), folderDeletedText);

@@ -10,6 +10,8 @@ inline const QString folderDeletedText =
 
 /// The session's last error, to be thrown after one of its operations has failed.
 Failure sessionFailure();
+/// Throws sessionFailure() unless the operation has succeeded.
+void checkSession(bool succeeded);
 
 /// These two never give null: what is gone "was deleted by another user".
 std::shared_ptr<CFolder> loadFolder(int folderID);

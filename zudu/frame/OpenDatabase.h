@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class Connection;
 class CSession;
 
 /// The file to open at the start: the default database, else the last one, else the local one, with a warning before
@@ -11,5 +14,8 @@ class CSession;
 QString chooseStartDatabase();
 
 /// Connects `session` to a database of this program and offers to update an old one. Nobody is logged in yet.
-/// On a failure it throws an Error whose description is the text to show, and leaves the session disconnected.
+/// On a failure it throws a Failure, and leaves the session disconnected.
 void OpenDatabase(CSession& session, const QString& path);
+
+/// Opens a file for reading only, after the checks of OpenDatabase and a check of its whole content. Throws.
+std::shared_ptr<Connection> openBackup(const QString& path);

@@ -1,0 +1,169 @@
+#include "zudu/commands/DatabaseCommands.h"
+
+#include "ZuduComponents/session/CSession.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Paths.h"
+#include "platform/database/Connection.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/OpenWindows.h"
+#include "zudu/common/Prompts.h"
+#include "zudu/common/Settings.h"
+#include "zudu/common/Widgets.h"
+#include "zudu/frame/Login.h"
+#include "zudu/frame/OpenDatabase.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString databaseFilter = "Zudu Databases (*.mdb)";
+const QString backupTitle = "Backup Database";
+const QString restoreTitle = "Restore Database";
+
+/// Asks Yes or No, with No preselected.
+bool confirmLoss(QWidget* parent, const QString& question, const QString& title = {})
+{
+    return prompt::show(parent, {question, title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No}) == QMessageBox::Yes;
+}
+
+void openInNewSession()
+{
+    gobjSession = std::make_shared<CSession>();
+    OpenDatabase(*gobjSession, gstrDatabasePath);
+}
+
+} // namespace
+
+DatabaseCommands::DatabaseCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
+{
+    const struct {
+        const char* entry;
+        void (DatabaseCommands::*run)();
+        QString errorTitle;
+        const char* procedure;
+    } commands[] = {
+        {"mnuFileOpenDB", &DatabaseCommands::openOtherData, "Open another user data", "mnuFileOpenDB_Click"},
+        {"mnuFileReturnToDefaultData", &DatabaseCommands::openDefaultData, "Open default data", "OpenDatabase"},
+        {"mnuFileReturnToLocalData", &DatabaseCommands::openLocalData, "Open local data", "OpenDatabase"},
+        {"mnuFileReconnect", &DatabaseCommands::changeUser, "Reconnect", "mnuFileReconnect_Click"},
+        {"mnuFileCloseDB", &DatabaseCommands::closeDatabase, "Close database", "mnuFileCloseDB_Click"},
+        {"mnuFileBackup", &DatabaseCommands::backUp, backupTitle, "mnuBkupDB_Click"},
+        {"mnuFileRestore", &DatabaseCommands::restore, restoreTitle, "mnuRestoreDB_Click"},
+    };
+    for (const auto& command : commands) {
+        bind(command.entry, [this, command] {
+            guarded(mainWindow(), command.procedure, std::bind_front(command.run, this), command.errorTitle);
+        });
+    }
+}
+
+void DatabaseCommands::openOtherData()
+{
+    if (const auto path = prompt::openFile(mainWindow(), {"Open Database", databaseFilter}))
+        switchTo(*path);
+}
+
+void DatabaseCommands::openDefaultData()
+{
+    const QString path = setting::DefaultDatabase();
+    if (path.isEmpty())
+        throw Failure("No default database was specified");
+    if (!QFileInfo(path).isFile())
+        throw Failure("Default database does not exist");
+    switchTo(path);
+}
+
+void DatabaseCommands::openLocalData()
+{
+    if (!QFileInfo(localDatabasePath()).isFile())
+        throw Failure("Local database does not exist");
+    switchTo(localDatabasePath());
+}
+
+void DatabaseCommands::changeUser()
+{
+    if (!gobjSession->IsConnected()) {
+        OpenDatabase(*gobjSession, gstrDatabasePath);
+        logInOrDisconnect();
+    } else if (logIn(mainWindow(), RememberedLogin::Forget)) {
+        workspace().showConnectionState();
+    }
+}
+
+void DatabaseCommands::closeDatabase()
+{
+    if (gobjSession->IsConnected() && closeOtherWindows(mainWindow()))
+        disconnectSession();
+}
+
+void DatabaseCommands::backUp()
+{
+    const QString proposal = "vornbkup" + Clock::today().toQDate().toString("yyyyMMdd") + ".mdb";
+    const auto path = prompt::saveFile(mainWindow(), {backupTitle, databaseFilter, proposal, "mdb", false});
+    if (!path)
+        return;
+    if (QFileInfo::exists(*path) &&
+        !confirmLoss(mainWindow(), "File '" + *path + "' already exists. Do you want to overwrite it?"))
+        return;
+    const BusyPointer busy;
+    gobjSession->database().backupTo(*path);
+}
+
+void DatabaseCommands::restore()
+{
+    if (gobjSession->IsDataViewer())
+        throw Failure("You don't have rights to insert/edit data");
+    if (!confirmLoss(mainWindow(),
+                     "WARNING: Restoring another database over the current one will result in losing all the current "
+                     "data. Are you sure you want to continue?",
+                     restoreTitle))
+        return;
+    const auto path = prompt::openFile(mainWindow(), {restoreTitle, databaseFilter});
+    if (!path || !replaceDataWith(*path))
+        return;
+
+    disconnectSession();
+    prompt::inform(mainWindow(), "Database was restored succesfully!", restoreTitle);
+    openInNewSession();
+    logInOrDisconnect();
+}
+
+bool DatabaseCommands::replaceDataWith(const QString& backupPath)
+{
+    if (QFileInfo(backupPath) == QFileInfo(gstrDatabasePath))
+        throw Failure("The chosen file is the current database. Please choose a backup.");
+    const std::shared_ptr<Connection> backup = openBackup(backupPath);
+    if (!closeOtherWindows(mainWindow()))
+        return false;
+    const BusyPointer busy;
+    gobjSession->database().restoreFrom(*backup);
+    return true;
+}
+
+void DatabaseCommands::switchTo(const QString& path)
+{
+    if (gobjSession->IsConnected()) {
+        if (!closeOtherWindows(mainWindow()))
+            return;
+        disconnectSession();
+    }
+    gstrDatabasePath = path;
+    openInNewSession();
+    setting::LastDatabase.set(gstrDatabasePath);
+    logInOrDisconnect();
+}
+
+void DatabaseCommands::disconnectSession()
+{
+    gobjSession->DisconnectFromDatabase();
+    workspace().showConnectionState();
+}
+
+void DatabaseCommands::logInOrDisconnect()
+{
+    if (!logIn(mainWindow(), RememberedLogin::Forget))
+        gobjSession->DisconnectFromDatabase();
+    workspace().showConnectionState();
+}

@@ -1,0 +1,101 @@
+#include "zudu/commands/FolderCommands.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CSession.h"
+#include "zudu/common/Confirmations.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Loading.h"
+#include "zudu/common/Settings.h"
+#include "zudu/common/Widgets.h"
+#include "zudu/editors/FolderRules.h"
+#include "zudu/editors/FolderView.h"
+#include "zudu/editors/frmFolder.h"
+#include "zudu/editors/frmFolderMove.h"
+
+FolderCommands::FolderCommands(Actions& actions, Workspace& workspace, FolderView& tree)
+    : CommandGroup(actions, workspace), mTree(tree)
+{
+    bind("mnuFolderNew", &FolderCommands::newFolder);
+    bind("mnuFolderRename", &FolderCommands::renameFolder);
+    bind("mnuFolderDelete", &FolderCommands::deleteFolder);
+    bind("mnuFolderMove", &FolderCommands::moveFolder);
+    bind("mnuFolderCopy", &FolderCommands::copyFolder);
+    bind("mnuFolderProperties", &FolderCommands::editProperties);
+    bind("mnuPpFolderMakeDefault", &FolderCommands::toggleDefaultView);
+}
+
+void FolderCommands::newFolder()
+{
+    const int parentID = mTree.selectedFolderID();
+    const FolderType type = parentID > 0 ? loadFolder(parentID)->ItemsType() : FT_CONTACTS;
+    const auto folder = gobjSession->CreateFolder();
+    checkSession(folder != nullptr);
+    folder->SetParentID(parentID);
+    folder->SetItemsType(type);
+    if (frmFolder(*folder, mainWindow()).exec() == QDialog::Accepted)
+        mTree.AddFolderInTreeView(*folder);
+}
+
+void FolderCommands::renameFolder()
+{
+    const auto folder = gobjSession->GetFolder(mTree.selectedFolderID());
+    if (folder && !refusedAsProtected(mainWindow(), folder.get(), "rename"))
+        mTree.editItem(mTree.currentItem());
+}
+
+void FolderCommands::deleteFolder()
+{
+    const int id = mTree.selectedFolderID();
+    if (refusedAsProtected(mainWindow(), gobjSession->GetFolder(id).get(), "delete"))
+        return;
+    if (!confirmDelete(mainWindow()) || id < 1)
+        return;
+    const BusyPointer busy;
+    checkSession(gobjSession->DeleteFolder(id));
+    mTree.removeNode(id);
+    workspace().UpdateFolderContent();
+}
+
+void FolderCommands::moveFolder()
+{
+    const int id = mTree.selectedFolderID();
+    if (id < 1 || refusedAsProtected(mainWindow(), gobjSession->GetFolder(id).get(), "move"))
+        return;
+    const std::optional<int> destination = frmFolderMove(mainWindow()).choose();
+    if (!destination)
+        return;
+    if (const auto folder = gobjSession->GetFolder(id))
+        moveFolderTo(mTree, *folder, *destination);
+}
+
+void FolderCommands::copyFolder()
+{
+    const int id = mTree.selectedFolderID();
+    if (id < 1)
+        return;
+    const std::optional<int> destination = frmFolderMove(mainWindow()).choose();
+    if (!destination)
+        return;
+    const BusyPointer busy;
+    checkSession(gobjSession->CopyFolder(id, *destination));
+    mTree.loadLevel(*destination);
+}
+
+void FolderCommands::editProperties()
+{
+    const int id = mTree.selectedFolderID();
+    if (id < 1)
+        return;
+    const auto folder = loadFolder(id);
+    if (frmFolder(*folder, mainWindow()).exec() == QDialog::Accepted)
+        mTree.RenameFolderInTreeView(id, folder->Name());
+}
+
+void FolderCommands::toggleDefaultView()
+{
+    const int id = mTree.selectedFolderID();
+    if (id == setting::DefaultView())
+        setting::DefaultView.remove();
+    else
+        setting::DefaultView.set(id);
+}

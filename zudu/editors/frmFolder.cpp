@@ -1,0 +1,57 @@
+#include "zudu/editors/frmFolder.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "platform/base/Text.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Widgets.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const std::pair<const char*, FolderType> itemTypes[] = {
+    {"Alarms", FT_ALARMS}, {"Contacts", FT_CONTACTS}, {"Calendar", FT_EVENTS}, {"Notes", FT_Notes}, {"Tasks", FT_TASKS},
+};
+
+} // namespace
+
+frmFolder::frmFolder(CFolder& folder, QWidget* parent)
+    : RecordDialog("frmFolder", "Folder", folder, parent), mFolder(folder), mName(named<QLineEdit>("txtName")),
+      mItemsType(named<QComboBox>("cmbItemsType")), mDescription(named<QPlainTextEdit>("txtDescription"))
+{
+    for (const auto& [caption, type] : itemTypes)
+        mItemsType->addItem(caption, int(type));
+    mDescription->setTabChangesFocus(true);
+    mDescription->setFixedHeight(fontMetrics().lineSpacing() * 6);
+
+    form()->addRow("Folder Name:", mName);
+    form()->addRow("Items Type:", mItemsType);
+    form()->addRow("Description:", mDescription);
+    addButtons();
+    LoadObjectInControls();
+}
+
+void frmFolder::LoadObjectInControls()
+{
+    mName->setText(mFolder.Name());
+    mName->setEnabled(!mFolder.Protected());
+    mItemsType->setCurrentIndex(mItemsType->findData(int(mFolder.ItemsType())));
+    mItemsType->setEnabled(mFolder.IsNew() && !mFolder.Protected());
+    mDescription->setPlainText(mFolder.Description());
+}
+
+void frmFolder::UpdateObjectFromControls()
+{
+    if (mName->text().trimmed().isEmpty())
+        throw Failure("[LoadObjectInControls] Folder name cannot be empty");
+    if (mItemsType->currentIndex() < 0)
+        throw Failure("[LoadObjectInControls] Please select folder type first");
+
+    mFolder.SetName(mName->text());
+    mFolder.SetItemsType(FolderType(mItemsType->currentData().toInt()));
+    if (mDescription->document()->isModified())
+        mFolder.SetDescription(withLineEnds(mDescription->toPlainText(), "\r\n"));
+}

@@ -1,0 +1,115 @@
+#include "zudu/frame/OpenDatabase.h"
+
+#include "ZuduComponents/session/CSession.h"
+#include "ZuduComponents/session/Schema.h"
+#include "platform/base/Paths.h"
+#include "platform/base/Text.h"
+#include "platform/database/Connection.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Prompts.h"
+#include "zudu/common/Settings.h"
+#include "zudu/common/Widgets.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool isFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+void createLocalDatabase()
+{
+    guarded(nullptr, "CreateDatabase", [] {
+        QDir().mkpath(localDataFolder());
+        createDatabase(localDatabasePath(), setting::DatabasePassword());
+    });
+}
+
+/// Every file that the user chooses comes through here. Gives its schema version.
+QString connectChecked(CSession& session, const QString& path, Connection::Access access)
+{
+    if (access == Connection::ReadWrite)
+        session.Connect2Database(path, "sa", setting::DatabasePassword());
+    else
+        session.SetconDBConnection(std::make_shared<Connection>(path, setting::DatabasePassword(), access));
+
+    const std::optional<DatabaseInfo> info = session.GetDBInfo();
+    if (!info)
+        throw Failure("Could not check the database type");
+    if (!equalsIgnoringCase(info->type, QString(schema::type)))
+        throw Failure("This is not an Zudu database");
+    return info->version;
+}
+
+bool confirmUpgrade()
+{
+    const Message question{
+        "The database that you are using to store your Kestrova information appears to be out of date. In order, for "
+        "this program to function properly, please click OK to update your database now. No data will be erased "
+        "during this process.",
+        "Kestrova - Database Update", QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel};
+    return prompt::show(nullptr, question) == QMessageBox::Ok;
+}
+
+void offerUpgrade(CSession& session, QString version)
+{
+    // The 9.2 versions also occur with a final point.
+    if (version.startsWith("9.2.") && version.endsWith('.'))
+        version.chop(1);
+    const auto steps = upgradeSteps();
+    auto step = std::ranges::find_if(steps, [&](const UpgradeStep& candidate) { return candidate.isFor(version); });
+    if (step == steps.end() || !confirmUpgrade())
+        return;
+
+    const BusyPointer busy;
+    for (QString reason; step != steps.end(); ++step) {
+        if (!(session.*step->run)(version, reason))
+            throw Failure(reason);
+    }
+}
+
+} // namespace
+
+QString chooseStartDatabase()
+{
+    if (const QString preferred = setting::DefaultDatabase(); !preferred.isEmpty()) {
+        if (isFile(preferred))
+            return preferred;
+        prompt::warn(nullptr, "The default database does not exist. Try to connect to last opened database");
+    }
+
+    QString local = localDatabasePath();
+    if (!setting::LastDatabase.exists() && !QFileInfo::exists(local))
+        createLocalDatabase();
+    if (QString last = setting::LastDatabase.valueOr(local); isFile(last))
+        return last;
+
+    prompt::warn(nullptr, "The last opened database does not exist. Try to connect to local database");
+    if (!isFile(local))
+        prompt::warn(nullptr, "The local database does not exist.");
+    return local;
+}
+
+void OpenDatabase(CSession& session, const QString& path)
+{
+    try {
+        offerUpgrade(session, connectChecked(session, path, Connection::ReadWrite));
+    } catch (const std::exception&) {
+        const QString text = currentErrorText("OpenDatabase");
+        session.DisconnectFromDatabase();
+        throw Failure(text);
+    }
+}
+
+std::shared_ptr<Connection> openBackup(const QString& path)
+{
+    const auto session = std::make_shared<CSession>();
+    connectChecked(*session, path, Connection::ReadOnly);
+    session->database().checkIntegrity();
+    return session->conDBConnection();
+}

@@ -1,0 +1,91 @@
+#include "zudu/frame/preferences/CategoriesPage.h"
+
+#include "ZuduComponents/session/CCategory.h"
+#include "ZuduComponents/session/CSession.h"
+#include "zudu/common/Colors.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Prompts.h"
+#include "zudu/common/Widgets.h"
+#include "zudu/editors/frmCategory.h"
+
+#include <QTreeWidget>
+
+CategoriesPage::CategoriesPage() : PreferencePage("fraCategories"), mCategories(named<QTreeWidget>("lvCategories"))
+{
+    mCategories->setAccessibleName("Categories");
+    mCategories->setHeaderLabels({"Name"});
+    mCategories->setRootIsDecorated(false);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(button("cmdAddCategory", "Add", [this] { addCategory(); }));
+    buttons->addWidget(button("cmdEditCategory", "Edit", [this] { editCategory(); }));
+    buttons->addWidget(button("cmdDeleteCategory", "Delete", [this] { deleteCategory(); }));
+    buttons->addStretch();
+    QHBoxLayout* layout = row({mCategories});
+    layout->addLayout(buttons);
+    fillWith(row({framed("Category Settings", layout)}));
+
+    connect(mCategories, &QTreeWidget::itemDoubleClicked, this, &CategoriesPage::editCategory);
+    LoadCategoryList();
+}
+
+void CategoriesPage::LoadCategoryList()
+{
+    CCategories categories;
+    if (!gobjSession->LoadCategoriesWithCriteria(categories, {}))
+        return;
+    mCategories->clear();
+    for (const auto& category : categories) {
+        auto* row = new QTreeWidgetItem(mCategories, {category->Name()});
+        row->setData(0, Qt::UserRole, category->ID());
+        // Black stands for the desktop's text colour.
+        if (category->Color() != 0)
+            row->setForeground(0, fromStoredColor(category->Color()));
+    }
+    mCategories->setCurrentItem(mCategories->topLevelItem(0));
+}
+
+void CategoriesPage::addCategory()
+{
+    CCategory category;
+    category.SetSession(gobjSession);
+    openEditor(category);
+}
+
+void CategoriesPage::editCategory()
+{
+    if (!mCategories->currentItem()) {
+        prompt::show(this, {"Please select a category first"});
+    } else if (const auto category = gobjSession->GetCategory(selectedID())) {
+        openEditor(*category);
+    } else {
+        ShowErrorMessage(this, gobjSession->GetErrorFlag() ? gobjSession->GetEntireErrorDesc()
+                                                           : "This category was deleted by another user.");
+        LoadCategoryList();
+    }
+}
+
+void CategoriesPage::deleteCategory()
+{
+    if (!mCategories->currentItem())
+        return;
+    if (!gobjSession->DeleteCategory(selectedID())) {
+        ShowErrorMessage(this, gobjSession->GetEntireErrorDesc());
+        return;
+    }
+    mChangedData = true;
+    LoadCategoryList();
+}
+
+void CategoriesPage::openEditor(CCategory& category)
+{
+    if (frmCategory(category, this).exec() == QDialog::Accepted)
+        mChangedData = true;
+    LoadCategoryList();
+}
+
+int CategoriesPage::selectedID() const
+{
+    return mCategories->currentItem()->data(0, Qt::UserRole).toInt();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ZuduComponents/session/FolderType.h"
+#include "zudu/editors/FolderView.h"
+
+class Actions;
+struct ItemKind;
+
+/// The folder tree `tvFolders`. It says which folder is wanted; the main window shows it.
+///
+/// The operations declared here show their own failures.
+class FolderTree : public FolderView {
+    Q_OBJECT
+
+public:
+    /// `actions` supplies Delete Folder and the pop-up menu, which composes itself for the shown folder.
+    explicit FolderTree(Actions& actions, QWidget* parent = nullptr);
+
+    /// Builds the tree anew, then selects and shows the top-level folder of that type.
+    void LoadFolderTree(FolderType lastType);
+
+    /// Selects and expands a node without showing its folder, loading its ancestors first. False when it is gone.
+    bool selectFolder(int folderID);
+    /// Selects and shows the first top-level folder of that type, if there is one.
+    void GoToFirstFolderOfType(FolderType type);
+
+    /// Shows the selected folder, or the default view in place of the collapsed calendar folder.
+    void tvFolders_Click();
+
+    /// Moves the item or folder with this tag ("C12", "F3") into a folder.
+    void drop(const QString& tag, int folderID);
+
+signals:
+    /// 0 asks for the Today page. The main window loads the folder, reports a failure and sets the title.
+    void folderWanted(int folderID);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    QStringList mimeTypes() const override;
+    Qt::DropActions supportedDropActions() const override;
+
+private:
+    void select(int folderID);
+    void showFolder(int folderID);
+    QList<int> topLevelFolders(FolderType type) const;
+    void rename(int folderID, const QString& name);
+    void dropFolder(int folderID, int targetID);
+    void dropItem(const ItemKind& kind, int itemID, int targetID);
+
+    Actions& mActions;
+    /// What was selected before the mouse button went down.
+    int mSelectedBeforePress = 0;
+};
