@@ -10,6 +10,7 @@
 #include <optional>
 
 inline const QString productName = "Kestrova";
+inline const QString textFileFilter = "Text Files (*.txt);;All Files (*)";
 
 /// A message box. Its text is shown as plain text; an empty title is the product's name.
 struct Message {

@@ -1,0 +1,38 @@
+#include "zudu/common/controls/ControlValues.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+void collect(const QWidget& widget, QVariantList& values)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) {
+        values << line->text();
+    } else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        values << memo->toPlainText();
+    } else if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+        values << list->currentText();
+    } else if (const auto* picker = qobject_cast<const QDateTimeEdit*>(&widget)) {
+        values << picker->dateTime();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        if (button->isCheckable())
+            values << button->isChecked();
+    } else {
+        for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                collect(*child, values);
+    }
+}
+
+} // namespace
+
+QVariantList controlValues(const QWidget& container)
+{
+    QVariantList values;
+    collect(container, values);
+    return values;
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "zudu/common/ItemKinds.h"
+#include "zudu/editors/EditMenu.h"
+#include "zudu/editors/Navigation.h"
+
+#include <QMainWindow>
+#include <QVariantList>
+
+#include <functional>
+#include <vector>
+
+class CategoryBox;
+class QTabWidget;
+class Ticker;
+class Workspace;
+enum class PrintOutput;
+
+/// The window in which one item is edited: menus, toolbar, saving, closing, navigation and the change watch.
+///
+/// A subclass builds its pages and, for each control, adds a section that moves its value from and to the item. The
+/// item is replaced by navigation and reloads, so sections must ask for it each time. Hooks fail by throwing.
+class ItemEditor : public QMainWindow {
+public:
+    /// Loads the item and shows the window.
+    void open();
+
+protected:
+    struct Traits {
+        FolderType type;
+        NavigationOrder order;
+        /// The number in the message that navigation has found nothing.
+        int navigationCode;
+    };
+
+    ItemEditor(Workspace& workspace, Traits traits, ItemPtr item);
+
+    ItemRecord& item() const { return *mItem; }
+    Workspace& workspace() const { return mWorkspace; }
+    /// True while the item is being put into the controls.
+    bool isLoading() const { return mLoading; }
+
+    /// A page without a caption fills the window, without tabs.
+    QWidget* addPage(const QString& name, const QString& caption, QWidget* page = new QWidget);
+    QTabWidget& tabs() const { return *mTabs; }
+    void addSection(std::function<void()> load, std::function<void()> store);
+    CategoryBox* addCategoryBox();
+    /// The first of these starts with the focus. When one loses it, the window's caption becomes typedCaption().
+    void followInCaption(const QWidgetList& boxes);
+
+    /// An action that runs `command`, and shows what that throws.
+    QAction* addCommand(const QString& name, const QString& caption, const QString& icon,
+                        std::function<void()> command);
+    /// These place an action of the subclass: after an entry of the File menu, and before the toolbar's Exit.
+    void insertInFileMenu(QAction* action, const QString& after);
+    void insertInToolbar(QAction* action);
+    bool run(const QString& procedure, const std::function<void()>& command);
+
+    void UpdateObjectFromControls();
+    /// Saves the item and tells the main window.
+    void saveItem();
+
+    /// The caption for what the boxes hold, and for a freshly loaded item. When empty, the kind's word is shown.
+    virtual QString typedCaption() const = 0;
+    virtual QString loadedCaption() const { return typedCaption(); }
+    /// Runs before anything is moved into the item.
+    virtual void validate() const {}
+    virtual void itemSaved() {}
+    virtual bool needsSaveOnClose() const { return isUnsaved(); }
+    virtual void saveOnClose() { saveItem(); }
+    /// The last step of every close but Cancel. It cannot keep the window open.
+    virtual void finishClose() {}
+    virtual QString discardQuestion(Step) const;
+    virtual bool stopsSilentlyAtEnds() const { return false; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class CloseMode { Ask, Save, Discard };
+    struct Section {
+        std::function<void()> load;
+        std::function<void()> store;
+    };
+
+    void buildFrame();
+    void buildMenus();
+    void buildToolbar();
+
+    void LoadObjectInControls();
+    void showItem(ItemPtr item);
+    void setCaption(const QString& caption);
+    bool isUnsaved() const { return mItem->IsNew() || mItem->IsModified(); }
+    bool mayDiscardChanges(const QString& question);
+
+    void save();
+    void saveAs();
+    void print(PrintOutput output);
+    void navigate(Step step);
+    void refresh();
+    void closeWith(CloseMode mode);
+    bool mayClose();
+    void watchTick();
+    void offerReload();
+
+    Workspace& mWorkspace;
+    const Traits mTraits;
+    const ItemKind& mKind;
+    ItemPtr mItem;
+
+    std::vector<Section> mSections;
+    /// What the controls held after the last load or save.
+    QVariantList mCleanValues;
+    CloseMode mCloseMode = CloseMode::Ask;
+    bool mLoading = false;
+    /// A command is running, perhaps waiting in a dialog.
+    bool mBusy = false;
+
+    QTabWidget* mTabs;
+    QToolBar* mToolbar;
+    EditMenu mEditMenu{*this};
+    Ticker* mWatch;
+    int mTicks = 0;
+};
+
+/// An editor of one record class.
+template <typename Item>
+class EditorOf : public ItemEditor {
+protected:
+    using ItemEditor::ItemEditor;
+
+    Item& record() const { return static_cast<Item&>(item()); }
+
+    /// Adds the section that ties a control to a property.
+    template <typename Control, typename Getter, typename Setter>
+    Control* bind(Control* control, Getter get, Setter set)
+    {
+        addSection([=, this] { control->setValue((record().*get)()); },
+                   [=, this] { (record().*set)(control->value()); });
+        return control;
+    }
+};

@@ -1,0 +1,21 @@
+#include "zudu/editors/panels/Lookups.h"
+
+#include "ZuduComponents/session/CSession.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
+
+Choices choicesOf(const CTags& tags)
+{
+    Choices choices = {{}};
+    for (const auto& tag : tags)
+        choices.push_back({tag->Text, tag->ID});
+    return choices;
+}
+
+Choices lookupChoices(QWidget* parent, bool (CSession::*load)(CTags&))
+{
+    if (CTags tags; (*gobjSession.*load)(tags))
+        return choicesOf(tags);
+    ShowErrorMessage(parent, gobjSession->GetEntireErrorDesc());
+    return {};
+}

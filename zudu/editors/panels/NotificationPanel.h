@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class CNotification;
+class MemoBox;
+class QLabel;
+class TextBox;
+
+/// The page on which the e-mail notification of an event, alarm or task is edited. It sends nothing.
+class NotificationPanel : public QWidget {
+public:
+    /// When the sending date is shown.
+    enum class DateShown { Always, WhenSet, OnceTried };
+
+    NotificationPanel(const QString& note, DateShown dateShown);
+
+    void load(const CNotification& notification);
+    void store(CNotification& notification) const;
+
+    /// Fills those of the two boxes that are empty.
+    void propose(const QString& address, const QString& subject);
+
+private:
+    DateShown mDateShown;
+    TextBox* mSendTo;
+    TextBox* mCC;
+    TextBox* mBCC;
+    TextBox* mSubject;
+    MemoBox* mMessage;
+    QLabel* mStatus;
+    QLabel* mSendingDate;
+};
