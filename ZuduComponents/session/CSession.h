@@ -209,6 +209,8 @@ public:
 private:
     Error pendingError() const override;
     bool changeTransaction(const QString& procedure, bool started, const std::function<void()>& change);
+    bool upgrade(const QString& newVersion, QString& version, QString& errorMessage,
+                 void (*changes)(CSession&) = nullptr);
 
     std::shared_ptr<Connection> mConnection;
     std::unique_ptr<NameCache> mNames;

@@ -31,8 +31,11 @@ public:
         bool operator==(const Revision&) const = default;
     };
 
+    static constexpr std::chrono::milliseconds usualBusyTimeout{5000};
+
     /// Never creates or changes a file. A file that has no password accepts any.
-    explicit Connection(const QString& path, const QString& password = {}, Access access = ReadWrite);
+    explicit Connection(const QString& path, const QString& password = {}, Access access = ReadWrite,
+                        std::chrono::milliseconds busyTimeout = usualBusyTimeout);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection();
@@ -61,7 +64,7 @@ public:
     /// Cheap enough to ask before every use of a cache, and never waits for a lock.
     Revision revision() const;
     /// How long a statement waits for another process before it fails.
-    void setBusyTimeout(std::chrono::milliseconds timeout);
+    void setBusyTimeout(std::chrono::milliseconds timeout) { mBusyTimeout = timeout; }
     /// The failure of the latest statement, if it failed.
     const std::optional<Error>& lastError() const { return mLastError; }
 
@@ -81,6 +84,7 @@ private:
 
     Connection(Unchecked, const QString& path, Access access);
 
+    static int waitWhileBusy(void* connection, int attempts);
     void checkFile(Access access);
     std::shared_ptr<Statement> prepared(const QString& sql);
     void checkTransactionAlive() const;
@@ -91,6 +95,8 @@ private:
     std::unique_ptr<sqlite3, Closer> mHandle;
     QHash<QString, std::shared_ptr<Statement>> mStatements;
     std::optional<Error> mLastError;
+    std::chrono::milliseconds mBusyTimeout = usualBusyTimeout;
+    std::chrono::steady_clock::time_point mBusySince;
     int mDepth = 0;
     /// Rollbacks and restores, which the engine's count of changed rows misses.
     int mReversals = 0;

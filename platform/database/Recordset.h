@@ -8,6 +8,7 @@
 
 class Statement;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 /// The rows of a query, read forward, starting on the first:
 ///
@@ -53,8 +54,7 @@ private:
     friend class Connection;
     explicit Recordset(std::shared_ptr<Statement> statement);
 
-    void checkReadable(int column) const;
-    void checkNotNull(int column) const;
+    sqlite3_value* cell(int column) const;
     const QHash<QString, int>& columnsByName() const;
 
     std::shared_ptr<Statement> mStatement;

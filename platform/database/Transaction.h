@@ -15,6 +15,8 @@ public:
     void commit();
 
 private:
+    void endQuietly(void (Connection::*end)()) noexcept;
+
     Connection& mConnection;
     Connection::Intent mIntent;
     bool mIsOpen = true;

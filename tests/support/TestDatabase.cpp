@@ -1,0 +1,67 @@
+#include "tests/support/TestDatabase.h"
+
+#include "ZuduComponents/session/CCategory.h"
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/Schema.h"
+#include "tests/support/Home.h"
+
+std::shared_ptr<CSession> openSession(const QString& path)
+{
+    auto session = std::make_shared<CSession>();
+    session->Connect2Database(path, "sa", {});
+    session->SetUserID(1);
+    session->SetAdministratorRights();
+    return session;
+}
+
+std::shared_ptr<CSession> newSession(const QString& path)
+{
+    const QString file = path.isEmpty() ? homePath("test.mdb") : path;
+    createDatabase(file, {});
+    return openSession(file);
+}
+
+int DatabaseTest::folderID(const QString& name) const
+{
+    const std::optional<int> id = database().queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Name = ?", {name});
+    EXPECT_TRUE(id) << "there is no folder " << qUtf8Printable(name);
+    return id.value_or(-1);
+}
+
+int DatabaseTest::addFolder(const QString& name, FolderType type, int parentID) const
+{
+    const auto folder = session->require(session->CreateFolder());
+    folder->SetName(name);
+    folder->SetItemsType(type);
+    folder->SetParentID(parentID);
+    session->require(folder->Save());
+    return folder->ID();
+}
+
+int DatabaseTest::addCategory(const QString& name, int color, int backColor) const
+{
+    CCategory category;
+    category.SetSession(session);
+    category.SetName(name);
+    category.SetColor(color);
+    category.SetBackColor(backColor);
+    session->require(category.Save());
+    return category.ID();
+}
+
+int DatabaseTest::rowCount(const QString& source) const
+{
+    return database().queryInteger("SELECT count(*) FROM " + source).value();
+}
+
+QStringList DatabaseTest::rowsOf(const QString& sql) const
+{
+    QStringList lines;
+    for (Recordset rows = database().query(sql); !rows.atEnd(); rows.next()) {
+        QStringList cells;
+        for (int column = 0; column < rows.columnCount(); ++column)
+            cells << (rows.isNull(column) ? "NULL" : rows.text(column));
+        lines << cells.join('|');
+    }
+    return lines;
+}
