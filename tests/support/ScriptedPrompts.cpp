@@ -11,7 +11,9 @@ Answer takeNext(std::deque<Answer>& queue, const QString& prompt)
         ADD_FAILURE() << "unexpected prompt: " << qUtf8Printable(prompt);
         return {};
     }
-    Answer answer = std::move(queue.front());
+    // Moving out of the front and then popping it trips a false warning of GCC 12 about optional texts.
+    Answer answer;
+    std::swap(answer, queue.front());
     queue.pop_front();
     return answer;
 }

@@ -28,7 +28,7 @@ public:
 private:
     struct Expected {
         QString text;
-        QMessageBox::StandardButton answer;
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
         std::function<void()> whileOpen;
     };
 
