@@ -1,0 +1,128 @@
+#include "bench/Measurements.h"
+
+#include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/session/CSession.h"
+#include "platform/base/Error.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const char* const unitOfWork = "R: step through SELECT * FROM Contacts with the bare engine";
+
+using Body = std::function<void(CSession&)>;
+
+struct Work {
+    const char* name;
+    double budget;
+    Body body;
+};
+
+void readEveryContactAsText(const QString& path)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT * FROM Contacts", -1, &statement, nullptr);
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < columns; ++column)
+            benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+}
+
+template <typename Collection, auto load>
+Body loadingAll()
+{
+    return [](CSession& session) {
+        Collection items;
+        if (!(session.*load)(items, {}, {}))
+            throw Error(0, session.GetEntireErrorDesc());
+        benchmark::DoNotOptimize(items.Count());
+    };
+}
+
+const Work works[] = {
+    {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>()},
+    {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>()},
+};
+
+std::shared_ptr<CSession> sessionOn(const QString& path)
+{
+    auto session = std::make_shared<CSession>();
+    session->Connect2Database(path, {}, {});
+    session->SetAdministratorRights();
+    return session;
+}
+
+/// Keeps the time of each run, in milliseconds, under the benchmark's name.
+class Collector : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                throw Error(0, QString::fromStdString(run.benchmark_name() + ": " + run.error_message));
+            milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    std::map<std::string, double> milliseconds;
+};
+
+} // namespace
+
+void registerMeasurements(const QString& path)
+{
+    benchmark::RegisterBenchmark(unitOfWork, [path](benchmark::State& state) {
+        for (auto _ : state)
+            readEveryContactAsText(path);
+    })->Unit(benchmark::kMillisecond);
+
+    for (const Work& work : works) {
+        benchmark::RegisterBenchmark(work.name, [path, &work](benchmark::State& state) {
+            const auto session = sessionOn(path);
+            for (auto _ : state)
+                work.body(*session);
+        })->Unit(benchmark::kMillisecond);
+    }
+}
+
+std::vector<Figure> runMeasurements()
+{
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    std::vector<Figure> figures{{unitOfWork, collector.milliseconds.at(unitOfWork), std::nullopt}};
+    for (const Work& work : works) {
+        if (const auto found = collector.milliseconds.find(work.name); found != collector.milliseconds.end())
+            figures.push_back({work.name, found->second, work.budget});
+    }
+    return figures;
+}
+
+QString reportOf(const std::vector<Figure>& figures)
+{
+    const double r = figures.front().milliseconds;
+    QString report = "| Work | Time | Multiple of R | Budget | Met |\n|---|---:|---:|---:|---|\n";
+    for (const Figure& figure : figures) {
+        const double multiple = figure.milliseconds / r;
+        report += QString("| %1 | %2 ms | %3 | %4 | %5 |\n")
+                      .arg(figure.work)
+                      .arg(figure.milliseconds, 0, 'f', 1)
+                      .arg(multiple, 0, 'f', 2)
+                      .arg(figure.budget ? QString::number(*figure.budget) + " R" : QString("1 R"))
+                      .arg(!figure.budget ? "" : multiple <= *figure.budget ? "yes" : "no");
+    }
+    return report;
+}

@@ -1,0 +1,73 @@
+// Measures the data layer and the windows against their budgets on a seeded database.
+//
+//     kestrova-bench [--seed-only PATH] [--report FILE] [google-benchmark options]
+
+#include "bench/Measurements.h"
+#include "bench/SeedDatabase.h"
+#include "platform/base/Error.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+void writeReport(const QString& path, const QString& table)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Error(0, "Cannot write " + path);
+    file.write("# Performance\n\n"
+               "Measured by `scripts/bench` on its seeded database: 20,000 contacts (a third with birthdays), 50,000 "
+               "events over ten years and 200 series that began ten years ago, 10,000 tasks, 5,000 notes and 1,000 "
+               "alarms. Each time is the mean of as many runs as fit in half a second, and is also given as a "
+               "multiple of R, the first row.\n\n");
+    file.write(table.toUtf8());
+}
+
+int run(int argc, char** argv)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto option = [&](const QString& name) {
+        const qsizetype at = arguments.indexOf(name);
+        return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+    };
+
+    if (const QString path = option("--seed-only"); !path.isEmpty()) {
+        seedDatabase(path);
+        return 0;
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bench.mdb");
+    QElapsedTimer seeding;
+    seeding.start();
+    seedDatabase(path);
+    std::fprintf(stderr, "Seeded the database in %.1f s\n", seeding.elapsed() / 1000.0);
+
+    benchmark::Initialize(&argc, argv);
+    registerMeasurements(path);
+    const QString table = reportOf(runMeasurements());
+    std::fputs(qUtf8Printable(table), stdout);
+    if (const QString report = option("--report"); !report.isEmpty())
+        writeReport(report, table);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kestrova-bench: %s\n", error.what());
+        return 1;
+    }
+}
