@@ -122,7 +122,9 @@ QString reportOf(const std::vector<Figure>& figures)
                       .arg(figure.milliseconds, 0, 'f', 1)
                       .arg(multiple, 0, 'f', 2)
                       .arg(figure.budget ? QString::number(*figure.budget) + " R" : QString("1 R"))
-                      .arg(!figure.budget ? "" : multiple <= *figure.budget ? "yes" : "no");
+                      .arg(!figure.budget               ? ""
+                           : multiple <= *figure.budget ? "yes"
+                                                        : "no");
     }
     return report;
 }

@@ -16,13 +16,14 @@
 
 namespace {
 
-const QStringList firstNames = {"Ann", "Bernd", "Chloé", "Dmitri", "Eva", "Farid", "Grete", "Hiro", "Inés", "Jonas",
-                                "Kalle", "Lena", "Mateo", "Nora", "Oskar", "Priya", "Quentin", "Rosa", "Sven", "Tuğba"};
-const QStringList lastNames = {"Miller", "Schmidt", "Dubois", "Ivanov", "Rossi", "Haddad", "Nilsson", "Tanaka",
-                               "García", "Weber", "Öztürk", "Novak", "Fischer", "Kowalski", "Brown", "Moreau"};
+const QStringList firstNames = {"Ann",   "Bernd", "Chloé",   "Dmitri", "Eva",  "Farid", "Grete",
+                                "Hiro",  "Inés",  "Jonas",   "Kalle",  "Lena", "Mateo", "Nora",
+                                "Oskar", "Priya", "Quentin", "Rosa",   "Sven", "Tuğba"};
+const QStringList lastNames = {"Miller", "Schmidt", "Dubois", "Ivanov", "Rossi",   "Haddad",   "Nilsson", "Tanaka",
+                               "García", "Weber",   "Öztürk", "Novak",  "Fischer", "Kowalski", "Brown",   "Moreau"};
 const QStringList cities = {"Springfield", "Lyon", "Graz", "Malmö", "Porto", "Aarhus", "Leeds", "Brno", "Turin"};
-const QStringList words = {"budget", "review", "call", "dentist", "lunch", "offsite", "invoice", "school", "flight",
-                           "meeting", "plan", "report", "garden", "party", "visit", "training"};
+const QStringList words = {"budget", "review",  "call", "dentist", "lunch",  "offsite", "invoice", "school",
+                           "flight", "meeting", "plan", "report",  "garden", "party",   "visit",   "training"};
 
 /// Deterministic choices, so that every run measures the same data.
 class Dice {
@@ -50,8 +51,7 @@ private:
 
 int folderNamed(Connection& database, const QString& name)
 {
-    return database.queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Name = ? AND FLD_Protected = 1", {name})
-        .value();
+    return database.queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Name = ? AND FLD_Protected = 1", {name}).value();
 }
 
 void addContacts(CSession& session, Dice& dice, int count)

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -30,6 +31,14 @@ LaunchResult resultOfExit(int code, QProcess::ExitStatus status)
     return code == 0 ? LaunchResult::Started : LaunchResult::Failed;
 }
 
+/// The openers that are still running. Each deletes itself when its program ends, which may be after ours, so the
+/// list is never destroyed.
+QSet<QProcess*>& runningOpeners()
+{
+    static auto* const processes = new QSet<QProcess*>;
+    return *processes;
+}
+
 LaunchResult runOpener(const QString& target)
 {
     const QString opener = QStandardPaths::findExecutable("xdg-open");
@@ -49,7 +58,11 @@ LaunchResult runOpener(const QString& target)
 
     LaunchResult result = LaunchResult::Started;
     QEventLoop loop;
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    runningOpeners().insert(process);
+    QObject::connect(process, &QProcess::finished, process, [process] {
+        runningOpeners().remove(process);
+        process->deleteLater();
+    });
     QObject::connect(process, &QProcess::finished, &loop, [&](int code, QProcess::ExitStatus status) {
         result = resultOfExit(code, status);
         loop.quit();
