@@ -101,7 +101,8 @@ void OpenDatabase(CSession& session, const QString& path)
         offerUpgrade(session, connectChecked(session, path, Connection::ReadWrite));
     } catch (const std::exception&) {
         const QString text = currentErrorText("OpenDatabase");
-        session.DisconnectFromDatabase();
+        if (session.IsConnected())
+            session.DisconnectFromDatabase();
         throw Failure(text);
     }
 }
