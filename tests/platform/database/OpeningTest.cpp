@@ -15,14 +15,14 @@ namespace {
 
 constexpr std::chrono::milliseconds shortWait{100};
 
-/// Makes the file `path` bad in one way, and gives what keeps it so while it lives.
-using Spoiler = std::function<std::shared_ptr<void>(const QString& path)>;
+/// Whatever keeps a file bad while it lives, such as another program that holds a lock.
+using Keeper = std::shared_ptr<void>;
+/// Makes the file `path` bad in one way.
+using Spoiler = std::function<Keeper(const QString& path)>;
 
-std::shared_ptr<void> cutTo(const QString& path, qint64 size)
+Keeper cutTo(const QString& path, qint64 size)
 {
-    QFile file(path);
-    file.open(QIODevice::ReadWrite);
-    file.resize(size);
+    QFile(path).resize(size);
     return nullptr;
 }
 
@@ -34,28 +34,32 @@ struct BadFile {
 };
 
 const BadFile badFiles[] = {
-    {"missing", [](const QString& path) { return QFile::remove(path), nullptr; }, errorNumber::fileNotFound,
-     "Could not find the database file"},
+    {"missing",
+     [](const QString& path) -> Keeper {
+         QFile::remove(path);
+         return nullptr;
+     },
+     errorNumber::fileNotFound, "Could not find the database file"},
     {"empty", [](const QString& path) { return cutTo(path, 0); }, errorNumber::badFileFormat, "empty"},
     {"cut within a page", [](const QString& path) { return cutTo(path, QFile(path).size() - 100); },
      databaseError::damaged, "damaged"},
     {"cut after its first page", [](const QString& path) { return cutTo(path, 4096); }, databaseError::damaged,
      "damaged"},
     {"a text file",
-     [](const QString& path) {
+     [](const QString& path) -> Keeper {
          QFile::remove(path);
          createFile(path, QByteArray("Name;Phone\nAnna;555 0100\n").repeated(500));
          return nullptr;
      },
      errorNumber::badFileFormat, "Unrecognized database format"},
     {"read-only",
-     [](const QString& path) {
+     [](const QString& path) -> Keeper {
          QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
          return nullptr;
      },
      errorNumber::permissionDenied, "read-only"},
     {"in a write transaction of another program",
-     [](const QString& path) -> std::shared_ptr<void> {
+     [](const QString& path) -> Keeper {
          auto peer = std::make_shared<Peer>(QStringList{"lock", path});
          EXPECT_EQ(peer->nextLine(), "locked");
          return peer;
@@ -72,7 +76,7 @@ TEST(Opening, ABadFileIsAClearErrorAndStaysAsItWas)
         enterNewHome();
         // Big enough to have many pages.
         const QString path = newItemsFile("bad.mdb", QStringList(2000, QString(100, 'x')));
-        const std::shared_ptr<void> keeper = bad.spoil(path);
+        const Keeper keeper = bad.spoil(path);
         const FolderSnapshot before = snapshotOf(homePath());
 
         const Error error = errorOf([&] { Connection(path, {}, Connection::ReadWrite, shortWait); });

@@ -19,7 +19,8 @@ TEST(Sharing, ARestoreWaitsUntilNobodyElseIsConnected)
     }
     database.restoreFrom(source);
     EXPECT_EQ(itemNames(database), QStringList{"Bert"});
-    EXPECT_EQ(itemNames(*std::make_unique<Connection>(path)), QStringList{"Bert"});
+    Connection later(path);
+    EXPECT_EQ(itemNames(later), QStringList{"Bert"});
 }
 
 TEST(Sharing, TheLastToLeaveRemovesTheSideFile)
