@@ -117,7 +117,7 @@ TEST_F(SessionCore, OnlyTheViewerBitIsRefused)
 TEST_F(SessionCore, TheFileNameAndPasswordAreValuesOfTheirOwn)
 {
     const QString path = homePath("a;b.mdb");
-    const QString password = "pass;Data Source=test.mdb";
+    const QString password = "it's;Data Source=test.mdb";
     createDatabase(path, password);
     const auto other = std::make_shared<CSession>();
 
@@ -127,12 +127,13 @@ TEST_F(SessionCore, TheFileNameAndPasswordAreValuesOfTheirOwn)
     EXPECT_FALSE(other->IsConnected());
 
     const QString quotedPath = '"' + path + '"';
-    const QString quotedPassword = "'" + password + "'";
+    const QString singleQuotedPassword = "'" + QString(password).replace("'", "''") + "'";
+    const QString doubleQuotedPassword = '"' + password + '"';
     const QString connectionStrings[] = {
         "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quotedPath +
-            ";User ID=Admin;Jet OLEDB:Database Password=" + quotedPassword,
+            ";User ID=Admin;Jet OLEDB:Database Password=" + singleQuotedPassword,
         "provider=Microsoft.Jet.OLEDB.4.0; data source = " + quotedPath +
-            " ;jet oledb:database password=" + quotedPassword + ";Persist Security Info=False",
+            " ;jet oledb:database password=" + doubleQuotedPassword + ";Persist Security Info=False",
     };
     for (const QString& connectionString : connectionStrings) {
         EXPECT_TRUE(other->Connect2DatabaseCS(connectionString)) << qPrintable(connectionString);
