@@ -38,7 +38,8 @@ public:
 
     // The connection. These throw.
     bool Connect2Database(const QString& path, const QString& userName, const QString& password);
-    /// Reads "Data Source" and "Jet OLEDB:Database Password" from a list of key=value pairs; values may be quoted.
+    /// Reads "Data Source" and "Jet OLEDB:Database Password" from a list of key=value pairs. A value that holds a
+    /// semicolon must be in single or double quotes, with its own quotes doubled.
     bool Connect2DatabaseCS(const QString& connectionString);
     bool DisconnectFromDatabase();
     bool IsConnected() const { return mConnection != nullptr; }

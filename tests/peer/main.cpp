@@ -1,0 +1,65 @@
+// Another program on the same database file, for the tests of sharing. It talks on its standard streams:
+//
+//     database_peer draw FILE COUNT   says "ready", waits for a line, then prints COUNT new contact IDs, one a line
+//     database_peer lock FILE         says "locked" while it writes to FILE, and lets go when its input ends
+//
+// A failure is printed on standard error and ends the program with status 1.
+
+#include "ZuduComponents/session/CSession.h"
+#include "platform/database/Connection.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+namespace {
+
+void waitForLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+void say(const std::string& line)
+{
+    std::cout << line << std::endl;
+}
+
+void draw(const QString& path, int count)
+{
+    const auto session = std::make_shared<CSession>();
+    session->Connect2Database(path, "sa", {});
+    say("ready");
+    waitForLine();
+    for (int drawn = 0; drawn < count; ++drawn)
+        say(std::to_string(session->drawID(sequence::contact)));
+}
+
+void lock(const QString& path)
+{
+    Connection database(path);
+    database.execute("BEGIN EXCLUSIVE");
+    database.execute("CREATE TABLE PeerWasHere (ID INTEGER)");
+    say("locked");
+    waitForLine();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    try {
+        if (arguments.size() == 4 && arguments[1] == "draw")
+            draw(arguments[2], arguments[3].toInt());
+        else if (arguments.size() == 3 && arguments[1] == "lock")
+            lock(arguments[2]);
+        else
+            throw Error(errorNumber::invalidArgument, "Usage: database_peer draw FILE COUNT | lock FILE");
+    } catch (const Error& error) {
+        std::cerr << error.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
