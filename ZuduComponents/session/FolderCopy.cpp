@@ -25,8 +25,8 @@ struct FolderContent {
 
 /// Through the session's own operations, so that each item brings its sub-records and derived entries along.
 template <typename Kind>
-FolderContent contentOf(FolderType type, bool (CSession::*load)(KeyedCollection<Kind>&, int),
-                        std::shared_ptr<Kind> (CSession::*duplicate)(int), bool (CSession::*remove)(int))
+FolderContent itemsOfKind(FolderType type, bool (CSession::*load)(KeyedCollection<Kind>&, int),
+                          std::shared_ptr<Kind> (CSession::*duplicate)(int), bool (CSession::*remove)(int))
 {
     return {
         type,
@@ -49,11 +49,11 @@ FolderContent contentOf(FolderType type, bool (CSession::*load)(KeyedCollection<
 }
 
 const FolderContent contents[] = {
-    contentOf(FT_CONTACTS, &CSession::LoadContacts4Folder, &CSession::DuplicateContact, &CSession::DeleteContact),
-    contentOf(FT_TASKS, &CSession::LoadTasks4Folder, &CSession::DuplicateTask, &CSession::DeleteTask),
-    contentOf(FT_Notes, &CSession::LoadNotes4Folder, &CSession::DuplicateNote, &CSession::DeleteNote),
-    contentOf(FT_EVENTS, &CSession::LoadEvents4Folder, &CSession::DuplicateEvent, &CSession::DeleteEvent),
-    contentOf(FT_ALARMS, &CSession::LoadAlarms4Folder, &CSession::DuplicateAlarm, &CSession::DeleteAlarm),
+    itemsOfKind(FT_CONTACTS, &CSession::LoadContacts4Folder, &CSession::DuplicateContact, &CSession::DeleteContact),
+    itemsOfKind(FT_TASKS, &CSession::LoadTasks4Folder, &CSession::DuplicateTask, &CSession::DeleteTask),
+    itemsOfKind(FT_Notes, &CSession::LoadNotes4Folder, &CSession::DuplicateNote, &CSession::DeleteNote),
+    itemsOfKind(FT_EVENTS, &CSession::LoadEvents4Folder, &CSession::DuplicateEvent, &CSession::DeleteEvent),
+    itemsOfKind(FT_ALARMS, &CSession::LoadAlarms4Folder, &CSession::DuplicateAlarm, &CSession::DeleteAlarm),
 };
 
 /// Null for a folder of no known kind, whose items are left alone.
