@@ -22,6 +22,7 @@ public:
     RECORD_PROPERTY(QString, CustomField2)
 
     /// Turns a saved task into its next occurrence, for the next Save to insert; the stored task stays as it is.
+    /// The task counts as one of the recurrence's occurrences, so a series of three makes three tasks in all.
     /// False, with nothing changed, when the series has ended or no IDs could be drawn.
     bool ApplyRecurrence();
     /// Copies the task into `target`, or into a new one, without its sub-records and its custom fields.
