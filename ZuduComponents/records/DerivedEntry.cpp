@@ -49,9 +49,5 @@ void DerivedEntry::update(const Record& owner, Date date, const QString& name, c
 
 void DerivedEntry::remove(const CSession& session, int ownerID) const
 {
-    const Values owner{ownerID, eventType, session.protectedFolderID(folderName)};
-    // An entry's rule is its own, and would be left behind with nothing pointing to it.
-    session.database().execute("DELETE FROM Recurrences WHERE REC_ID IN (SELECT EVE_RecurrenceID" + ofOwner + ')',
-                               owner);
-    session.database().execute("DELETE" + ofOwner, owner);
+    session.database().execute("DELETE" + ofOwner, {ownerID, eventType, session.protectedFolderID(folderName)});
 }

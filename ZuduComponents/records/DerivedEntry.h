@@ -16,7 +16,6 @@ struct DerivedEntry {
 
     /// Creates or refreshes the owner's entry, or removes it when `date` is the zero date.
     void update(const Record& owner, Date date, const QString& name, const RecurrenceRule& rule) const;
-    /// Deletes the owner's entries together with their rules.
     void remove(const CSession& session, int ownerID) const;
 
     const char* eventType;

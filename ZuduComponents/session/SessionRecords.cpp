@@ -339,10 +339,3 @@ int CSession::GetContactIDByPhoneNumber(const QString& number)
     const auto firstContact = [&] { return database().queryInteger(sql, {number}).value_or(-1); };
     return trap(__func__, firstContact, -1);
 }
-
-int CSession::protectedFolderID(const QString& name) const
-{
-    return database()
-        .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Protected=1 AND FLD_Name=? ORDER BY FLD_ID", {name})
-        .value_or(-1);
-}
