@@ -21,9 +21,14 @@ using Body = std::function<void(CSession&)>;
 
 struct Work {
     const char* name;
+    /// In multiples of R.
     double budget;
     Body body;
+    /// Whether it is also measured on five times the data, where it may take six times as long.
+    bool scales = false;
 };
+
+constexpr double largerDataBudget = 6;
 
 void readEveryContactAsText(const QString& path)
 {
@@ -52,9 +57,14 @@ Body loadingAll()
 }
 
 const Work works[] = {
-    {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>()},
-    {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>()},
+    {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>(), true},
+    {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>(), true},
 };
+
+std::string onLargerData(const char* work)
+{
+    return std::string(work) + ", five times the data";
+}
 
 std::shared_ptr<CSession> sessionOn(const QString& path)
 {
@@ -82,19 +92,24 @@ public:
 
 } // namespace
 
-void registerMeasurements(const QString& path)
+void registerMeasurements(const BenchDatabases& databases)
 {
-    benchmark::RegisterBenchmark(unitOfWork, [path](benchmark::State& state) {
+    benchmark::RegisterBenchmark(unitOfWork, [path = databases.usual](benchmark::State& state) {
         for (auto _ : state)
             readEveryContactAsText(path);
     })->Unit(benchmark::kMillisecond);
 
-    for (const Work& work : works) {
-        benchmark::RegisterBenchmark(work.name, [path, &work](benchmark::State& state) {
+    const auto add = [](const std::string& name, const QString& path, const Work& work) {
+        benchmark::RegisterBenchmark(name.c_str(), [path, &work](benchmark::State& state) {
             const auto session = sessionOn(path);
             for (auto _ : state)
                 work.body(*session);
         })->Unit(benchmark::kMillisecond);
+    };
+    for (const Work& work : works) {
+        add(work.name, databases.usual, work);
+        if (work.scales && !databases.larger.isEmpty())
+            add(onLargerData(work.name), databases.larger, work);
     }
 }
 
@@ -102,29 +117,34 @@ std::vector<Figure> runMeasurements()
 {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    const auto& times = collector.milliseconds;
 
-    std::vector<Figure> figures{{unitOfWork, collector.milliseconds.at(unitOfWork), std::nullopt}};
+    const double r = times.at(unitOfWork);
+    std::vector<Figure> figures{{unitOfWork, r}};
     for (const Work& work : works) {
-        if (const auto found = collector.milliseconds.find(work.name); found != collector.milliseconds.end())
-            figures.push_back({work.name, found->second, work.budget});
+        const auto usual = times.find(work.name);
+        if (usual == times.end())
+            continue;
+        figures.push_back({work.name, usual->second, usual->second / r, work.budget});
+        if (const auto larger = times.find(onLargerData(work.name)); larger != times.end())
+            figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / usual->second,
+                               largerDataBudget, true});
     }
     return figures;
 }
 
 QString reportOf(const std::vector<Figure>& figures)
 {
-    const double r = figures.front().milliseconds;
-    QString report = "| Work | Time | Multiple of R | Budget | Met |\n|---|---:|---:|---:|---|\n";
+    QString report = "| Work | Time | Multiple | Budget | Met |\n|---|---:|---:|---:|---|\n";
     for (const Figure& figure : figures) {
-        const double multiple = figure.milliseconds / r;
+        const QString unit = figure.onLargerData ? " × usual" : " R";
+        const QString met = !figure.budget ? QString() : figure.multiple <= *figure.budget ? "yes" : "no";
         report += QString("| %1 | %2 ms | %3 | %4 | %5 |\n")
                       .arg(figure.work)
                       .arg(figure.milliseconds, 0, 'f', 1)
-                      .arg(multiple, 0, 'f', 2)
-                      .arg(figure.budget ? QString::number(*figure.budget) + " R" : QString("1 R"))
-                      .arg(!figure.budget               ? ""
-                           : multiple <= *figure.budget ? "yes"
-                                                        : "no");
+                      .arg(QString::number(figure.multiple, 'f', 2) + unit)
+                      .arg(figure.budget ? QString::number(*figure.budget) + unit : QString())
+                      .arg(met);
     }
     return report;
 }

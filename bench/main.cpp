@@ -1,6 +1,6 @@
 // Measures the data layer and the windows against their budgets on a seeded database.
 //
-//     kestrova-bench [--seed-only PATH] [--report FILE] [google-benchmark options]
+//     kestrova-bench [--seed-only PATH] [--usual-data-only] [--report FILE] [google-benchmark options]
 
 #include "bench/Measurements.h"
 #include "bench/SeedDatabase.h"
@@ -22,11 +22,13 @@ void writeReport(const QString& path, const QString& table)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(0, "Cannot write " + path);
-    file.write("# Performance\n\n"
-               "Measured by `scripts/bench` on its seeded database: 20,000 contacts (a third with birthdays), 50,000 "
-               "events over ten years and 200 series that began ten years ago, 10,000 tasks, 5,000 notes and 1,000 "
-               "alarms. Each time is the mean of as many runs as fit in half a second, and is also given as a "
-               "multiple of R, the first row.\n\n");
+    file.write(
+        "# Performance\n\n"
+        "Measured by `scripts/bench` on its seeded database: 20,000 contacts (a third with birthdays), 50,000 "
+        "events over ten years and 200 series that began ten years ago, 10,000 tasks, 5,000 notes and 1,000 "
+        "alarms. Each time is the mean of as many runs as fit in half a second, and is also given as a "
+        "multiple of R, the first row; the same work on five times the data is given as a multiple of its time on the "
+        "usual data.\n\n");
     file.write(table.toUtf8());
 }
 
@@ -44,14 +46,17 @@ int run(int argc, char** argv)
     }
 
     QTemporaryDir folder;
-    const QString path = folder.filePath("bench.mdb");
+    const BenchDatabases databases{folder.filePath("bench.mdb"),
+                                   arguments.contains("--usual-data-only") ? QString() : folder.filePath("larger.mdb")};
     QElapsedTimer seeding;
     seeding.start();
-    seedDatabase(path);
-    std::fprintf(stderr, "Seeded the database in %.1f s\n", seeding.elapsed() / 1000.0);
+    seedDatabase(databases.usual);
+    if (!databases.larger.isEmpty())
+        seedDatabase(databases.larger, SeedSize().times(5));
+    std::fprintf(stderr, "Seeded the databases in %.1f s\n", seeding.elapsed() / 1000.0);
 
     benchmark::Initialize(&argc, argv);
-    registerMeasurements(path);
+    registerMeasurements(databases);
     const QString table = reportOf(runMeasurements());
     std::fputs(qUtf8Printable(table), stdout);
     if (const QString report = option("--report"); !report.isEmpty())
