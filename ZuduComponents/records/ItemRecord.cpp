@@ -156,15 +156,19 @@ void ItemRecord::store()
             rowVanished();
         return;
     }
+    // A change of a sub-record alone is news to the others as well.
+    const bool changed = IsNew() || IsModified();
     for (const Part& part : parts())
         storePart(part);
 
+    const Date now = Clock::now();
     const bool rowWritten = isRowDue();
     if (rowWritten) {
-        mDateLastUpdate = Clock::now();
-        writeRow(mDateLastUpdate);
-        stampFolders(mDateLastUpdate);
+        mDateLastUpdate = now;
+        writeRow(now);
     }
+    if (changed)
+        stampFolders(now);
     storeDependents(rowWritten);
 }
 

@@ -26,7 +26,8 @@ public:
 
 /// What contacts, tasks, notes, events and alarms have in common: all that lists, editors and printing need.
 ///
-/// The session, the flags, loading and saving extend to an item's sub-records.
+/// The session, the flags, loading and saving extend to an item's sub-records. Save stamps the item's folder whenever
+/// the item or one of its sub-records is new or changed, so that other programs reload it.
 class ItemRecord : public Record {
 public:
     RECORD_PROPERTY(int, FolderID)

@@ -153,6 +153,29 @@ std::optional<Day> matchingDayFrom(const RecurrenceRule& rule, Day origin, Day f
     }
 }
 
+/// The month or year of `day`, counted in steps of the rule from that of `origin`. Nothing when the rule may miss some
+/// of them, such as the 31st of a monthly rule.
+std::optional<qint64> periodOf(const RecurrenceRule& rule, Day origin, Day day)
+{
+    const bool isWeekOfMonth = rule.weekNumber >= 0 && rule.weekNumber <= RecurrenceRule::lastWeek;
+    const bool isMonthIndex = rule.options2 >= 0 && rule.options2 < monthsPerYear;
+    switch (rule.type) {
+    case REC_MONTHLY:
+        if (rule.subType == 0 ? rule.options1 < 1 || rule.options1 > 28 : !isWeekOfMonth)
+            return {};
+        return (monthOf(day) - monthOf(origin)) / rule.options2;
+    case REC_YEARLY:
+        // A day that a month lacks rolls over within the same year.
+        if (rule.subType == 0
+                ? rule.options1 < 0 || rule.options1 >= monthsPerYear || rule.options2 < 1 || rule.options2 > 31
+                : !isWeekOfMonth || !isMonthIndex)
+            return {};
+        return dateOf(day).year() - dateOf(origin).year();
+    default:
+        return {};
+    }
+}
+
 /// The first repetition, on day `from` or later, of a series that starts at `origin`.
 std::optional<Date> repetitionFrom(const RecurrenceRule& rule, Date origin, Day from)
 {
@@ -209,6 +232,12 @@ bool Series::isWithinCount(Date repetition) const
                                    flaggedUpTo(mRule, repetition.weekday()) - flaggedUpTo(mRule, start.weekday());
         return repetitions < mRule.count;
     }
+    // Where each due month or year holds one repetition, they are counted from the first repetition's.
+    const auto first = repetitionFrom(mRule, start, start.dayNumber() + 1);
+    const auto period = periodOf(mRule, start.dayNumber(), repetition.dayNumber());
+    if (first && period)
+        return *period - *periodOf(mRule, start.dayNumber(), first->dayNumber()) + 1 < mRule.count;
+
     std::optional<Date> reached = start;
     for (int counted = 1; counted < mRule.count && reached && *reached < repetition; ++counted)
         reached = repetitionFrom(mRule, start, reached->dayNumber() + 1);

@@ -54,8 +54,8 @@ struct Occurrence {
 /// The occurrences of a stored item: its own dates, whatever the rule says, and then the repetitions that the rule's
 /// count and end date allow. With an empty rule it is the item alone.
 ///
-/// A search jumps to the dates asked for, so an old series costs no more than a new one. (Only a monthly or yearly rule
-/// with a count is counted off from its start.)
+/// A search jumps to the dates asked for, so an old series costs no more than a new one. (Only a counted monthly rule
+/// on day 29, 30 or 31, or a counted rule with parameters out of range, is counted off from its start.)
 class Series {
 public:
     Series(const RecurrenceRule& rule, Date start, Date end);
