@@ -15,6 +15,9 @@
 
 namespace {
 
+/// Other programs on the machine slow some runs down; the median of a few leaves them out.
+constexpr int repetitions = 3;
+
 const char* const unitOfWork = "R: step through SELECT * FROM Contacts with the bare engine";
 
 using Body = std::function<void(CSession&)>;
@@ -74,7 +77,7 @@ std::shared_ptr<CSession> sessionOn(const QString& path)
     return session;
 }
 
-/// Keeps the time of each run, in milliseconds, under the benchmark's name.
+/// Keeps the median time of each benchmark's repetitions, in milliseconds, under its name.
 class Collector : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
@@ -83,7 +86,8 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 throw Error(0, QString::fromStdString(run.benchmark_name() + ": " + run.error_message));
-            milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.aggregate_name == "median")
+                milliseconds[run.run_name.str()] = run.GetAdjustedRealTime();
         }
     }
 
@@ -94,17 +98,25 @@ public:
 
 void registerMeasurements(const BenchDatabases& databases)
 {
-    benchmark::RegisterBenchmark(unitOfWork, [path = databases.usual](benchmark::State& state) {
-        for (auto _ : state)
-            readEveryContactAsText(path);
-    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(unitOfWork,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         readEveryContactAsText(path);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
 
     const auto add = [](const std::string& name, const QString& path, const Work& work) {
-        benchmark::RegisterBenchmark(name.c_str(), [path, &work](benchmark::State& state) {
-            const auto session = sessionOn(path);
-            for (auto _ : state)
-                work.body(*session);
-        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [path, &work](benchmark::State& state) {
+                                         const auto session = sessionOn(path);
+                                         for (auto _ : state)
+                                             work.body(*session);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
     };
     for (const Work& work : works) {
         add(work.name, databases.usual, work);
