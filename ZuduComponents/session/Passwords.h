@@ -4,7 +4,8 @@
 
 #include <QString>
 
-/// A salted Argon2id hash, which is slow to make on purpose. No password gives the empty text.
+/// A salted Argon2id hash, which is slow to make on purpose: some 70 ms, so that a login still feels immediate. No
+/// password gives the empty text.
 QString hashPassword(const QString& password);
 
 /// Whether `stored` came from hashPassword. Files of older versions hold the passwords themselves.
