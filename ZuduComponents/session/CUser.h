@@ -3,7 +3,9 @@
 #include "ZuduComponents/records/Record.h"
 #include "ZuduComponents/session/Rights.h"
 
-/// A user account. A new one gets its ID when it is first saved.
+/// A user account. A new one gets its ID when it is first saved, and is not stored while nothing has been entered.
+///
+/// Save refuses a data viewer, as the other saves do. Changing the password ends the user's remembered logins.
 class CUser final : public Record {
 public:
     static const RecordTable table;

@@ -33,12 +33,19 @@ QString hashPassword(const QString& password)
     return hash;
 }
 
-bool passwordMatches(const QString& hash, const QString& password)
+bool isPasswordHash(const QString& stored)
 {
-    if (hash.isEmpty() || isNone(password))
-        return hash.isEmpty() && isNone(password);
+    return stored.startsWith(crypto_pwhash_argon2id_STRPREFIX);
+}
+
+bool passwordMatches(const QString& stored, const QString& password)
+{
+    if (stored.isEmpty() || isNone(password))
+        return stored.isEmpty() && isNone(password);
+    if (!isPasswordHash(stored))
+        return stored.toCaseFolded() == password.toCaseFolded();
 
     startCryptography();
     const QByteArray bytes = foldedBytes(password);
-    return crypto_pwhash_argon2id_str_verify(qUtf8Printable(hash), bytes.constData(), bytes.size()) == 0;
+    return crypto_pwhash_argon2id_str_verify(qUtf8Printable(stored), bytes.constData(), bytes.size()) == 0;
 }

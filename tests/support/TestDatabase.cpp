@@ -54,10 +54,10 @@ int DatabaseTest::rowCount(const QString& source) const
     return database().queryInteger("SELECT count(*) FROM " + source).value();
 }
 
-QStringList DatabaseTest::rowsOf(const QString& sql) const
+QStringList rowsOf(Connection& database, const QString& sql)
 {
     QStringList lines;
-    for (Recordset rows = database().query(sql); !rows.atEnd(); rows.next()) {
+    for (Recordset rows = database.query(sql); !rows.atEnd(); rows.next()) {
         QStringList cells;
         for (int column = 0; column < rows.columnCount(); ++column)
             cells << (rows.isNull(column) ? "NULL" : rows.text(column));

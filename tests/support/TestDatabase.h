@@ -14,6 +14,9 @@ std::shared_ptr<CSession> openSession(const QString& path);
 /// Creates a database without a password, by default test.mdb in the home folder, and opens it.
 std::shared_ptr<CSession> newSession(const QString& path = {});
 
+/// Each row of a query as its columns joined by "|", with "NULL" for Null.
+QStringList rowsOf(Connection& database, const QString& sql);
+
 /// Gives each test a new database with a connected session.
 class DatabaseTest : public testing::Test {
 protected:
@@ -28,8 +31,7 @@ protected:
 
     /// `source` is a table, which a WHERE may follow.
     int rowCount(const QString& source) const;
-    /// Each row of a query as its columns joined by "|", with "NULL" for Null.
-    QStringList rowsOf(const QString& sql) const;
+    QStringList rowsOf(const QString& sql) const { return ::rowsOf(database(), sql); }
 
     const std::shared_ptr<CSession> session = newSession();
 };

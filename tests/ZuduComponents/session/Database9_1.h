@@ -1,0 +1,9 @@
+#pragma once
+
+// A database file as the program left it at version 9.1, before the upgrade steps.
+
+#include <QString>
+
+/// Makes the file with a few rows in every table, then runs `changes` on it. Its task root is still called "Task", its
+/// contacts and tasks refer to their lookup entries by ID, and its passwords are in clear text.
+void createDatabase9_1(const QString& path, const QString& changes = {});
