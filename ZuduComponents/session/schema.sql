@@ -83,6 +83,8 @@ CREATE TABLE Contacts (
 );
 CREATE INDEX Contacts_FolderID ON Contacts (CNT_FolderID);
 CREATE INDEX Contacts_CategoryID ON Contacts (CNT_CategoryID);
+CREATE INDEX Contacts_BirthDate ON Contacts (CNT_BirthDate);
+CREATE INDEX Contacts_Anniversary ON Contacts (CNT_Anniversary);
 
 CREATE TABLE Tasks (
     TSK_ID             INTEGER PRIMARY KEY,
@@ -142,6 +144,7 @@ CREATE INDEX Events_CategoryID ON Events (EVE_CategoryID);
 CREATE INDEX Events_RecurrenceID ON Events (EVE_RecurrenceID);
 CREATE INDEX Events_NotificationID ON Events (EVE_NotificationID);
 CREATE INDEX Events_LinkID ON Events (EVE_LinkID);
+CREATE INDEX Events_ContactID ON Events (EVE_ContactID);
 CREATE INDEX Events_StartDate ON Events (EVE_StartDate);
 CREATE INDEX Events_EndDate ON Events (EVE_EndDate);
 
@@ -159,6 +162,9 @@ CREATE TABLE Alarms (
 );
 CREATE INDEX Alarms_FolderID ON Alarms (ALA_FolderID);
 CREATE INDEX Alarms_CategoryID ON Alarms (ALA_CategoryID);
+CREATE INDEX Alarms_RecurrenceID ON Alarms (ALA_RecurrenceID);
+CREATE INDEX Alarms_NotificationID ON Alarms (ALA_NotificationID);
+CREATE INDEX Alarms_AttachementID ON Alarms (ALA_AttachementID);
 CREATE INDEX Alarms_StartDate ON Alarms (ALA_StartDate);
 
 CREATE TABLE Notifications (
@@ -217,6 +223,7 @@ CREATE TABLE PhoneLogs (
     PL_Direction      INTEGER -- 0 incoming, 1 outgoing
 );
 CREATE INDEX PhoneLogs_ContactID ON PhoneLogs (PL_ContactID);
+CREATE INDEX PhoneLogs_RecordDate ON PhoneLogs (PL_RecordDate);
 
 -- Which user has been reminded of which occurrence.
 CREATE TABLE ViewedAlarms (

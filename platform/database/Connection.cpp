@@ -72,6 +72,9 @@ Connection::Connection(const QString& path, const QString& password, Access acce
     checkFile(access);
     checkDatabasePassword(*this, password);
     if (access == ReadWrite) {
+        // A write-ahead log is unsafe on a network share, so a file that another program switched to one goes back.
+        if (query("PRAGMA journal_mode").text(0) == u"wal")
+            execute("PRAGMA journal_mode = DELETE");
         execute("PRAGMA synchronous = FULL");
         mSharingLock = std::make_unique<SharingLock>(path, busyTimeout);
     }

@@ -128,3 +128,14 @@ TEST(Opening, CreatingRefusesAnExistingFileAndLeavesNothingAfterAFailure)
         [&] { Connection::create(path, {}, [](Connection& database) { database.execute("CREATE TABLE Broken ("); }); });
     EXPECT_EQ(snapshotOf(homePath()), before);
 }
+
+TEST(Opening, AFileWithAWriteAheadLogGoesBackToARollbackJournal)
+{
+    const QString path = newItemsFile("items.mdb", {"a"});
+    Connection(path).execute("PRAGMA journal_mode = WAL");
+    ASSERT_EQ(Connection(path, {}, Connection::ReadOnly).query("PRAGMA journal_mode").text(0), "wal");
+
+    Connection database(path);
+    EXPECT_EQ(database.query("PRAGMA journal_mode").text(0), "delete");
+    EXPECT_EQ(itemNames(database), QStringList{"a"});
+}
