@@ -64,7 +64,8 @@ public:
     /// The number of midnights between the two.
     constexpr int daysTo(Date other) const { return other.dayNumber() - dayNumber(); }
 
-    friend constexpr auto operator<=>(Date, Date) = default;
+    friend constexpr bool operator==(Date, Date) = default;
+    friend constexpr std::strong_ordering operator<=>(Date a, Date b) { return a.mSeconds <=> b.mSeconds; }
     friend size_t qHash(Date date, size_t seed = 0) { return qHash(date.mSeconds, seed); }
 
 private:
