@@ -1,6 +1,7 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/session/Passwords.h"
 #include "ZuduComponents/session/Schema.h"
 #include "platform/base/Clock.h"
 #include "platform/database/TableLayout.h"
@@ -173,6 +174,31 @@ TEST_F(UpgradeTest, TextsLongerThanTheirDeclaredWidthsAreKept)
     EXPECT_EQ(rowsIn(*old, "SELECT CNT_FirstName, CNT_MI FROM Contacts WHERE CNT_ID = 1"),
               QStringList{"Anne|" + initials});
     old->database().checkIntegrity();
+}
+
+TEST_F(UpgradeTest, TheChainHashesPasswordsKeptInClearText)
+{
+    const QString hash = hashPassword("Kept");
+    const auto old = openOld(QString("INSERT INTO Users (USR_ID, USR_Rights, USR_Name, USR_Password) VALUES "
+                                     "(2, 2, 'bob', ''), (3, 2, 'cy', '   '), (4, 2, 'di', '%1'), (5, 2, 'ed', NULL)")
+                                 .arg(hash));
+    ASSERT_TRUE(runChain(*old, "9.1.3").done);
+
+    const QStringList stored = rowsIn(*old, "SELECT USR_Password FROM Users ORDER BY USR_ID");
+    ASSERT_EQ(stored.size(), 5);
+    EXPECT_TRUE(isPasswordHash(stored[0])) << qUtf8Printable(stored[0]);
+    EXPECT_EQ(stored.mid(1), (QStringList{"", "   ", hash, "NULL"}));
+
+    const struct {
+        const char* name;
+        const char* password;
+        bool matches;
+    } logins[] = {
+        {"admin", "SECRET", true}, {"admin", "", false}, {"bob", "", true},
+        {"cy", "", false},         {"di", "kept", true}, {"ed", "", true},
+    };
+    for (const auto& login : logins)
+        EXPECT_EQ(old->CheckUser(login.name, login.password) != nullptr, login.matches) << login.name;
 }
 
 TEST_F(UpgradeTest, TheFirstStepRaisesOnly9_1Versions)
