@@ -4,6 +4,7 @@
 
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CSession.h"
+#include "ZuduComponents/session/Passwords.h"
 #include "ZuduComponents/session/Schema.h"
 #include "ZuduComponents/session/UpgradeChanges.h"
 #include "platform/base/Clock.h"
@@ -50,9 +51,26 @@ void to9_3_3(CSession& session)
     addColumnOnce(session.database(), "Folders", {"FLD_ContentUpdated", Column::DateTime}, Clock::now());
 }
 
+/// Older versions kept passwords in clear text. A password of blanks stays as it is: it never let anybody in, and its
+/// hash would be that of no password.
+void hashClearPasswords(Connection& database)
+{
+    std::vector<std::pair<int, QString>> clear;
+    for (Recordset rows = database.query("SELECT USR_ID, USR_Password FROM Users WHERE USR_Password <> ''");
+         !rows.atEnd(); rows.next()) {
+        if (!isPasswordHash(rows.text(1)))
+            clear.emplace_back(rows.integer(0), rows.text(1));
+    }
+    for (const auto& [id, password] : clear) {
+        if (const QString hash = hashPassword(password); !hash.isEmpty())
+            database.execute("UPDATE Users SET USR_Password = ? WHERE USR_ID = ?", {hash, id});
+    }
+}
+
 void to9_3_4(CSession& session)
 {
     addColumnOnce(session.database(), "Categories", {"CAT_BackColor", Column::Integer}, CCategory::lightGrey);
+    hashClearPasswords(session.database());
     // The layout is now that of a new file, so it can have a new file's indexes.
     createIndexes(session.database());
 }

@@ -62,10 +62,30 @@ QStringList indexesOf(Connection& database, const QString& table, const QString&
     return statements;
 }
 
-/// The engine cannot change a column in place, so the rows move to a new table that takes the old one's name.
-void rebuild(Connection& database, const QString& table, const std::vector<Column>& columns,
-             const QString& droppedColumn = {})
+/// Widens every text column that holds longer texts than it declares. Older files declared widths without checking
+/// them, and a new table checks every declared width.
+void widenToLongestTexts(Connection& database, const QString& table, std::vector<Column>& columns)
 {
+    std::vector<Column*> limited;
+    QStringList longest;
+    for (Column& column : columns) {
+        if (column.type == Column::Text && column.width > 0) {
+            limited.push_back(&column);
+            longest << QString("max(length(%1))").arg(sqlName(column.name));
+        }
+    }
+    if (limited.empty())
+        return;
+    const Recordset row = database.query(QString("SELECT %1 FROM %2").arg(longest.join(','), sqlName(table)));
+    for (std::size_t i = 0; i < limited.size(); ++i)
+        limited[i]->width = std::max(limited[i]->width, row.integer(static_cast<int>(i)));
+}
+
+/// The engine cannot change a column in place, so the rows move to a new table that takes the old one's name. No
+/// text is cut or refused on the way.
+void rebuild(Connection& database, const QString& table, std::vector<Column> columns, const QString& droppedColumn = {})
+{
+    widenToLongestTexts(database, table, columns);
     QStringList names;
     for (const Column& column : columns)
         names << sqlName(column.name);
@@ -132,10 +152,6 @@ void changeColumn(Connection& database, const QString& table, const Column& colu
     Column& changed = *findColumn(columns, column.name);
     changed.type = column.type;
     changed.width = column.width;
-    if (changed.width > 0) {
-        const QString longest = QString("SELECT max(length(%1)) FROM %2").arg(sqlName(column.name), sqlName(table));
-        changed.width = std::max(changed.width, database.queryInteger(longest).value_or(0));
-    }
     rebuild(database, table, columns);
 }
 

@@ -28,7 +28,8 @@ bool hasColumn(Connection& database, const QString& table, const QString& column
 
 void createTable(Connection& database, const QString& table, const std::vector<Column>& columns);
 void addColumn(Connection& database, const QString& table, const Column& column);
-/// Never cuts a text: a column that holds longer ones becomes as wide as the longest.
+// changeColumn, dropColumn and dropRelations move the rows to a new table. They never cut or refuse a text: a text
+// column that holds longer ones than its width, changed or not, becomes as wide as the longest.
 void changeColumn(Connection& database, const QString& table, const Column& column);
 /// The indexes on the column go with it.
 void dropColumn(Connection& database, const QString& table, const QString& column);

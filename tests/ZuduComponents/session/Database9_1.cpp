@@ -2,6 +2,8 @@
 
 #include "platform/database/Connection.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const char* const layout = R"sql(
@@ -103,10 +105,13 @@ INSERT INTO PhoneLogs VALUES (1, 1, '1899-12-30 00:00:00', 'Offer', '555-0101', 
 
 } // namespace
 
-void createDatabase9_1(const QString& path, const QString& changes)
+void createDatabase9_1(const QString& path, const QString& changes, Widths widths)
 {
+    QString tables = layout;
+    if (widths == Widths::declaredOnly)
+        tables.remove(QRegularExpression(R"( CHECK \(length\(\w+\) <= \d+\))"));
     Connection::create(path, {}, [&](Connection& database) {
-        database.executeScript(layout);
+        database.executeScript(tables);
         database.executeScript(rows);
         if (!changes.isEmpty())
             database.executeScript(changes);

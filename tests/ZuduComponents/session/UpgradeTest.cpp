@@ -1,6 +1,7 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/session/Passwords.h"
 #include "ZuduComponents/session/Schema.h"
 #include "platform/base/Clock.h"
 #include "platform/database/TableLayout.h"
@@ -53,10 +54,10 @@ protected:
     UpgradeTest() { Clock::set(at("2027-01-05 10:00")); }
 
     /// A session on a new file of version 9.1.3.
-    std::shared_ptr<CSession> openOld(const QString& changes = {}) const
+    std::shared_ptr<CSession> openOld(const QString& changes = {}, Widths widths = Widths::checked) const
     {
         const QString path = homePath("old.mdb");
-        createDatabase9_1(path, changes);
+        createDatabase9_1(path, changes, widths);
         return openSession(path);
     }
 
@@ -146,6 +147,58 @@ TEST_F(UpgradeTest, ATypeChangeNeverCutsText)
               QStringList{(QStringList{phone, phone, initials, state}).join('|')});
     EXPECT_EQ(rowsIn(*old, "SELECT EVE_Text FROM Events"), QStringList{eventText});
     EXPECT_EQ(old->GetContact(1)->Phone(), phone);
+}
+
+TEST_F(UpgradeTest, TextsLongerThanTheirDeclaredWidthsAreKept)
+{
+    // Each column is left alone by some of the steps that rebuild its table.
+    const QString initials = QString("M").repeated(100);
+    const QString phone = QString("+1 555 0101 ").leftJustified(60, '9');
+    const QString taskName = QString("Renew the lease. ").repeated(20);
+    const auto old = openOld(QString("UPDATE Contacts SET CNT_MI = '%1', CNT_Phone = '%2' WHERE CNT_ID = 1;"
+                                     "UPDATE Tasks SET TSK_Name = '%3';")
+                                 .arg(initials, phone, taskName),
+                             Widths::declaredOnly);
+    const ChainResult result = runChain(*old, "9.1.3");
+    ASSERT_TRUE(result.done) << qUtf8Printable(result.version + ": " + old->GetEntireErrorDesc());
+
+    EXPECT_EQ(rowsIn(*old, "SELECT CNT_MI, CNT_Phone FROM Contacts WHERE CNT_ID = 1"),
+              QStringList{initials + '|' + phone});
+    EXPECT_EQ(rowsIn(*old, "SELECT TSK_Name FROM Tasks"), QStringList{taskName});
+    EXPECT_TRUE(layoutOf(old->database()).contains("CONTACTS.CNT_MI 2 100"));
+
+    const auto contact = old->GetContact(1);
+    ASSERT_TRUE(contact) << qUtf8Printable(old->GetEntireErrorDesc());
+    contact->SetFirstName("Anne");
+    EXPECT_TRUE(contact->Save()) << qUtf8Printable(old->GetEntireErrorDesc());
+    EXPECT_EQ(rowsIn(*old, "SELECT CNT_FirstName, CNT_MI FROM Contacts WHERE CNT_ID = 1"),
+              QStringList{"Anne|" + initials});
+    old->database().checkIntegrity();
+}
+
+TEST_F(UpgradeTest, TheChainHashesPasswordsKeptInClearText)
+{
+    const QString hash = hashPassword("Kept");
+    const auto old = openOld(QString("INSERT INTO Users (USR_ID, USR_Rights, USR_Name, USR_Password) VALUES "
+                                     "(2, 2, 'bob', ''), (3, 2, 'cy', '   '), (4, 2, 'di', '%1'), (5, 2, 'ed', NULL)")
+                                 .arg(hash));
+    ASSERT_TRUE(runChain(*old, "9.1.3").done);
+
+    const QStringList stored = rowsIn(*old, "SELECT USR_Password FROM Users ORDER BY USR_ID");
+    ASSERT_EQ(stored.size(), 5);
+    EXPECT_TRUE(isPasswordHash(stored[0])) << qUtf8Printable(stored[0]);
+    EXPECT_EQ(stored.mid(1), (QStringList{"", "   ", hash, "NULL"}));
+
+    const struct {
+        const char* name;
+        const char* password;
+        bool matches;
+    } logins[] = {
+        {"admin", "SECRET", true}, {"admin", "", false}, {"bob", "", true},
+        {"cy", "", false},         {"di", "kept", true}, {"ed", "", true},
+    };
+    for (const auto& login : logins)
+        EXPECT_EQ(old->CheckUser(login.name, login.password) != nullptr, login.matches) << login.name;
 }
 
 TEST_F(UpgradeTest, TheFirstStepRaisesOnly9_1Versions)
