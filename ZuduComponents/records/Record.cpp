@@ -129,13 +129,18 @@ void Record::writeRow(Date now)
         return;
     }
     if (mTable->key.drawn == RecordTable::OnFirstSave)
-        mID = session().drawID(mTable->key.sequence);
+        mID = drawID();
     insertRow(now);
 }
 
 void Record::insertRow(Date now)
 {
     executeWithFields(mTable->insert, now, true);
+}
+
+int Record::drawID()
+{
+    return session().drawID(mTable->key.sequence);
 }
 
 QString Record::procedure(const char* operation) const

@@ -101,6 +101,8 @@ protected:
     virtual void store();
     /// Called when the row to be updated is gone. By itself it lets that pass.
     virtual void rowVanished() {}
+    /// Draws the ID of a record that receives it on its first Save. A failure stays recorded as the draw's own.
+    virtual int drawID();
     /// Gives what takes back the changes that store() makes to this object. By itself, that to the ID.
     virtual Undo checkpoint();
     /// The display rows; by itself one for each field with a label.

@@ -14,6 +14,15 @@ bool SubRecord::Save2File(QTextStream& file) const
     });
 }
 
+int SubRecord::drawID()
+{
+    try {
+        return Record::drawID();
+    } catch (const ProcedureError& error) {
+        throw Error(error.number(), error.description());
+    }
+}
+
 void SubRecord::rowVanished()
 {
     // Another user emptied it meanwhile. The last writer wins, as with any other change.

@@ -15,4 +15,6 @@ protected:
 
     bool checksRights() const override { return false; }
     void rowVanished() override;
+    /// A failed draw is reported as a failure of this Save, with the sequence's error number and text.
+    int drawID() override;
 };

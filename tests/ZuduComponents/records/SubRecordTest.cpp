@@ -1,5 +1,7 @@
-// Recurrence rules and notifications as rows of their own, and as lines of an item's text file.
+// Sub-records as rows of their own, and as lines of an item's text file.
 
+#include "ZuduComponents/records/CAttachement.h"
+#include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CNotification.h"
 #include "ZuduComponents/records/CRecurrence.h"
 #include "platform/base/Clock.h"
@@ -140,4 +142,40 @@ TEST_F(SubRecordTest, ShowsANotificationsStatusByName)
                                      "Sending date\r\n");
     notification.SetStatus(NotificationStatus(9));
     EXPECT_THAT(linesOf(notification), HasText("Status:\r\n"));
+}
+
+TEST_F(SubRecordTest, ReportsAnIDThatCannotBeDrawnAsAFailureOfItsOwnSave)
+{
+    database().executeScript("CREATE TEMP TRIGGER no_ids BEFORE UPDATE ON Sequences "
+                             "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    CNotification notification;
+    notification.SetSubject("Meeting");
+    CRecurrence rule;
+    rule.SetRType(REC_DAILY);
+    CAttachement attachement;
+    attachement.SetName("Bell");
+    const struct {
+        Record* record;
+        const char* procedure;
+    } cases[] = {
+        {&notification, "CNotification.Save"},
+        {&rule, "CRecurrence.Save"},
+        {&attachement, "CAttachement.Save"},
+    };
+    for (const auto& test : cases) {
+        test.record->SetSession(session);
+        EXPECT_FALSE(test.record->Save());
+        EXPECT_EQ(session->GetErrorProcedure(), test.procedure);
+        EXPECT_THAT(session->GetErrorDescription(), HasText("the disk is full"));
+        EXPECT_EQ(test.record->ID(), 0);
+        EXPECT_TRUE(test.record->IsNew() && test.record->IsModified());
+    }
+
+    CEvent event;
+    event.SetSession(session);
+    event.SetID(5);
+    event.Notification().SetSubject("Meeting");
+    EXPECT_FALSE(event.Save());
+    EXPECT_EQ(session->GetErrorProcedure(), "CNotification.Save");
+    EXPECT_EQ(rowCount("Events") + rowCount("Notifications"), 0);
 }
