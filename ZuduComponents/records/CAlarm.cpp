@@ -11,7 +11,8 @@ const ItemTable CAlarm::table{
     "CAlarm",
     "Alarms",
     {"ALA_ID", sequence::alarm},
-    {"ALA_FolderID=? ORDER BY ALA_Text", sessionError::noAlarm, "No alarm found"},
+    // An empty text may be stored as Null or as the empty text; the two sort alike.
+    {"ALA_FolderID=? ORDER BY ifnull(ALA_Text, '') COLLATE NOCASE", sessionError::noAlarm, "No alarm found"},
     {
         {"ALA_Text", &CAlarm::mText, "Text: "},
         {"ALA_FolderID", &CAlarm::mFolderID, "Folder: ", Internal, display::folderName},

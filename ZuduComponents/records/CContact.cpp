@@ -26,7 +26,10 @@ const ItemTable CContact::table{
     "CContact",
     "Contacts",
     {"CNT_ID", sequence::contact},
-    {"CNT_FolderID=? ORDER BY CNT_LastName, CNT_FirstName, CNT_MI", sessionError::noContact, "No contact found"},
+    // A name that was never entered is Null, one that was emptied is the empty text; the two sort alike.
+    {"CNT_FolderID=? ORDER BY ifnull(CNT_LastName, '') COLLATE NOCASE, ifnull(CNT_FirstName, '') COLLATE NOCASE, "
+     "ifnull(CNT_MI, '') COLLATE NOCASE",
+     sessionError::noContact, "No contact found"},
     {
         {"CNT_FirstName", &CContact::mFirstName, "First name: "},
         {"CNT_LastName", &CContact::mLastName, "Last name: "},

@@ -357,6 +357,21 @@ TEST_F(ContactTest, AFolderListsItsContactsByName)
         names << contact->FullName();
     EXPECT_EQ(names, QStringList({"Adams, Zoe", "Miller, Ann", "Miller, Bob"}));
 
+    // A first name never entered is stored as Null, one emptied later as the empty text: both sort alike.
+    const auto neverNamed = newContact("", "Adams");
+    neverNamed->SetMI("Z");
+    ASSERT_TRUE(neverNamed->Save());
+    const auto emptied = newContact("Yves", "Adams");
+    emptied->SetMI("A");
+    ASSERT_TRUE(emptied->Save());
+    emptied->SetFirstName("");
+    ASSERT_TRUE(emptied->Save());
+    ASSERT_TRUE(session->LoadContacts4Folder(contacts, folderID("Contacts")));
+    names.clear();
+    for (const auto& contact : contacts)
+        names << contact->FullName();
+    EXPECT_EQ(names, QStringList({"Adams A.", "Adams Z.", "Adams, Zoe", "Miller, Ann", "Miller, Bob"}));
+
     CTags tags;
     ASSERT_TRUE(session->LoadContactTagsWithCriteria(tags, "CNT_LastName = ?", {"Miller"}));
     ASSERT_EQ(tags.Count(), 2);
