@@ -28,7 +28,7 @@ const ItemTable CContact::table{
     {"CNT_ID", sequence::contact},
     // A name that was never entered is Null, one that was emptied is the empty text; the two sort alike.
     {"CNT_FolderID=? ORDER BY ifnull(CNT_LastName, '') COLLATE NOCASE, ifnull(CNT_FirstName, '') COLLATE NOCASE, "
-     "ifnull(CNT_MI, '') COLLATE NOCASE",
+     "ifnull(CNT_MI, '') COLLATE NOCASE, CNT_ID",
      sessionError::noContact, "No contact found"},
     {
         {"CNT_FirstName", &CContact::mFirstName, "First name: "},
