@@ -60,7 +60,7 @@ bool loadTags(CSession& session, const char* operation, CTags& tags, const QStri
         Kind item;
         for (const RowReader reader(Kind::table, rows); !rows.atEnd(); rows.next()) {
             reader.read(item);
-            tags.Add(std::make_shared<CTag>(item.ID(), item.displayName()));
+            tags.Add(std::make_shared<CTag>(CTag{item.ID(), item.displayName()}));
         }
     });
 }

@@ -103,7 +103,7 @@ bool CSession::LoadUserTags(CTags& tags, const QString& criteria, const Values& 
         const int id = rows.column("USR_ID");
         const int fullName = rows.column("USR_FullName");
         for (; !rows.atEnd(); rows.next())
-            tags.Add(std::make_shared<CTag>(rows.requiredInteger(id), rows.text(fullName)));
+            tags.Add(std::make_shared<CTag>(CTag{rows.requiredInteger(id), rows.text(fullName)}));
     });
 }
 
