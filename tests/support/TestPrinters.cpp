@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSize>
 
 #include <gtest/gtest.h>
 

@@ -114,9 +114,10 @@ void EntryView::paintBox(QPainter& painter, const Box& box) const
 std::optional<EntryView::Box> EntryView::boxAt(QPoint point) const
 {
     const std::vector<Box> shown = boxes();
-    for (const Box& box : shown | std::views::reverse) {
-        if (box.rect.contains(point))
-            return box;
+    // The last painted is on top.
+    for (auto box = shown.rbegin(); box != shown.rend(); ++box) {
+        if (box->rect.contains(point))
+            return *box;
     }
     return {};
 }

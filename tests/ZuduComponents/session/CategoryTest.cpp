@@ -7,6 +7,8 @@
 #include "platform/base/Clock.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// The tables whose items refer to categories, with the prefix of their columns.

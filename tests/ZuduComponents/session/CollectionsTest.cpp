@@ -55,8 +55,10 @@ TEST(Collections, KeepTheOrderOfAddingAndTheKeyOfTheTime)
         {"3 ", errorNumber::invalidArgument},        {"+3", errorNumber::invalidArgument},
         {"30", errorNumber::invalidArgument},        {"", errorNumber::invalidArgument},
         {"4294967299", errorNumber::invalidArgument}};
-    for (const auto& [key, number] : missing)
+    for (const auto& [missingKey, number] : missing) {
+        const char* key = missingKey;
         EXPECT_EQ(errorOf([&] { tags.ItemByKey(key); }).number(), number) << key;
+    }
     for (const int index : {0, 5, -1})
         EXPECT_EQ(errorOf([&] { tags.ItemByIdx(index); }).number(), errorNumber::outOfRange) << index;
     EXPECT_EQ(tags.Count(), 4);

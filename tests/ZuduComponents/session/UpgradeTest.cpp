@@ -9,6 +9,8 @@
 #include "tests/support/Home.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {

@@ -6,6 +6,7 @@
 #include "zudu/common/Settings.h"
 #include "zudu/frame/frmTip.h"
 
+#include <QFile>
 #include <QLabel>
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFormLayout>
+#include <QWidgetList>
 
 class OptionalDayBox;
 class QLabel;

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/PrintJob.h"
 
+#include <QRectF>
+
 namespace {
 
 double twipsPerUnit(ScaleUnit unit, Qt::Orientation direction)

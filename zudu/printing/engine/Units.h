@@ -2,7 +2,7 @@
 
 // The print engine computes in twips; callers give lengths in a unit of their choice.
 
-#include <QtGlobal>
+#include <Qt>
 
 enum class ScaleUnit {
     None = 0, ///< every length is 0
