@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 namespace {
 
@@ -18,6 +19,11 @@ void restyleNavigationBar(const QCalendarWidget& calendar)
         bar->setBackgroundRole(QPalette::Window);
         for (QWidget* part : bar->findChildren<QWidget*>())
             part->setForegroundRole(QPalette::WindowText);
+        // The month and year buttons paint their text in the selection's text colour, unreadable on this background.
+        QPalette readable = calendar.palette();
+        readable.setColor(QPalette::HighlightedText, readable.color(QPalette::WindowText));
+        for (auto* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            button->setPalette(readable);
     }
     for (const auto& [name, icon] :
          {std::pair("qt_calendar_prevmonth", "go-previous"), std::pair("qt_calendar_nextmonth", "go-next")}) {

@@ -14,6 +14,9 @@ inline std::shared_ptr<CSession> gobjSession;
 /// The file that the session is connected to, or was last meant to be.
 inline QString gstrDatabasePath;
 
+/// The file that OpenDatabase last opened successfully in this run; empty before that.
+inline QString gstrOpenedDatabasePath;
+
 /// The logged-in user. Both are empty in a database without users.
 inline QString gstrUserFullName;
 inline QString gstrUserEmail;
@@ -26,6 +29,7 @@ inline void resetGlobals()
 {
     gobjSession.reset();
     gstrDatabasePath.clear();
+    gstrOpenedDatabasePath.clear();
     gstrUserFullName.clear();
     gstrUserEmail.clear();
     gblnExiting = false;

@@ -6,6 +6,7 @@
 #include "platform/base/Text.h"
 #include "platform/database/Connection.h"
 #include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"
@@ -99,6 +100,7 @@ void OpenDatabase(CSession& session, const QString& path)
 {
     try {
         offerUpgrade(session, connectChecked(session, path, Connection::ReadWrite));
+        gstrOpenedDatabasePath = path;
     } catch (const std::exception&) {
         const QString text = currentErrorText("OpenDatabase");
         if (session.IsConnected())

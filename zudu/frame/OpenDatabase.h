@@ -14,7 +14,8 @@ class CSession;
 QString chooseStartDatabase();
 
 /// Connects `session` to a database of this program and offers to update an old one. Nobody is logged in yet.
-/// On a failure it throws a Failure, and leaves the session disconnected.
+/// On a failure it throws a Failure, and leaves the session disconnected. On success the path becomes
+/// gstrOpenedDatabasePath.
 void OpenDatabase(CSession& session, const QString& path);
 
 /// Opens a file for reading only, after the checks of OpenDatabase and a check of its whole content. Throws.

@@ -27,6 +27,9 @@ public:
     /// Shows the selected folder, or the default view in place of the collapsed calendar folder.
     void tvFolders_Click();
 
+    /// The width that shows the names of the expanded nodes whole.
+    int neededWidth() const { return sizeHintForColumn(0) + 2 * frameWidth(); }
+
     /// Moves the item or folder with this tag ("C12", "F3") into a folder.
     void drop(const QString& tag, int folderID);
 

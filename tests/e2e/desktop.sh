@@ -1,0 +1,108 @@
+# Helpers for the tests that run the real program on a virtual X display with a window manager.
+# Source this file; then `start_desktop`, `start_program`, and the steps below. Every wait has a time limit.
+
+set -euo pipefail
+
+wait_limit=${WAIT_LIMIT:-30}
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# A new, empty home and an X display of its own, both removed when the test ends.
+start_desktop() {
+    test_home=$(mktemp -d)
+    export HOME=$test_home XDG_CONFIG_HOME=$test_home/.config XDG_DATA_HOME=$test_home/.local/share
+    export XDG_RUNTIME_DIR=$test_home/runtime
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM
+    trap stop_desktop EXIT
+
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$test_home/display" >"$test_home/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local number=
+    for _ in $(seq $((wait_limit * 10))); do
+        number=$(cat "$test_home/display")
+        [[ -z $number ]] || break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$test_home/xvfb.log")"
+        sleep 0.1
+    done
+    [[ -n $number ]] || fail "Xvfb gave no display"
+    export DISPLAY=:$number
+
+    openbox --sm-disable >"$test_home/openbox.log" 2>&1 &
+    openbox_pid=$!
+}
+
+stop_desktop() {
+    local status=$?
+    [[ -z ${program_pid:-} ]] || kill "$program_pid" 2>/dev/null || true
+    [[ -z ${openbox_pid:-} ]] || kill "$openbox_pid" 2>/dev/null || true
+    [[ -z ${xvfb_pid:-} ]] || kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    if ((status != 0)) && [[ -f $test_home/program.log ]]; then
+        echo "--- program output" >&2
+        cat "$test_home/program.log" >&2
+    fi
+    rm -rf "$test_home"
+}
+
+start_program() {
+    "$@" >"$test_home/program.log" 2>&1 &
+    program_pid=$!
+}
+
+# The ID of the visible window whose title is exactly $1, once there is one.
+window_named() {
+    local id
+    id=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        fail "no window \"$1\" appeared"
+    echo "$id"
+}
+
+# Brings the window titled $1 to the front and presses the keys that follow, one after another.
+press_in() {
+    local id
+    id=$(window_named "$1")
+    shift
+    xdotool windowactivate --sync "$id"
+    xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+# Presses keys in the window that has the focus, once $2 visible windows are titled $1: a modal box that shares its
+# title with the main window.
+press_when() {
+    local title=$1 count=$2
+    shift 2
+    for _ in $(seq $((wait_limit * 10))); do
+        (($(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | wc -l) >= count)) && break
+        sleep 0.1
+    done
+    xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+type_in() {
+    local id
+    id=$(window_named "$1")
+    xdotool windowactivate --sync "$id"
+    xdotool type --clearmodifiers --delay 20 "$2"
+}
+
+# Waits for the program to end and fails unless it ended well.
+expect_program_end() {
+    local status=0
+    timeout "$wait_limit" tail --pid="$program_pid" -f /dev/null || fail "the program did not end"
+    wait "$program_pid" || status=$?
+    program_pid=
+    ((status == 0)) || fail "the program ended with status $status"
+}
+
+# The stored value of a setting, empty when absent.
+setting() {
+    sed -n "s/^$1=//p" "$XDG_CONFIG_HOME/Zudu.ini"
+}
+
+expect_equal() {
+    [[ $2 == "$3" ]] || fail "$1: expected \"$3\", found \"$2\""
+}

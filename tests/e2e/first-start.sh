@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The very first start in an empty home: the local database is made, the administrator logs in by keyboard, and the
+# program ends by keyboard. Usage: first-start.sh path/to/zudu
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop
+start_program "$1"
+
+# The login dialog offers the administrator, who has no password yet.
+press_in "Please Login - Kestrova" Return
+window_named Tip >/dev/null
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+
+database=$XDG_DATA_HOME/Zudu/zudu.mdb
+[[ -f $database ]] || fail "no local database at $database"
+expect_equal "the check of the file" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
+expect_equal "the top-level folders" "$(sqlite3 "$database" \
+    'SELECT group_concat(FLD_Name) FROM (SELECT FLD_Name FROM Folders WHERE FLD_ParentID = 0 ORDER BY FLD_Name)')" \
+    "Alarms,Calendar,Contacts,Notes,Tasks"
+
+expect_equal LastDatabase "$(setting LastDatabase)" "$database"
+expect_equal LastUserName "$(setting LastUserName)" administrator
+expect_equal LastUserPwd "$(setting LastUserPwd)" ""
+echo "passed"

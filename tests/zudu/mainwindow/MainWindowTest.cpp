@@ -1,0 +1,217 @@
+#include "ZuduComponents/session/CSession.h"
+#include "platform/base/Paths.h"
+#include "tests/support/Home.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/Values.h"
+#include "tests/support/Windows.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Settings.h"
+#include "zudu/mainwindow/frmMain.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+/// A window whose user keeps it open, as an editor does after Cancel at "Do you want to save it?".
+class StubbornWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+class MainWindow : public testing::Test {
+protected:
+    MainWindow()
+    {
+        setting::StartupTips.set(false);
+        setting::AskExit.set(false);
+    }
+
+    ~MainWindow() override
+    {
+        if (window)
+            window->close();
+        window.reset();
+        QApplication::closeAllWindows();
+        settle();
+        resetGlobals();
+    }
+
+    /// Starts the program's window; `login` works the login dialog, which must come.
+    void start(std::function<void(QWidget&)> login = [](QWidget& dialog) { click(dialog, "cmdOK"); })
+    {
+        std::optional<ExpectedDialog> dialog;
+        if (login)
+            dialog.emplace("frmLogin", std::move(login));
+        window = std::make_unique<frmMain>();
+        window->show();
+        settle();
+    }
+
+    void startWithoutLogin() { start(nullptr); }
+
+    bool exit() { return window->close(); }
+
+    QString statusText() const { return child<QLabel>(*window, "sbStatusBarPanel1").text(); }
+    bool offered(const QString& entry) const { return child<QAction>(*window, entry).isVisible(); }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<frmMain> window;
+};
+
+QString writeTextFile(const QString& name)
+{
+    QFile file(homePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Shopping: bread, milk, eggs.\n");
+    return file.fileName();
+}
+
+} // namespace
+
+TEST_F(MainWindow, TheFirstStartCreatesTheLocalDatabaseAndTheExitRemembersIt)
+{
+    start();
+
+    ASSERT_TRUE(gobjSession->IsConnected());
+    EXPECT_EQ(gstrDatabasePath, localDatabasePath());
+    EXPECT_EQ(statusText(), "Your current data is " + localDatabasePath());
+    for (const char* entry : {"mnuView", "mnuFind", "mnuTools", "mnuUsers", "mnuFileCloseDB", "mnuFolder"})
+        EXPECT_TRUE(offered(entry)) << entry;
+    EXPECT_EQ(child<QAction>(*window, "mnuFileOpenDB").text(), "Se&lect Another User's Data");
+    EXPECT_TRUE(window->findChild<QToolBar*>("tbToolbar")->isEnabled());
+    EXPECT_EQ(child<QTreeWidget>(*window, "tvFolders").topLevelItem(0)->childCount(), 5);
+    EXPECT_EQ(window->shownContent().page, ShownContent::Page::Today);
+
+    ASSERT_TRUE(exit());
+    EXPECT_FALSE(gobjSession->IsConnected());
+    EXPECT_EQ(setting::LastDatabase.stored(), localDatabasePath());
+    EXPECT_EQ(setting::LastUserName.stored(), "administrator");
+    EXPECT_EQ(setting::LastUserPwd.stored(), "");
+    EXPECT_EQ(setting::LastFolderType.stored(), FT_EVENTS);
+}
+
+TEST_F(MainWindow, GarbageInTheSettingsDoesNotStopTheStart)
+{
+    const std::pair<const char*, const char*> garbage[] = {
+        {"MainLeft", "abc"},          {"MainTop", "1e99"},         {"MainWidth", ""},
+        {"MainHeight", "-"},          {"SlidebarPos", "wide"},     {"ToolbarPos", "9"},
+        {"ListViewType", "?"},        {"CalendarViewType", "4"},   {"RolodexCriteria", "all"},
+        {"LastFolderType", "banana"}, {"StatusBarVisible", "yes"}, {"DefaultView", "x"},
+    };
+    for (const auto& [key, value] : garbage)
+        SettingKey(key).setText(value);
+
+    start();
+    ASSERT_TRUE(gobjSession->IsConnected());
+    ASSERT_TRUE(exit());
+
+    const std::pair<const char*, const char*> written[] = {
+        {"ToolbarPos", "1"},       {"ListViewType", "3"},   {"CalendarViewType", "3"},
+        {"StatusBarVisible", "0"}, {"LastFolderType", "4"},
+    };
+    for (const auto& [key, value] : written)
+        EXPECT_EQ(SettingKey(key).text(), value) << key;
+}
+
+TEST_F(MainWindow, AFileThatIsNoDatabaseOfOursLeavesAUsableDisconnectedWindow)
+{
+    setting::DefaultDatabase.set(writeTextFile("notes.mdb"));
+    setting::LastDatabase.set(homePath("good.mdb"));
+    prompts.expect("Unrecognized database format");
+    startWithoutLogin();
+
+    EXPECT_EQ(prompts.shown().back().title, "Connection error");
+    EXPECT_FALSE(gobjSession->IsConnected());
+    EXPECT_EQ(statusText(), "Not connected");
+    for (const char* entry : {"mnuView", "mnuFind", "mnuTools", "mnuFileCloseDB", "mnuFileReconnect", "mnuFolder"})
+        EXPECT_FALSE(offered(entry)) << entry;
+    EXPECT_TRUE(offered("mnuFileOpenDB"));
+    EXPECT_EQ(child<QAction>(*window, "mnuFileOpenDB").text(), "Open &User Data");
+    EXPECT_TRUE(child<QAction>(*window, "mnuFileOpenDB").isEnabled());
+    EXPECT_FALSE(window->findChild<QToolBar*>("tbToolbar")->isEnabled());
+
+    // The last good file stays the one to try next time.
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(setting::LastDatabase.stored(), homePath("good.mdb"));
+}
+
+TEST_F(MainWindow, ACancelledLoginLeavesTheSessionDisconnected)
+{
+    start([](QWidget& dialog) { click(dialog, "cmdCancel"); });
+
+    EXPECT_FALSE(gobjSession->IsConnected());
+    EXPECT_EQ(statusText(), "Not connected");
+    EXPECT_EQ(child<QTreeWidget>(*window, "tvFolders").topLevelItemCount(), 0);
+    EXPECT_EQ(window->watchedFolderID(), -1);
+}
+
+TEST_F(MainWindow, AWindowThatStaysOpenCallsTheExitOff)
+{
+    start();
+    setting::AskExit.set(true);
+    StubbornWindow editor;
+    editor.show();
+
+    const ExpectedDialog question("frmExit", [](QWidget& dialog) { click(dialog, "cmdYes"); });
+    EXPECT_FALSE(exit());
+    EXPECT_FALSE(gblnExiting);
+    EXPECT_TRUE(gobjSession->IsConnected());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(setting::LastDatabase.exists());
+
+    editor.hide();
+    const ExpectedDialog again("frmExit", [](QWidget& dialog) { click(dialog, "cmdYes"); });
+    EXPECT_TRUE(exit());
+    EXPECT_FALSE(gobjSession->IsConnected());
+}
+
+TEST_F(MainWindow, TheViewTogglesOutliveTheRun)
+{
+    start();
+    for (const char* entry : {"mnuViewToolbarPos0", "mnuViewStatusBar", "mnuViewDateSelector", "mnuViewToolbar"})
+        click(*window, entry);
+    auto* toolbar = window->findChild<QToolBar*>("tbToolbar");
+    EXPECT_EQ(window->toolBarArea(toolbar), Qt::LeftToolBarArea);
+    EXPECT_FALSE(toolbar->isVisible());
+    EXPECT_FALSE(offered("mnuViewToolbarPosition"));
+    EXPECT_TRUE(child<QAction>(*window, "mnuViewToolbarPos0").isChecked());
+    EXPECT_FALSE(child<QAction>(*window, "mnuViewToolbarPos2").isChecked());
+    ASSERT_TRUE(exit());
+
+    const std::pair<const char*, const char*> written[] = {
+        {"ToolbarPos", "3"},          {"ToolbarVisible", "0"},          {"StatusBarVisible", "0"},
+        {"DateSelectorVisible", "0"}, {"CALENDARCONTACTSVISIBLE", "1"},
+    };
+    for (const auto& [key, value] : written)
+        EXPECT_EQ(SettingKey(key).text(), value) << key;
+
+    window.reset();
+    start();
+    EXPECT_EQ(window->toolBarArea(toolbar = window->findChild<QToolBar*>("tbToolbar")), Qt::LeftToolBarArea);
+    EXPECT_FALSE(toolbar->isVisible());
+    EXPECT_FALSE(child<QAction>(*window, "mnuViewToolbar").isChecked());
+    EXPECT_FALSE(child<QAction>(*window, "mnuViewStatusBar").isChecked());
+    EXPECT_TRUE(child<QAction>(*window, "mnuViewContactsList").isChecked());
+}
+
+TEST_F(MainWindow, AMinimisedWindowStaysReachableWithoutANotificationArea)
+{
+    setting::ShowInTaskBar.set(false);
+    start();
+    window->showMinimized();
+    settle();
+    EXPECT_TRUE(window->isVisible());
+
+    // A minimised window keeps the place and size it had.
+    setting::MainLeft.set(1500);
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(setting::MainLeft(), 1500);
+    EXPECT_EQ(setting::LastDatabase.stored(), localDatabasePath());
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "zudu/common/FieldTables.h"
+#include "zudu/common/ItemList.h"
+
+#include <QStackedWidget>
+
+#include <map>
+
+class DateSelector;
+class QButtonGroup;
+class QTextBrowser;
+
+/// The right-hand side of the main window: one frame at a time, each filling the whole area.
+///
+/// It holds the five item lists, the contacts' letter strip, the calendar's frame with the date selector and its
+/// contact list, and the Today page. It shows what it is told to and loads nothing itself.
+class ContentFrames : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    enum class Frame { Empty, Today, List, Calendar };
+
+    explicit ContentFrames(QWidget* parent = nullptr);
+
+    /// For Frame::List, the list of `type` comes to the front.
+    void showFrame(Frame frame, FolderType type = FT_CONTACTS);
+    Frame shownFrame() const { return mShown; }
+
+    /// The list of a folder type, or the calendar's contact list.
+    ItemList& list(ListType type) const { return *mLists.at(type); }
+    /// The list in front, or null when no list is.
+    ItemList* shownList() const;
+    void forEachList(const std::function<void(ItemList&)>& action) const;
+    /// Removes every row of every list.
+    void clearLists() const;
+
+    void setListStyle(ListStyle style) const;
+
+    DateSelector& dateSelector() const { return *mDateSelector; }
+    QTextBrowser& todayPage() const { return *mToday; }
+    /// Where the calendar views go.
+    QStackedWidget& calendarViews() const { return *mCalendarViews; }
+
+    /// 0 first name, 1 last name, 2 company: what the contacts' letter buttons look at.
+    int contactCriteria() const;
+    void setContactCriteria(int criteria) const;
+
+    bool dateSelectorVisible() const;
+    void setDateSelectorVisible(bool visible) const;
+    bool calendarContactsVisible() const;
+    void setCalendarContactsVisible(bool visible) const;
+
+private:
+    QWidget* addFrame(const QString& name, QWidget* content);
+    QWidget* contactsFrame();
+    QWidget* calendarFrame();
+
+    std::map<ListType, ItemList*> mLists;
+    std::map<FolderType, QWidget*> mListFrames;
+    QWidget* mEmpty;
+    QTextBrowser* mToday;
+    QWidget* mCalendar = nullptr;
+    QStackedWidget* mCalendarViews = nullptr;
+    DateSelector* mDateSelector = nullptr;
+    QButtonGroup* mContactCriteria = nullptr;
+    Frame mShown = Frame::Empty;
+};

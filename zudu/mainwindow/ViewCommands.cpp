@@ -1,0 +1,161 @@
+#include "zudu/mainwindow/ViewCommands.h"
+
+#include "zudu/common/Settings.h"
+#include "zudu/mainwindow/ContentFrames.h"
+#include "zudu/mainwindow/FolderTree.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+using Edge = ViewCommands::Edge;
+
+/// The entries of Toolbar Position, in menu order.
+const Edge edgeEntries[] = {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom};
+
+/// The entries of Current View, in menu order.
+const ListStyle styleEntries[] = {ListStyle::Report, ListStyle::Icons, ListStyle::SmallIcons};
+
+Qt::ToolBarArea areaOf(Edge edge)
+{
+    switch (edge) {
+    case Edge::Bottom:
+        return Qt::BottomToolBarArea;
+    case Edge::Left:
+        return Qt::LeftToolBarArea;
+    case Edge::Right:
+        return Qt::RightToolBarArea;
+    case Edge::Top:
+        break;
+    }
+    return Qt::TopToolBarArea;
+}
+
+template <typename T, std::size_t count>
+QString entryName(const char* stem, const T (&entries)[count], T value)
+{
+    const auto found = std::ranges::find(entries, value);
+    return stem + QString::number(found - std::begin(entries));
+}
+
+} // namespace
+
+ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& content,
+                           FolderTree& tree, std::function<void()> toolbarToggled)
+    : CommandGroup(actions, workspace), mWindow(window), mContent(content), mTree(tree),
+      mToolbarToggled(std::move(toolbarToggled))
+{
+    const struct {
+        const char* entry;
+        void (ViewCommands::*set)(bool);
+    } toggles[] = {
+        {"mnuViewToolbar", &ViewCommands::setToolbarVisible},
+        {"mnuViewStatusBar", &ViewCommands::setStatusBarVisible},
+        {"mnuViewDateSelector", &ViewCommands::setDateSelectorVisible},
+        {"mnuViewContactsList", &ViewCommands::setCalendarContactsVisible},
+    };
+    for (const auto& [entry, set] : toggles) {
+        QAction* action = actions.action(entry);
+        action->setCheckable(true);
+        bind(entry, [this, action, set] { (this->*set)(action->isChecked()); });
+    }
+    for (const Edge edge : edgeEntries) {
+        const QString entry = entryName("mnuViewToolbarPos", edgeEntries, edge);
+        actions.action(entry)->setCheckable(true);
+        bind(entry, [this, edge] { setToolbarEdge(edge); });
+    }
+    for (const ListStyle style : styleEntries) {
+        const QString entry = entryName("mnuViewCurrentType", styleEntries, style);
+        actions.action(entry)->setCheckable(true);
+        bind(entry, [this, style] { setListStyle(style); });
+    }
+    bind("mnuViewRefresh", &ViewCommands::refresh);
+    bind("mnuFileExit", [this] { mWindow.close(); });
+}
+
+void ViewCommands::restore()
+{
+    setToolbarVisible(setting::ToolbarVisible());
+    setStatusBarVisible(setting::StatusBarVisible());
+    setDateSelectorVisible(setting::DateSelectorVisible());
+    setCalendarContactsVisible(setting::CalendarContactsVisible());
+    const int edge = setting::ToolbarPos();
+    setToolbarEdge(std::ranges::find(edgeEntries, Edge(edge)) != std::end(edgeEntries) ? Edge(edge) : Edge::Top);
+    const int style = setting::ListViewType();
+    setListStyle(std::ranges::find(styleEntries, ListStyle(style)) != std::end(styleEntries) ? ListStyle(style)
+                                                                                             : ListStyle::Report);
+}
+
+void ViewCommands::save() const
+{
+    setting::ToolbarVisible.set(toolbarVisible());
+    setting::StatusBarVisible.set(!mWindow.statusBar()->isHidden());
+    setting::DateSelectorVisible.set(mContent.dateSelectorVisible());
+    setting::CalendarContactsVisible.set(mContent.calendarContactsVisible());
+    setting::ToolbarPos.set(int(mEdge));
+    setting::ListViewType.set(int(mListStyle));
+}
+
+void ViewCommands::setListStyle(ListStyle style)
+{
+    mListStyle = style;
+    for (const ListStyle each : styleEntries)
+        check(entryName("mnuViewCurrentType", styleEntries, each), each == style);
+    mContent.setListStyle(style);
+}
+
+void ViewCommands::setToolbarEdge(Edge edge)
+{
+    mEdge = edge;
+    for (const Edge each : edgeEntries)
+        check(entryName("mnuViewToolbarPos", edgeEntries, each), each == edge);
+    QToolBar* toolbar = actions().toolbar();
+    const bool visible = toolbarVisible();
+    mWindow.addToolBar(areaOf(edge), toolbar);
+    toolbar->setVisible(visible);
+}
+
+bool ViewCommands::toolbarVisible() const
+{
+    return !actions().toolbar()->isHidden();
+}
+
+void ViewCommands::setToolbarVisible(bool visible)
+{
+    actions().toolbar()->setVisible(visible);
+    check("mnuViewToolbar", visible);
+    mToolbarToggled();
+}
+
+void ViewCommands::setStatusBarVisible(bool visible)
+{
+    mWindow.statusBar()->setVisible(visible);
+    check("mnuViewStatusBar", visible);
+}
+
+void ViewCommands::setDateSelectorVisible(bool visible)
+{
+    mContent.setDateSelectorVisible(visible);
+    check("mnuViewDateSelector", visible);
+}
+
+void ViewCommands::setCalendarContactsVisible(bool visible)
+{
+    mContent.setCalendarContactsVisible(visible);
+    check("mnuViewContactsList", visible);
+}
+
+void ViewCommands::refresh()
+{
+    const FolderType type = workspace().shownContent().type;
+    setting::LastFolderType.set(type);
+    mTree.LoadFolderTree(type);
+}
+
+void ViewCommands::check(const QString& entry, bool checked) const
+{
+    actions().action(entry)->setChecked(checked);
+}

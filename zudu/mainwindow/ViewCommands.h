@@ -1,0 +1,46 @@
+#pragma once
+
+#include "zudu/commands/CommandGroup.h"
+#include "zudu/common/ItemList.h"
+
+class ContentFrames;
+class FolderTree;
+class QMainWindow;
+
+/// The View menu: which bars are shown, the toolbar's edge, the list style and Refresh Data; and Exit.
+///
+/// The check marks of the entries mirror what is shown. The settings hold the state between runs only: `restore` reads
+/// it, `save` writes it.
+class ViewCommands : public CommandGroup {
+public:
+    /// The values of the setting ToolbarPos.
+    enum class Edge { Top = 1, Bottom = 2, Left = 3, Right = 4 };
+
+    /// `toolbarToggled` runs when the toolbar has been shown or hidden, for the entries that depend on it.
+    ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& content, FolderTree& tree,
+                 std::function<void()> toolbarToggled);
+
+    void restore();
+    void save() const;
+
+    ListStyle listStyle() const { return mListStyle; }
+    void setListStyle(ListStyle style);
+    Edge toolbarEdge() const { return mEdge; }
+    void setToolbarEdge(Edge edge);
+    bool toolbarVisible() const;
+
+private:
+    void setToolbarVisible(bool visible);
+    void setStatusBarVisible(bool visible);
+    void setDateSelectorVisible(bool visible);
+    void setCalendarContactsVisible(bool visible);
+    void refresh();
+    void check(const QString& entry, bool checked) const;
+
+    QMainWindow& mWindow;
+    ContentFrames& mContent;
+    FolderTree& mTree;
+    std::function<void()> mToolbarToggled;
+    ListStyle mListStyle = ListStyle::Report;
+    Edge mEdge = Edge::Top;
+};

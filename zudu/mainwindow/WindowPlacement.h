@@ -1,0 +1,12 @@
+#pragma once
+
+// Where the main window was, kept in the settings in twips.
+
+class QWidget;
+
+/// Places the window as stored; without a stored width it starts maximised. A value that cannot be read takes its
+/// default, and a window that would lie off every screen comes back onto the primary one.
+void restorePlacement(QWidget& window);
+
+/// Stores the window's position and size. A minimised window stores nothing.
+void savePlacement(const QWidget& window);

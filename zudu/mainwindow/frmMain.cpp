@@ -1,0 +1,379 @@
+#include "zudu/mainwindow/frmMain.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CSession.h"
+#include "platform/base/Clock.h"
+#include "zudu/calendar/DateSelector.h"
+#include "zudu/commands/Actions.h"
+#include "zudu/commands/AdministrationCommands.h"
+#include "zudu/commands/DatabaseCommands.h"
+#include "zudu/commands/FolderCommands.h"
+#include "zudu/commands/HelpCommands.h"
+#include "zudu/commands/ToolCommands.h"
+#include "zudu/common/Confirmations.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Fonts.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Icons.h"
+#include "zudu/common/Loading.h"
+#include "zudu/common/OpenWindows.h"
+#include "zudu/common/Prompts.h"
+#include "zudu/common/Settings.h"
+#include "zudu/common/SharedWindow.h"
+#include "zudu/common/Widgets.h"
+#include "zudu/editors/Editors.h"
+#include "zudu/frame/StartUp.h"
+#include "zudu/frame/frmTip.h"
+#include "zudu/mainwindow/ContentFrames.h"
+#include "zudu/mainwindow/FolderTree.h"
+#include "zudu/mainwindow/TrayIcon.h"
+#include "zudu/mainwindow/ViewCommands.h"
+#include "zudu/mainwindow/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+/// The splitter is as wide as the tree's bottom margin.
+constexpr int splitterTwips = 75;
+
+CalendarViewType storedCalendarViewType()
+{
+    // Yearly is a window of its own; a stored 4 stands for the month.
+    const int stored = setting::CalendarViewType();
+    if (stored < 0 || stored > int(CalendarViewType::EventsList) || stored == int(CalendarViewType::Yearly))
+        return CalendarViewType::Monthly;
+    return CalendarViewType(stored);
+}
+
+} // namespace
+
+frmMain::frmMain()
+    : mActions(new Actions(*this)), mTree(new FolderTree(*mActions)), mContent(new ContentFrames),
+      mTitle(plainLabel("lblTitle")), mSplitter(named<QSplitter>("imgSplitter", Qt::Horizontal)),
+      mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this))
+{
+    gblnExiting = false;
+    setObjectName("frmMain");
+    setWindowTitle(productName);
+    setWindowIcon(programIcon());
+    setCentralWidget(centralArea());
+    statusBar()->setObjectName("sbStatusBar");
+    statusBar()->addWidget(mStatusText, 1);
+    addCommands();
+    readViewSettings();
+    restorePlacement(*this);
+
+    gobjSession = std::make_shared<CSession>();
+    ShowDisconnectedState();
+    ApplyInterfaceFont();
+}
+
+frmMain::~frmMain() = default;
+
+QWidget* frmMain::centralArea()
+{
+    mTree->setObjectName("tvFolders");
+    mTree->setMinimumWidth(500 / twipsPerPixel);
+    mContent->setMinimumWidth(500 / twipsPerPixel);
+    mSplitter->addWidget(mTree);
+    mSplitter->addWidget(mContent);
+    mSplitter->setChildrenCollapsible(false);
+    mSplitter->setStretchFactor(1, 1);
+    mSplitter->setHandleWidth(splitterTwips / twipsPerPixel);
+    mSplitter->setSizes({setting::SlidebarPos() / twipsPerPixel, width()});
+
+    connect(mTree, &FolderTree::folderWanted, this, &frmMain::DisplayFolderContent);
+    connect(mTree, &FolderView::titleChanged, mTitle, &QLabel::setText);
+
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->addWidget(mTitle);
+    layout->addWidget(mSplitter, 1);
+    QFont titleFont = mTitle->font();
+    titleFont.setBold(true);
+    mTitle->setFont(titleFont);
+    return area;
+}
+
+void frmMain::addCommands()
+{
+    new DatabaseCommands(*mActions, *this);
+    new FolderCommands(*mActions, *this, *mTree);
+    new AdministrationCommands(*mActions, *this);
+    new ToolCommands(*mActions, *this);
+    new HelpCommands(*mActions, *this);
+    mView = new ViewCommands(*mActions, *this, *this, *mContent, *mTree, [this] { updateActions(); });
+}
+
+void frmMain::readViewSettings()
+{
+    mShown.type = findItemKind(setting::LastFolderType()) ? FolderType(setting::LastFolderType()) : FT_EVENTS;
+    mCalendarViewType = storedCalendarViewType();
+    mContent->setContactCriteria(setting::RolodexCriteria());
+    mContent->dateSelector().setValue(Clock::today());
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!mFirstActivation || event->spontaneous())
+        return;
+    mFirstActivation = false;
+    mView->restore();
+    // Once the window is on the screen, so that the questions of the start have something to stand in front of.
+    QTimer::singleShot(0, this, &frmMain::startUp);
+}
+
+void frmMain::startUp()
+{
+    const bool connected = connectAtStart(this);
+    if (QFile::exists(gstrDatabasePath) && setting::StartupTips() && QFile::exists(frmTip::tipsPath()))
+        showSharedWindow<frmTip>();
+    showConnectionState();
+    if (setting::StartMinimized())
+        showMinimized();
+    if (connected && setting::ShowTodayAtStart())
+        ShowTodayPage();
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    // Only the tray icon can bring back a window without a task-bar button, so without one it stays.
+    if (!setting::ShowInTaskBar() && mTray->mayHideWhenMinimised())
+        QTimer::singleShot(0, this, &QWidget::hide);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (gblnExiting || unload()) {
+        event->accept();
+        emit exited();
+    } else {
+        event->ignore();
+    }
+}
+
+bool frmMain::unload()
+{
+    if (!confirmExit(this))
+        return false;
+    gblnExiting = true;
+    if (!closeOtherWindows(this)) {
+        gblnExiting = false;
+        return false;
+    }
+
+    // Each step goes on after a failure of the one before, so that the program still ends cleanly.
+    guarded(this, "Form_Unload", [this] { saveWindowState(); });
+    guarded(this, "SaveListColumnLayouts",
+            [this] { mContent->forEachList([](const ItemList& list) { list.SaveListColumnLayouts(); }); });
+    if (gobjSession->IsConnected()) {
+        gobjSession->DisconnectFromDatabase();
+        ShowDisconnectedState();
+    }
+    mTray->DeleteIcon();
+    if (!gstrOpenedDatabasePath.isEmpty() && gstrDatabasePath == gstrOpenedDatabasePath)
+        setting::LastDatabase.set(gstrDatabasePath);
+    if (const int criteria = mContent->contactCriteria(); criteria >= 0)
+        setting::RolodexCriteria.set(criteria);
+    return true;
+}
+
+void frmMain::saveWindowState() const
+{
+    if (isMinimized())
+        return;
+    savePlacement(*this);
+    setting::CalendarViewType.set(int(mCalendarViewType));
+    if (gobjSession->IsConnected())
+        setting::LastFolderType.set(mShown.type);
+    mView->save();
+    setting::SlidebarPos.set(mSplitter->sizes().value(0) * twipsPerPixel);
+}
+
+void frmMain::showConnectionState()
+{
+    if (gobjSession && gobjSession->IsConnected())
+        ShowConnectedState();
+    else
+        ShowDisconnectedState();
+}
+
+void frmMain::ShowConnectedState()
+{
+    clearContent();
+    mStatusText->setText("Your current data is " + gstrDatabasePath);
+    updateActions();
+    mTree->LoadFolderTree(mShown.type);
+    widenTreeToFit();
+}
+
+void frmMain::ShowDisconnectedState()
+{
+    clearContent();
+    mStatusText->setText("Not connected");
+    updateActions();
+}
+
+void frmMain::clearContent()
+{
+    mWatchedFolderID = -1;
+    mTree->clear();
+    mContent->clearLists();
+    mContent->showFrame(ContentFrames::Frame::Empty);
+    mShown.page = ShownContent::Page::Nothing;
+    mShown.gathersAll = false;
+    mWithinCalendar = false;
+    mTitle->clear();
+}
+
+void frmMain::widenTreeToFit()
+{
+    // Until the user has chosen a width, every folder name is to be seen whole.
+    if (setting::SlidebarPos.stored())
+        return;
+    const int wanted = mTree->neededWidth();
+    if (QList<int> sizes = mSplitter->sizes(); sizes.value(0) < wanted) {
+        sizes[1] += sizes[0] - wanted;
+        sizes[0] = wanted;
+        mSplitter->setSizes(sizes);
+    }
+}
+
+void frmMain::updateActions()
+{
+    const int selected = selectedFolderID();
+    mActions->setFacts({
+        .connected = gobjSession && gobjSession->IsConnected(),
+        .administrator = gobjSession && gobjSession->IsAdministrator(),
+        .toolbarVisible = !mActions->toolbar()->isHidden(),
+        .shown = mShown,
+        .withinCalendar = mWithinCalendar,
+        .isDefaultView = selected > 0 && selected == setting::DefaultView(),
+    });
+}
+
+void frmMain::DisplayFolderContent(int folderID)
+{
+    if (folderID == 0) {
+        ShowTodayPage();
+        return;
+    }
+    mWatchedFolderID = -1;
+    const bool shown = guarded(this, "DisplayFolderContent", [&] {
+        const std::shared_ptr<CFolder> folder = loadFolder(folderID);
+        const FolderType type = folder->ItemsType();
+        mShown.type = type;
+        mShown.gathersAll = gathersAllItems(*folder);
+        mTitle->setText(folder->Name());
+        const auto root = gobjSession->GetRoot4Folder(folderID);
+        mWithinCalendar = root && root->ItemsType() == FT_EVENTS;
+        if (type == FT_EVENTS && mCalendarViewType != CalendarViewType::EventsList) {
+            mShown.page = ShownContent::Page::Calendar;
+            mContent->showFrame(ContentFrames::Frame::Calendar);
+        } else {
+            ItemList& list = mContent->list(listTypeOf(type));
+            list.setItems({});
+            mShown.page = ShownContent::Page::List;
+            mContent->showFrame(ContentFrames::Frame::List, type);
+            list.setItems(loadItems(*folder));
+        }
+        mWatchedFolderID = folderID;
+    });
+    if (!shown) {
+        mShown.page = ShownContent::Page::Nothing;
+        mContent->showFrame(ContentFrames::Frame::Empty);
+    }
+    updateActions();
+}
+
+void frmMain::placeAtBottomLeft(QWidget& window)
+{
+    const QPoint corner = mapToGlobal(centralWidget()->geometry().bottomLeft());
+    window.move(corner.x(), corner.y() - window.frameGeometry().height());
+}
+
+int frmMain::selectedFolderID() const
+{
+    return mTree->selectedFolderID();
+}
+
+ListedItems frmMain::listedItems() const
+{
+    const ItemList* list = mContent->shownList();
+    return list ? list->listedItems() : ListedItems{};
+}
+
+void frmMain::selectRow(int row)
+{
+    if (ItemList* list = mContent->shownList())
+        list->selectRow(row);
+}
+
+void frmMain::UpdateFolderContent()
+{
+    if (mShown.page == ShownContent::Page::Today)
+        ShowTodayPage();
+    else if (mShown.isFolder())
+        DisplayFolderContent(selectedFolderID());
+}
+
+void frmMain::ShowTodayPage()
+{
+    mWatchedFolderID = -1;
+    mTitle->setText("Today");
+    mShown.page = ShownContent::Page::Today;
+    mShown.gathersAll = false;
+    mContent->showFrame(ContentFrames::Frame::Today);
+    updateActions();
+}
+
+void frmMain::GoToFolder(int folderID)
+{
+    if (mTree->selectFolder(folderID))
+        DisplayFolderContent(folderID);
+}
+
+void frmMain::GoToItem(FolderType type, int folderID, int itemID, bool open)
+{
+    if (mCalendarViewType != CalendarViewType::EventsList && type == FT_EVENTS)
+        mCalendarViewType = CalendarViewType::EventsList;
+    GoToFolder(folderID);
+    if (mShown.isListOf(type))
+        mContent->list(listTypeOf(type)).selectItem(itemID);
+    if (open)
+        openItem(type, itemID);
+}
+
+void frmMain::openItem(FolderType type, int itemID)
+{
+    editItem(*this, type, itemID);
+}
+
+void frmMain::findCallNotes(const QString& name)
+{
+    prompt::inform(this, "Finding the call notes of " + name + " is not available in this version.");
+}
+
+void frmMain::setCalendarViewType(CalendarViewType type)
+{
+    if (type == CalendarViewType::Yearly)
+        return;
+    mCalendarViewType = type;
+    UpdateFolderContent();
+}
+
+void frmMain::applySettings()
+{
+    ApplyInterfaceFont();
+    mContent->forEachList([](ItemList& list) { list.BuildListColumnHeaders(); });
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "zudu/common/Workspace.h"
+
+#include <QMainWindow>
+
+class Actions;
+class ContentFrames;
+class FolderTree;
+class QLabel;
+class QSplitter;
+class TrayIcon;
+class ViewCommands;
+
+/// The main window. It assembles the folder tree, the content frames, the menus and the commands, and is the program's
+/// Workspace.
+///
+/// It is created with a new, disconnected session. Its first showing opens the start database and logs the user in;
+/// closing it asks, saves the window's state and ends the program, unless another window refuses to close.
+class frmMain : public QMainWindow, public Workspace {
+    Q_OBJECT
+
+public:
+    frmMain();
+    ~frmMain() override;
+
+    QWidget* mainWindow() override { return this; }
+    void placeAtBottomLeft(QWidget& window) override;
+    int selectedFolderID() const override;
+    ShownContent shownContent() const override { return mShown; }
+    ListedItems listedItems() const override;
+    void selectRow(int row) override;
+    void UpdateFolderContent() override;
+    void ShowTodayPage() override;
+    void GoToFolder(int folderID) override;
+    void GoToItem(FolderType type, int folderID, int itemID, bool open) override;
+    void openItem(FolderType type, int itemID) override;
+    void findCallNotes(const QString& name) override;
+    CalendarViewType calendarViewType() const override { return mCalendarViewType; }
+    void setCalendarViewType(CalendarViewType type) override;
+    void showConnectionState() override;
+    void applySettings() override;
+
+    /// The folder whose changes by other users are being watched; -1 for none.
+    int watchedFolderID() const { return mWatchedFolderID; }
+
+signals:
+    /// The window has closed for good: the program may end.
+    void exited();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* centralArea();
+    void addCommands();
+    void readViewSettings();
+
+    void startUp();
+    bool unload();
+    void saveWindowState() const;
+
+    void ShowConnectedState();
+    void ShowDisconnectedState();
+    void clearContent();
+    void widenTreeToFit();
+    void updateActions();
+
+    /// Shows a folder's items in their list or in the calendar; 0 shows the Today page.
+    void DisplayFolderContent(int folderID);
+
+    Actions* mActions;
+    FolderTree* mTree;
+    ContentFrames* mContent;
+    QLabel* mTitle;
+    QSplitter* mSplitter;
+    QLabel* mStatusText;
+    ViewCommands* mView = nullptr;
+    TrayIcon* mTray;
+
+    ShownContent mShown;
+    bool mWithinCalendar = false;
+    CalendarViewType mCalendarViewType = CalendarViewType::Monthly;
+    int mWatchedFolderID = -1;
+    bool mFirstActivation = true;
+};
