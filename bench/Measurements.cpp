@@ -87,7 +87,7 @@ public:
             if (run.error_occurred)
                 throw Error(0, QString::fromStdString(run.benchmark_name() + ": " + run.error_message));
             if (run.aggregate_name == "median")
-                milliseconds[run.run_name.str()] = run.GetAdjustedRealTime();
+                milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
     }
 
