@@ -1,11 +1,15 @@
 #include "zudu/common/ItemList.h"
 
+#include "zudu/common/Icons.h"
+#include "zudu/common/ItemDrag.h"
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/ListHeader.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QListView>
+#include <QMimeData>
 #include <QSet>
 #include <QTreeView>
 
@@ -82,7 +86,7 @@ protected:
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override { emit mList.menuWanted(event->globalPos()); }
-    void startDrag(Qt::DropActions) override { emit mList.dragWanted(mList.currentID()); }
+    void startDrag(Qt::DropActions) override { mList.dragCurrent(); }
 
 private:
     ItemList& mList;
@@ -160,6 +164,27 @@ void ItemList::selectRow(int row)
     selectRows([wanted = std::min(row, mModel->rowCount() - 1)](int each) { return each == wanted; });
 }
 
+bool ItemList::selectByInitial(const QString& key, const QString& initial)
+{
+    const QList<ItemListModel::Column>& columns = mModel->columns();
+    const auto found = std::ranges::find(columns, key, &ItemListModel::Column::key);
+    if (found == columns.end())
+        return false;
+
+    const int column = int(found - columns.begin());
+    const bool digits = initial == u"0-9";
+    const QChar wanted = initial.isEmpty() ? QChar() : initial.front().toLower();
+    view()->setFocus();
+    selectRows([&](int row) {
+        const QString text = mModel->textAt(row, column);
+        if (text.isEmpty())
+            return false;
+        const QChar first = text.front();
+        return digits ? first >= u'0' && first <= u'9' : first.toLower() == wanted;
+    });
+    return true;
+}
+
 QAbstractItemView* ItemList::view() const
 {
     return mStyle == ListStyle::Report ? static_cast<QAbstractItemView*>(mReport) : mIcons;
@@ -221,4 +246,17 @@ void ItemList::openCurrent()
 {
     if (const int itemID = currentID())
         emit openWanted(itemID);
+}
+
+void ItemList::dragCurrent()
+{
+    const int itemID = currentID();
+    if (itemID == 0)
+        return;
+    auto* data = new QMimeData;
+    data->setData(itemMimeType, kindOf(mType).tag(itemID).toLatin1());
+    auto* drag = new QDrag(view());
+    drag->setMimeData(data);
+    drag->setPixmap(themeIcon(kindOf(mType).icon).pixmap(22));
+    drag->exec(Qt::MoveAction);
 }

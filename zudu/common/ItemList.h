@@ -38,6 +38,9 @@ public:
     void selectItem(int itemID);
     /// The last row, when there are fewer.
     void selectRow(int row);
+    /// Selects the rows whose text in the column of `key` begins with `initial`, or with a digit for "0-9", in any
+    /// case. False, and the selection unchanged, when no column has that key.
+    bool selectByInitial(const QString& key, const QString& initial);
 
     const ItemListModel& model() const { return *mModel; }
     /// The view of the present style.
@@ -47,7 +50,6 @@ signals:
     void openWanted(int itemID);
     void deleteWanted();
     void menuWanted(const QPoint& globalPosition);
-    void dragWanted(int itemID);
 
 private:
     template <typename Base>
@@ -60,6 +62,8 @@ private:
     void makeCurrent(int row);
     int currentID() const;
     void openCurrent();
+    /// Only the current row travels, also when more are selected.
+    void dragCurrent();
 
     ListType mType;
     ListStyle mStyle = ListStyle::Report;

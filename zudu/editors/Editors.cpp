@@ -71,6 +71,15 @@ void setContactDefaults(CContact& contact)
                         setting::DefaultWorkState(), setting::DefaultWorkZip(), setting::DefaultWorkAreCode());
 }
 
+/// The editor of the contact or task that an event of the calendar stands for.
+void editLinkedItem(Workspace& workspace, FolderType type, int itemID, EditorOptions options)
+{
+    if (ActivateForm(itemKind(type).tag(itemID)))
+        return;
+    if (ItemPtr item = itemKind(type).get(*gobjSession, itemID))
+        openEditor(workspace, type, std::move(item), options);
+}
+
 } // namespace
 
 QWidget* openEditor(Workspace& workspace, FolderType type, ItemPtr item, EditorOptions options)
@@ -85,6 +94,22 @@ void editItem(Workspace& workspace, FolderType type, int itemID, EditorOptions o
 {
     if (!ActivateForm(itemKind(type).tag(itemID)))
         openEditor(workspace, type, loadItem(type, itemID), options);
+}
+
+void openListedItem(Workspace& workspace, FolderType type, int itemID)
+{
+    if (type != FT_EVENTS || ActivateForm(itemKind(type).tag(itemID))) {
+        editItem(workspace, type, itemID);
+        return;
+    }
+    const auto event = std::static_pointer_cast<CEvent>(loadItem(FT_EVENTS, itemID));
+    const QString linkedTo = event->EType();
+    if (linkedTo == u"E")
+        openEditor(workspace, FT_EVENTS, event);
+    else if (linkedTo == u"B" || linkedTo == u"A")
+        editLinkedItem(workspace, FT_CONTACTS, event->LinkID(), {.showDates = true});
+    else if (linkedTo == u"T")
+        editLinkedItem(workspace, FT_TASKS, event->LinkID(), {});
 }
 
 void AddItem(Workspace& workspace, FolderType type, int folderID)

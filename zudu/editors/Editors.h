@@ -22,6 +22,11 @@ QWidget* openEditor(Workspace& workspace, FolderType type, ItemPtr item, EditorO
 /// Brings the editor of a stored item forward, or opens one.
 void editItem(Workspace& workspace, FolderType type, int itemID, EditorOptions options = {});
 
+/// What opening a row of an item list brings up: the item's editor, and for the birthday, anniversary or due date
+/// of a contact or task in the calendar the editor of that contact or task. An open editor comes forward instead.
+/// A contact or task that is gone opens nothing.
+void openListedItem(Workspace& workspace, FolderType type, int itemID);
+
 /// A new item with the defaults of its kind: AddContact, AddTask, AddNote, AddAlarm, or AddEvent with nothing given.
 void AddItem(Workspace& workspace, FolderType type, int folderID);
 /// A zero date leaves the default, which is the planner's next slot.

@@ -1,4 +1,3 @@
 #pragma once
 
-/// The data that a drag out of an item list carries: the tag of the current row (see ItemKind::tag), in Latin-1.
-inline constexpr char itemMimeType[] = "application/x-kestrova-item";
+#include "zudu/common/ItemDrag.h"

@@ -1,0 +1,279 @@
+#include "zudu/common/ItemList.h"
+
+#include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CNote.h"
+#include "ZuduComponents/records/CTask.h"
+#include "platform/base/Clock.h"
+#include "tests/support/TestDatabase.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/ItemListModel.h"
+#include "zudu/common/LetterTabs.h"
+#include "zudu/common/Settings.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+class ItemListTest : public DatabaseTest {
+protected:
+    ItemListTest() { gobjSession = session; }
+    ~ItemListTest() override { resetGlobals(); }
+
+    template <typename Item>
+    ItemPtr saved(std::shared_ptr<Item> item, const QString& folder)
+    {
+        item->SetFolderID(folderID(folder));
+        EXPECT_TRUE(item->Save());
+        return item;
+    }
+
+    ItemPtr task(const QString& name, Date due = {}, int completed = 0, int status = -1)
+    {
+        auto task = session->CreateTask();
+        task->SetName(name);
+        task->SetDueDate(due);
+        task->SetCompleted(completed);
+        task->SetStatusID(status);
+        return saved(task, "Tasks");
+    }
+
+    ItemPtr contact(const QString& first, const QString& last, const QString& company = {}, const QString& custom = {})
+    {
+        auto contact = session->CreateContact();
+        contact->SetFirstName(first);
+        contact->SetLastName(last);
+        contact->SetCompany(company);
+        contact->SetCustomField1(custom);
+        return saved(contact, "Contacts");
+    }
+
+    /// A shown list, wide enough for its columns.
+    std::unique_ptr<ItemList> shownList(ListType type, Items items)
+    {
+        auto list = std::make_unique<ItemList>(type);
+        list->resize(900, 400);
+        list->show();
+        list->setItems(std::move(items));
+        return list;
+    }
+
+    static QHeaderView& header(const ItemList& list) { return *list.findChild<QTreeView*>()->header(); }
+
+    static int columnOf(const ItemList& list, const QString& caption)
+    {
+        const auto& columns = list.model().columns();
+        for (int column = 0; column < columns.size(); ++column) {
+            if (columns[column].caption == caption)
+                return column;
+        }
+        ADD_FAILURE() << "no column " << qUtf8Printable(caption);
+        return 0;
+    }
+
+    static void clickHeader(const ItemList& list, const QString& caption)
+    {
+        QHeaderView& view = header(list);
+        const int x = view.sectionViewportPosition(columnOf(list, caption)) + 4;
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(x, view.height() / 2));
+    }
+
+    static QStringList texts(const ItemList& list, const QString& caption)
+    {
+        QStringList texts;
+        for (int row = 0; row < list.model().rowCount(); ++row)
+            texts.append(list.model().textAt(row, columnOf(list, caption)));
+        return texts;
+    }
+
+    static QStringList captions(const ItemList& list)
+    {
+        QStringList captions;
+        for (const auto& column : list.model().columns())
+            captions.append(column.caption);
+        return captions;
+    }
+};
+
+using testing::ElementsAre;
+
+TEST_F(ItemListTest, ColumnsFollowTheStoredLayoutOrTheListsDefault)
+{
+    const struct {
+        ListType list;
+        const char* layout;
+        QStringList captions;
+    } cases[] = {
+        {ListType::Notes, "", {"Title", "Text", "Category"}},
+        {ListType::Tasks, "", {"Name", "Start date", "Due date", "Completed", "Date completed", "Priority"}},
+        {ListType::Events, "", {"Text", "Start date", "End date", "Category"}},
+        {ListType::Alarms, "", {"Text", "Start date", "Category"}},
+        {ListType::CalendarContacts, "", {"Full name", "Company"}},
+        {ListType::Notes, ";NOT_Title;NOT_Text", {"Title"}},
+        {ListType::Notes, ";CAT_Name;NOT_Titel;NOT_Title;", {"Category", "Title"}},
+        {ListType::Notes, ";NOT_Text;NOT_Text;NOT_Title;", {"Text", "Title"}},
+        {ListType::Notes, ";Nothing;", {"Title", "Text", "Category"}},
+        {ListType::Tasks, ";TSK_CustomField1;TSK_Name;", {"Due", "Name"}},
+    };
+    setting::TasksCustomField1.set("Due");
+    for (const auto& [type, layout, expected] : cases) {
+        setting::Fields4Lists[int(type)].set(layout);
+        const ItemList list(type);
+        EXPECT_EQ(captions(list), expected) << layout;
+    }
+}
+
+TEST_F(ItemListTest, SavingWritesTheShownOrderWithEachColumnsOwnWidth)
+{
+    setting::Fields4ListsWidth[3].set(";1500;");
+    const auto list = shownList(ListType::Notes, {});
+    QHeaderView& view = header(*list);
+    EXPECT_EQ(view.sectionSize(0), 100);
+    const int readable = view.fontMetrics().horizontalAdvance("000-000-0000");
+    EXPECT_GT(view.sectionSize(1), readable);
+    EXPECT_GT(view.sectionSize(2), readable);
+
+    view.moveSection(view.visualIndex(1), 0);
+    list->SaveListColumnLayouts();
+    EXPECT_EQ(setting::Fields4Lists[3](), ";NOT_Text;NOT_Title;CAT_Name;");
+    const QStringList widths = setting::Fields4ListsWidth[3]().split(';');
+    ASSERT_EQ(widths.size(), 5);
+    EXPECT_EQ(widths[1].toInt(), view.sectionSize(1) * twipsPerPixel);
+    EXPECT_EQ(widths[2], "1500");
+}
+
+TEST_F(ItemListTest, IconStylesNameContactsByFullNameOrCompany)
+{
+    const auto list = shownList(ListType::Contacts, {contact("Ada", "Byron"), contact("", "", "Acme")});
+    list->setListStyle(ListStyle::Icons);
+    EXPECT_EQ(list->model().columns().front().key, ItemListModel::contactNameKey);
+    EXPECT_THAT(texts(*list, "FullName"), ElementsAre("Acme", "Byron, Ada"));
+
+    list->setListStyle(ListStyle::Report);
+    EXPECT_EQ(list->model().columns().front().caption, "First name");
+}
+
+TEST_F(ItemListTest, DatesAndNumbersSortByValueAndEveryClickTurnsTheDirection)
+{
+    const auto list =
+        shownList(ListType::Tasks, {task("late", at("2025-01-05")), task("none"), task("early", at("2024-12-10")),
+                                    task("quarter", {}, 25), task("full", {}, 100)});
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("early", "full", "late", "none", "quarter"));
+
+    clickHeader(*list, "Due date");
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("late", "early", "full", "none", "quarter"));
+    clickHeader(*list, "Due date");
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("full", "none", "quarter", "early", "late"));
+    clickHeader(*list, "Completed");
+    EXPECT_THAT(texts(*list, "Completed"), ElementsAre("100", "25", "0", "0", "0"));
+}
+
+TEST_F(ItemListTest, EqualValuesKeepTheirOrderAndMarksMoveWithTheirRows)
+{
+    const ItemPtr first = task("first two", {}, 2);
+    const ItemPtr second = task("second two", {}, 2);
+    const ItemPtr done = task("done", {}, 100);
+    const auto list = shownList(ListType::Tasks, {first, second, task("one", {}, 1), done});
+    list->selectItem(done->ID());
+
+    clickHeader(*list, "Completed");
+    clickHeader(*list, "Completed");
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("one", "first two", "second two", "done"));
+    const QModelIndex last = list->model().index(3, 0);
+    EXPECT_TRUE(list->model().data(last, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(list->model().data(list->model().index(0, 0), Qt::FontRole).value<QFont>().bold());
+    EXPECT_THAT(list->listedItems().selected, ElementsAre(done->ID()));
+}
+
+TEST_F(ItemListTest, CustomFieldsSortAsTextWhateverTheirCaption)
+{
+    setting::CustomField1.set("Anniversary");
+    setting::Fields4Lists[1].set(";CNT_FirstName;CNT_CustomField1;");
+    const auto list =
+        shownList(ListType::Contacts, {contact("A", "", "", "3/1/2020"), contact("B", "", "", "10/1/2021")});
+    clickHeader(*list, "Anniversary");
+    clickHeader(*list, "Anniversary");
+    EXPECT_THAT(texts(*list, "Anniversary"), ElementsAre("10/1/2021", "3/1/2020"));
+}
+
+TEST_F(ItemListTest, TheEventsReminderSortsByItsMoment)
+{
+    const auto event = [&](const QString& text, Date start, int reminder) {
+        auto event = session->CreateEvent();
+        event->SetText(text);
+        event->SetStartDate(start);
+        event->SetEndDate(start.addMinutes(30));
+        event->SetReminder(reminder);
+        return saved(event, "Calendar");
+    };
+    setting::Fields4Lists[4].set(";EVE_Text;EVE_Reminder;");
+    const auto list = shownList(ListType::Events,
+                                {event("May", at("2024-05-01 10:00"), 15), event("January", at("2024-01-01 10:00"), 60),
+                                 event("never", at("2023-01-01 10:00"), -1)});
+    clickHeader(*list, "Reminder");
+    clickHeader(*list, "Reminder");
+    EXPECT_THAT(texts(*list, "Text"), ElementsAre("never", "January", "May"));
+}
+
+TEST_F(ItemListTest, TasksAreBoldWhenCompletedAndOtherwiseRedWhenOverdue)
+{
+    Clock::set(at("2024-03-20 12:00"));
+    const int completedStatus = 3;
+    const int started = 1;
+    const struct {
+        const char* name;
+        Date due;
+        int completed;
+        int status;
+        bool bold;
+        bool red;
+    } cases[] = {
+        {"no status, all done", at("2024-03-19"), 100, -1, true, false},
+        {"no status, overdue", at("2024-03-20 11:59"), 50, -1, false, true},
+        {"completed status, overdue", at("2024-03-01"), 10, completedStatus, true, false},
+        {"started, overdue", at("2024-03-20"), 0, started, false, true},
+        {"due later today", at("2024-03-20 12:01"), 0, started, false, false},
+        {"no due date", {}, 0, -1, false, false},
+    };
+    for (const auto& each : cases) {
+        const auto list = shownList(ListType::Tasks, {task(each.name, each.due, each.completed, each.status)});
+        const QModelIndex cell = list->model().index(0, 0);
+        EXPECT_EQ(list->model().data(cell, Qt::FontRole).value<QFont>().bold(), each.bold) << each.name;
+        EXPECT_EQ(list->model().data(cell, Qt::ForegroundRole) == QColor(Qt::red), each.red) << each.name;
+    }
+}
+
+TEST_F(ItemListTest, LetterTabsSelectByTheInitialOfTheChosenColumn)
+{
+    setting::Fields4Lists[1].set(";CNT_FirstName;CNT_LastName;CNT_Company;");
+    const auto list = shownList(ListType::Contacts, {contact("anna", "Berg", "Acme"), contact("Bob", "Adams", "7Up"),
+                                                     contact("Carl", "", "3M"), contact("Ärni", "", "")});
+    const auto selected = [&] {
+        QStringList names;
+        for (const int id : list->listedItems().selected)
+            names.append(session->GetContact(id)->FirstName());
+        return names;
+    };
+    const struct {
+        int criteria;
+        const char* initial;
+        QStringList names;
+    } cases[] = {
+        {0, "A", {"anna"}}, {1, "A", {"Bob"}}, {2, "A", {"anna"}}, {2, "0-9", {"Bob", "Carl"}}, {1, "C", {}},
+    };
+    for (const auto& [criteria, initial, names] : cases) {
+        selectContactsByInitial(*list, criteria, initial);
+        EXPECT_EQ(selected(), names) << criteria << initial;
+    }
+
+    list->selectItem(list->model().idAt(0));
+    setting::Fields4Lists[1].set(";CNT_FirstName;");
+    list->BuildListColumnHeaders();
+    selectContactsByInitial(*list, 2, "A");
+    EXPECT_EQ(list->listedItems().selected.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "zudu/mainwindow/FolderContent.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "zudu/common/Loading.h"
+#include "zudu/editors/Editors.h"
+
+FolderContent::FolderContent(Workspace& workspace, Lists lists, QObject* parent)
+    : QObject(parent), mWorkspace(workspace), mLists(std::move(lists))
+{
+    for (const ItemKind& kind : itemKinds())
+        connectList(kind.type);
+}
+
+bool FolderContent::DisplayFolderContent(int folderID)
+{
+    if (folderID < 1)
+        return false;
+
+    mShown.gathersAll = false;
+    bool found = false;
+    bool known = true;
+    bool shown = guarded(mWorkspace.mainWindow(), "DisplayFolderContent", [&] {
+        const std::shared_ptr<CFolder> folder = loadFolder(folderID);
+        found = true;
+        known = findItemKind(folder->ItemsType()) != nullptr;
+        if (!known)
+            return;
+        show(*folder);
+        mWatchedFolderID = folder->ID();
+        mContentUpdated = folder->ContentUpdated();
+    });
+    shown &= known;
+    // A folder that is gone leaves the content as it was, and still followed. One whose items could not be shown has
+    // replaced it; that is followed only when it is the same folder, so that a failed reload is tried again.
+    if (!shown && found && mWatchedFolderID != folderID)
+        mWatchedFolderID = -1;
+    emit contentShown(mShown);
+    return shown;
+}
+
+void FolderContent::setShownPage(ShownContent::Page page)
+{
+    mShown.page = page;
+    if (!mShown.isFolder())
+        mShown.gathersAll = false;
+}
+
+void FolderContent::ApplyListViewStyle(ListStyle style)
+{
+    mStyle = style;
+    for (const ItemKind& kind : itemKinds())
+        mLists(listTypeOf(kind.type)).setListStyle(style);
+}
+
+void FolderContent::connectList(FolderType type)
+{
+    ItemList& list = mLists(listTypeOf(type));
+    connect(&list, &ItemList::openWanted, this, [this, type](int itemID) {
+        guarded(mWorkspace.mainWindow(), "OpenItem", [&] { openListedItem(mWorkspace, type, itemID); });
+    });
+    connect(&list, &ItemList::deleteWanted, this, [this, type] { emit deleteWanted(type); });
+    connect(&list, &ItemList::menuWanted, this,
+            [this, type](const QPoint& position) { emit menuWanted(type, position); });
+}
+
+void FolderContent::show(const CFolder& folder)
+{
+    const FolderType type = folder.ItemsType();
+    mShown.type = type;
+    mShown.gathersAll = gathersAllItems(folder);
+
+    ItemList& list = mLists(listTypeOf(type));
+    if (type != FT_EVENTS || mCalendarViewType == CalendarViewType::EventsList) {
+        mShown.page = ShownContent::Page::List;
+        showInList(list, folder);
+    } else {
+        mShown.page = ShownContent::Page::Calendar;
+        emit calendarWanted(folder.ID(), loadItems(folder));
+    }
+    if (list.isVisible())
+        list.setFocus();
+}
+
+void FolderContent::showInList(ItemList& list, const CFolder& folder)
+{
+    // The user may have chosen other columns since the list was last filled.
+    list.BuildListColumnHeaders();
+    try {
+        list.setItems(loadItems(folder));
+    } catch (...) {
+        list.setItems({});
+        throw;
+    }
+}

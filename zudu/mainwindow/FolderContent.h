@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/base/Date.h"
+#include "zudu/common/ItemList.h"
+#include "zudu/common/Workspace.h"
+
+#include <QObject>
+
+#include <functional>
+
+/// Puts one folder's items on the right-hand side of the main window: into the item list of the folder's kind, or
+/// to the calendar for an events folder outside the events list. It remembers which folder it shows and how fresh
+/// that content is, for ContentWatch.
+///
+/// It does not own the lists; the window that holds them hands them over by type. Opening a row is done here; the
+/// Delete key and the pop-up menu are passed on as requests, because their commands belong to the window.
+class FolderContent : public QObject {
+    Q_OBJECT
+
+public:
+    using Lists = std::function<ItemList&(ListType)>;
+
+    FolderContent(Workspace& workspace, Lists lists, QObject* parent = nullptr);
+
+    /// Shows the folder, keeping the selected rows of its list. False, after saying why, when the folder is gone or
+    /// its items cannot be loaded; the list is then empty. Nothing happens for a folder ID below 1.
+    bool DisplayFolderContent(int folderID);
+
+    /// What is shown. The Today page and the empty page are the window's to set.
+    ShownContent shownContent() const { return mShown; }
+    void setShownPage(ShownContent::Page page);
+
+    ListStyle listStyle() const { return mStyle; }
+    /// For the five lists of folders; the calendar's contact list keeps its own.
+    void ApplyListViewStyle(ListStyle style);
+
+    /// Takes effect with the next display.
+    CalendarViewType calendarViewType() const { return mCalendarViewType; }
+    void setCalendarViewType(CalendarViewType type) { mCalendarViewType = type; }
+
+    /// The folder that the last successful display showed; below 1 while none is followed.
+    int watchedFolderID() const { return mWatchedFolderID; }
+    /// That folder's change stamp as it was read then.
+    Date contentUpdated() const { return mContentUpdated; }
+    /// For the Today page, a declined reload, and whenever the session opens or closes.
+    void stopWatching() { mWatchedFolderID = -1; }
+
+signals:
+    /// After every display, whether it succeeded or not.
+    void contentShown(const ShownContent& shown);
+    /// An events folder is to be drawn in the calendar view of calendarViewType().
+    void calendarWanted(int folderID, const Items& events);
+    /// The Delete key in a list, for the kind's delete command.
+    void deleteWanted(FolderType type);
+    /// The right mouse button in a list, for the kind's menu.
+    void menuWanted(FolderType type, const QPoint& globalPosition);
+
+private:
+    void connectList(FolderType type);
+    void show(const CFolder& folder);
+    void showInList(ItemList& list, const CFolder& folder);
+
+    Workspace& mWorkspace;
+    Lists mLists;
+    ShownContent mShown;
+    ListStyle mStyle = ListStyle::Report;
+    CalendarViewType mCalendarViewType = CalendarViewType::Monthly;
+    int mWatchedFolderID = 0;
+    Date mContentUpdated;
+};
