@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
