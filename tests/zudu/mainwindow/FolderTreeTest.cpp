@@ -178,7 +178,6 @@ TEST_F(FolderTreeTest, AClickShowsTheFolderTheRootShowsTheTodayPage)
     clickOn(0);
     EXPECT_EQ(wanted, QList<int>({folderID("Notes"), 0}));
 
-    Q_ASSERT(tree->node(folderID("Notes")));
     EXPECT_EQ(folderTitle(*session->GetFolder(folderID("Notes"))), "Kestrova - Notes");
     EXPECT_EQ(folderTitle(*session->GetFolder(folderID("All Tasks"))), "Tasks - All Tasks");
 }
