@@ -46,12 +46,15 @@ void FolderCommands::renameFolder()
 void FolderCommands::deleteFolder()
 {
     const int id = mTree.selectedFolderID();
-    if (refusedAsProtected(mainWindow(), gobjSession->GetFolder(id).get(), "delete"))
+    // A folder that another user has deleted is reported as such; the root asks, and then deletes nothing.
+    if (id > 0 && refusedAsProtected(mainWindow(), loadFolder(id).get(), "delete"))
         return;
     if (!confirmDelete(mainWindow()) || id < 1)
         return;
-    const BusyPointer busy;
-    checkSession(gobjSession->DeleteFolder(id));
+    {
+        const BusyPointer busy;
+        checkSession(gobjSession->DeleteFolder(id));
+    }
     mTree.removeNode(id);
     workspace().UpdateFolderContent();
 }

@@ -16,9 +16,12 @@ frmFolderMove::frmFolderMove(QWidget* parent) : QDialog(parent), mFolders(new Fo
     layout->addWidget(info);
     layout->addWidget(mFolders);
     layout->addWidget(okCancelButtons(this));
-    resize(sizeHint().expandedTo({360, 420}));
 
     guarded(parent, "LoadPickerTree", [this] { mFolders->reload(); });
+    // Wide enough for the names of the top-level folders and their children.
+    const int treeWidth = static_cast<const QAbstractItemView*>(mFolders)->sizeHintForColumn(0) +
+                          2 * mFolders->frameWidth() + mFolders->indentation();
+    resize(sizeHint().expandedTo({std::max(360, treeWidth + 2 * layout->contentsMargins().left()), 420}));
 }
 
 std::optional<int> frmFolderMove::choose()

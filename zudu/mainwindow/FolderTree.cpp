@@ -7,6 +7,7 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
+#include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/editors/FolderRules.h"
 #include "zudu/mainwindow/ItemDrag.h"
@@ -46,11 +47,9 @@ private:
     std::function<void(const QModelIndex&, const QString&)> mEdited;
 };
 
-bool isCalendarFolder(int folderID)
+bool isCalendarFolder(const CFolder& folder)
 {
-    const auto folder = gobjSession->GetFolder(folderID);
-    return folder && folder->ParentID() == 0 && folder->ItemsType() == FT_EVENTS &&
-           equalsIgnoringCase(folder->Name(), u"calendar");
+    return folder.ParentID() == 0 && folder.ItemsType() == FT_EVENTS && equalsIgnoringCase(folder.Name(), u"calendar");
 }
 
 } // namespace
@@ -101,11 +100,18 @@ void FolderTree::tvFolders_Click()
 {
     if (!node(0))
         return;
-    const int defaultView = setting::DefaultView();
-    if (defaultView > 0 && node(defaultView) && currentItem() && !currentItem()->isExpanded() &&
-        isCalendarFolder(selectedFolderID()))
-        select(defaultView);
-    emit folderWanted(selectedFolderID());
+    const int folderID = selectedFolderID();
+    int redirect = 0;
+    // A folder that another user has deleted is reported, and the shown one stays.
+    if (!guarded(this, "tvFolders_Click", [&] { redirect = folderID > 0 ? defaultViewFor(*loadFolder(folderID)) : 0; }))
+        return;
+    if (redirect > 0) {
+        showFolder(redirect);
+        return;
+    }
+    emit folderWanted(folderID);
+    if (QTreeWidgetItem* shown = node(folderID))
+        shown->sortChildren(0, Qt::AscendingOrder);
 }
 
 void FolderTree::drop(const QString& tag, int folderID)
@@ -123,6 +129,10 @@ void FolderTree::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && node(0)) {
         mActions.run("mnuFolderDelete");
+        return;
+    }
+    if (event->key() == Qt::Key_F2 && node(0)) {
+        mActions.run("mnuFolderRename");
         return;
     }
     const QTreeWidgetItem* before = currentItem();
@@ -151,13 +161,13 @@ void FolderTree::contextMenuEvent(QContextMenuEvent* event)
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
     const QTreeWidgetItem* target = byMouse ? itemAt(event->pos()) : currentItem();
     const int folderID = folderIDOf(target);
-    if (folderID < 1)
+    if (folderID < 1 || !guarded(this, "tvFolders_MouseUp", [&] { loadFolder(folderID); }))
         return;
     const QPoint place = byMouse ? event->globalPos() : viewport()->mapToGlobal(visualItemRect(target).bottomLeft());
+    // The menu's commands act on the selected folder, and its entries suit the shown one: so both are this one.
     select(folderID);
     emit folderWanted(folderID);
-    if (gobjSession->GetFolder(folderID))
-        mActions.menu("mnuPpFolders")->popup(place);
+    mActions.menu("mnuPpFolders")->popup(place);
 }
 
 void FolderTree::startDrag(Qt::DropActions)
@@ -206,6 +216,14 @@ Qt::DropActions FolderTree::supportedDropActions() const
     return Qt::MoveAction | Qt::CopyAction;
 }
 
+int FolderTree::defaultViewFor(const CFolder& folder) const
+{
+    const int defaultView = setting::DefaultView();
+    const bool redirected = defaultView > 0 && defaultView != folder.ID() && node(defaultView) &&
+                            !node(folder.ID())->isExpanded() && isCalendarFolder(folder);
+    return redirected ? defaultView : 0;
+}
+
 void FolderTree::select(int folderID)
 {
     setCurrentItem(node(folderID));
@@ -242,6 +260,16 @@ void FolderTree::rename(int folderID, const QString& name)
     });
 }
 
+QString folderTitle(const CFolder& folder)
+{
+    QString parent = productName;
+    if (folder.ParentID() > 0) {
+        const auto loaded = gobjSession->GetFolder(folder.ParentID());
+        parent = loaded ? loaded->Name() : QString();
+    }
+    return parent + " - " + folder.Name();
+}
+
 void FolderTree::dropFolder(int folderID, int targetID)
 {
     if (folderID == targetID)
@@ -263,5 +291,5 @@ void FolderTree::dropItem(const ItemKind& kind, int itemID, int targetID)
         item->SetFolderID(targetID);
         checkSession(item->Save());
     });
-    emit folderWanted(selectedFolderID());
+    tvFolders_Click();
 }

@@ -4,6 +4,7 @@
 #include "zudu/editors/FolderView.h"
 
 class Actions;
+class CFolder;
 struct ItemKind;
 
 /// The folder tree `tvFolders`. It says which folder is wanted; the main window shows it.
@@ -49,6 +50,8 @@ protected:
     Qt::DropActions supportedDropActions() const override;
 
 private:
+    /// The default view folder, when it is to be shown in place of this one; else 0.
+    int defaultViewFor(const CFolder& folder) const;
     void select(int folderID);
     void showFolder(int folderID);
     QList<int> topLevelFolders(FolderType type) const;
@@ -60,3 +63,6 @@ private:
     /// What was selected before the mouse button went down.
     int mSelectedBeforePress = 0;
 };
+
+/// The title above a shown folder: the name of its parent, or the product's for a top-level folder, " - " and its own.
+QString folderTitle(const CFolder& folder);
