@@ -24,6 +24,9 @@ frmFolder::frmFolder(CFolder& folder, QWidget* parent)
 {
     for (const auto& [caption, type] : itemTypes)
         mItemsType->addItem(caption, int(type));
+    // A text of one's own can be typed, and is then refused: only the listed types make a folder.
+    mItemsType->setEditable(true);
+    mItemsType->setInsertPolicy(QComboBox::NoInsert);
     mDescription->setTabChangesFocus(true);
     mDescription->setFixedHeight(fontMetrics().lineSpacing() * 6);
 
@@ -47,11 +50,12 @@ void frmFolder::UpdateObjectFromControls()
 {
     if (mName->text().trimmed().isEmpty())
         throw Failure("[LoadObjectInControls] Folder name cannot be empty");
-    if (mItemsType->currentIndex() < 0)
+    const int chosen = mItemsType->findText(mItemsType->currentText());
+    if (chosen < 0)
         throw Failure("[LoadObjectInControls] Please select folder type first");
 
     mFolder.SetName(mName->text());
-    mFolder.SetItemsType(FolderType(mItemsType->currentData().toInt()));
+    mFolder.SetItemsType(FolderType(mItemsType->itemData(chosen).toInt()));
     if (mDescription->document()->isModified())
         mFolder.SetDescription(withLineEnds(mDescription->toPlainText(), "\r\n"));
 }

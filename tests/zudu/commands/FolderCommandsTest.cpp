@@ -6,11 +6,14 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "zudu/commands/ActionTable.h"
+#include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
 #include "zudu/mainwindow/FolderTree.h"
 
 #include <QMainWindow>
+#include <QMenu>
 
 namespace {
 
@@ -216,6 +219,43 @@ TEST_F(FolderCommandsTest, PropertiesRenameTheNodeAndTheDefaultViewToggles)
     EXPECT_EQ(setting::DefaultView(), trips);
     actions.run("mnuPpFolderMakeDefault");
     EXPECT_FALSE(setting::DefaultView.stored());
+}
+
+TEST_F(FolderCommandsTest, ThePopUpMenuSuitsTheFolderItIsFor)
+{
+    using Page = ShownContent::Page;
+    const QString all = "mnuPpFoldersNew mnuFolderNewItem mnuPpFolderRename mnuPpFolderDelete mnuPpFolderMove "
+                        "mnuPpFolderCopy mnuPpFolderProperties";
+    struct Case {
+        const char* name;
+        ActionFacts facts;
+        QString offered;
+    };
+    const Case cases[] = {
+        {"contacts",
+         {.connected = true, .shown = {Page::List, FT_CONTACTS}},
+         all + " | Ne&w Contact | Make Default View"},
+        {"all tasks",
+         {.connected = true, .shown = {Page::List, FT_TASKS, true}},
+         "mnuPpFolderProperties | Ne&w Task | Make Default View"},
+        {"all events",
+         {.connected = true, .shown = {Page::Calendar, FT_EVENTS, true}},
+         "mnuPpFolderProperties mnuPpFolderMakeDefault | Ne&w Event | Make Default View"},
+        {"the default view",
+         {.connected = true, .shown = {Page::List, FT_EVENTS}, .withinCalendar = true, .isDefaultView = true},
+         all + " mnuPpFolderMakeDefault | Ne&w Event | Remove Default Status"},
+    };
+    for (const Case& c : cases) {
+        actions.setFacts(c.facts);
+        QStringList visible;
+        for (const QAction* entry : actions.menu("mnuPpFolders")->actions()) {
+            if (!entry->isSeparator() && entry->isVisible())
+                visible.append(entry->objectName());
+        }
+        const QString offered = visible.join(' ') + " | " + actions.action("mnuFolderNewItem")->text() + " | " +
+                                actions.action("mnuPpFolderMakeDefault")->text();
+        EXPECT_EQ(offered, c.offered) << c.name;
+    }
 }
 
 } // namespace

@@ -37,27 +37,35 @@ TEST_F(FolderDialogsTest, TheFolderDialogRefusesWhatCannotBeStoredAndStaysOpen)
 
     const struct {
         const char* name;
+        const char* type;
         const char* refusal;
     } cases[] = {
-        {"   ", "[LoadObjectInControls] Folder name cannot be empty"},
-        {"All Tasks", "A folder with this name already exists"},
+        {"   ", "Tasks", "[LoadObjectInControls] Folder name cannot be empty"},
+        {"Projects", "Projects", "[LoadObjectInControls] Please select folder type first"},
+        {"Projects", "", "[LoadObjectInControls] Please select folder type first"},
+        {"All Tasks", "Tasks", "A folder with this name already exists"},
     };
     for (const auto& c : cases) {
         typeInto(dialog, "txtName", c.name);
+        typeInto(dialog, "cmbItemsType", c.type);
         prompts.expect(c.refusal);
         click(dialog, "cmdOK");
-        EXPECT_TRUE(dialog.isVisible()) << c.name;
+        EXPECT_TRUE(dialog.isVisible()) << c.name << c.type;
     }
+    EXPECT_EQ(rowCount("Folders WHERE FLD_Name='Projects'"), 0);
     // The close box asks nothing while the name is empty; it says why the dialog stays.
     typeInto(dialog, "txtName", "");
     prompts.expect("[LoadObjectInControls] Folder name cannot be empty");
     dialog.close();
     EXPECT_TRUE(dialog.isVisible());
 
+    // A typed text that names a listed type chooses it.
     typeInto(dialog, "txtName", " Spaced ");
+    typeInto(dialog, "cmbItemsType", "Notes");
     click(dialog, "cmdOK");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(session->GetFolder(folder->ID())->Name(), " Spaced ");
+    EXPECT_EQ(session->GetFolder(folder->ID())->ItemsType(), FT_Notes);
 }
 
 TEST_F(FolderDialogsTest, AnExistingFolderIsSavedOnlyWhenChangedAndAsked)
