@@ -1,6 +1,7 @@
 #include "zudu/mainwindow/ContentFrames.h"
 
 #include "zudu/calendar/DateSelector.h"
+#include "zudu/common/LetterTabs.h"
 #include "zudu/common/Widgets.h"
 
 #include <QButtonGroup>
@@ -84,12 +85,6 @@ void ContentFrames::clearLists() const
     forEachList([](ItemList& list) { list.setItems({}); });
 }
 
-void ContentFrames::setListStyle(ListStyle style) const
-{
-    for (const auto& [type, frame] : mListFrames)
-        mLists.at(listTypeOf(type))->setListStyle(style);
-}
-
 int ContentFrames::contactCriteria() const
 {
     return mContactCriteria->checkedId();
@@ -141,7 +136,10 @@ QWidget* ContentFrames::contactsFrame()
         mContactCriteria->addButton(button, index++);
         strip->addWidget(button);
     }
-    strip->addWidget(named<QWidget>("fraFirstLetterInside"), 1);
+    mLetterTabs = new LetterTabs;
+    auto* letters = new QVBoxLayout;
+    letters->addWidget(mLetterTabs);
+    strip->addWidget(frameAround("fraFirstLetterInside", letters), 1);
     strip->setContentsMargins({});
 
     auto* layout = new QHBoxLayout;

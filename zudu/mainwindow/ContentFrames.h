@@ -8,6 +8,7 @@
 #include <map>
 
 class DateSelector;
+class LetterTabs;
 class QButtonGroup;
 class QTextBrowser;
 
@@ -35,9 +36,8 @@ public:
     /// Removes every row of every list.
     void clearLists() const;
 
-    void setListStyle(ListStyle style) const;
-
     DateSelector& dateSelector() const { return *mDateSelector; }
+    LetterTabs& letterTabs() const { return *mLetterTabs; }
     QTextBrowser& todayPage() const { return *mToday; }
     /// Where the calendar views go.
     QStackedWidget& calendarViews() const { return *mCalendarViews; }
@@ -64,5 +64,6 @@ private:
     QStackedWidget* mCalendarViews = nullptr;
     DateSelector* mDateSelector = nullptr;
     QButtonGroup* mContactCriteria = nullptr;
+    LetterTabs* mLetterTabs = nullptr;
     Frame mShown = Frame::Empty;
 };
