@@ -65,6 +65,24 @@ void ContentFrames::showFrame(Frame frame, FolderType type)
     }
 }
 
+void ContentFrames::showFrameOf(const ShownContent& shown)
+{
+    switch (shown.page) {
+    case ShownContent::Page::Nothing:
+        showFrame(Frame::Empty);
+        break;
+    case ShownContent::Page::Today:
+        showFrame(Frame::Today);
+        break;
+    case ShownContent::Page::List:
+        showFrame(Frame::List, shown.type);
+        break;
+    case ShownContent::Page::Calendar:
+        showFrame(Frame::Calendar);
+        break;
+    }
+}
+
 ItemList* ContentFrames::shownList() const
 {
     for (const auto& [type, frame] : mListFrames) {

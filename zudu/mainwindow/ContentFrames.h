@@ -2,6 +2,7 @@
 
 #include "zudu/common/FieldTables.h"
 #include "zudu/common/ItemList.h"
+#include "zudu/common/Workspace.h"
 
 #include <QStackedWidget>
 
@@ -26,6 +27,8 @@ public:
 
     /// For Frame::List, the list of `type` comes to the front.
     void showFrame(Frame frame, FolderType type = FT_CONTACTS);
+    /// The frame for what the window shows: the list of its type, the calendar, the Today page or nothing.
+    void showFrameOf(const ShownContent& shown);
     Frame shownFrame() const { return mShown; }
 
     /// The list of a folder type, or the calendar's contact list.

@@ -74,6 +74,7 @@ ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& 
         bind(entry, [this, style] { setListStyle(style); });
     }
     bind("mnuViewRefresh", &ViewCommands::refresh);
+    bind("mnuToday", [this] { this->workspace().ShowTodayPage(); });
     bind("mnuFileExit", [this] { mWindow.close(); });
 }
 

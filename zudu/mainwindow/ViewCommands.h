@@ -8,7 +8,7 @@ class FolderContent;
 class FolderTree;
 class QMainWindow;
 
-/// The View menu: which bars are shown, the toolbar's edge, the list style and Refresh Data; and Exit.
+/// The View menu: which bars are shown, the toolbar's edge, the list style and Refresh Data; Today; and Exit.
 ///
 /// The check marks of the entries mirror what is shown. The settings hold the state between runs only: `restore` reads
 /// it, `save` writes it.

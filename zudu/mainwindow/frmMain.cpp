@@ -17,7 +17,6 @@
 #include "zudu/common/Icons.h"
 #include "zudu/common/ItemKinds.h"
 #include "zudu/common/LetterTabs.h"
-#include "zudu/common/Loading.h"
 #include "zudu/common/OpenWindows.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
@@ -261,14 +260,8 @@ void frmMain::clearContent()
 void frmMain::widenTreeToFit()
 {
     // Until the user has chosen a width, every folder name is to be seen whole.
-    if (setting::SlidebarPos.stored())
-        return;
-    const int wanted = mTree->neededWidth();
-    if (QList<int> sizes = mSplitter->sizes(); sizes.value(0) < wanted) {
-        sizes[1] += sizes[0] - wanted;
-        sizes[0] = wanted;
-        mSplitter->setSizes(sizes);
-    }
+    if (!setting::SlidebarPos.stored())
+        widenFirstPane(*mSplitter, mTree->neededWidth());
 }
 
 void frmMain::updateActions()
@@ -300,20 +293,7 @@ void frmMain::DisplayFolderContent(int folderID)
 
 void frmMain::showContent(const ShownContent& shown)
 {
-    switch (shown.page) {
-    case ShownContent::Page::Nothing:
-        mContent->showFrame(ContentFrames::Frame::Empty);
-        break;
-    case ShownContent::Page::Today:
-        mContent->showFrame(ContentFrames::Frame::Today);
-        break;
-    case ShownContent::Page::List:
-        mContent->showFrame(ContentFrames::Frame::List, shown.type);
-        break;
-    case ShownContent::Page::Calendar:
-        mContent->showFrame(ContentFrames::Frame::Calendar);
-        break;
-    }
+    mContent->showFrameOf(shown);
     if (const int shownID = mFolderContent->watchedFolderID(); shown.isFolder() && shownID > 0) {
         if (const auto folder = gobjSession->GetFolder(shownID))
             mTitle->setText(folderTitle(*folder));
