@@ -3,13 +3,18 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CSession.h"
+#include "bench/ContactsWindow.h"
 #include "platform/base/Error.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -63,6 +68,27 @@ const Work works[] = {
     {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>(), true},
     {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>(), true},
 };
+
+const char* const showingContacts = "Show the contacts folder: load, sort, first paint";
+constexpr double showingContactsBudget = 5;
+const char* const sortingContacts = "Sort that list by any column";
+constexpr double sortingContactsBudget = 1;
+/// The columns that the contacts list shows at first: names, address, city, phones and company.
+constexpr int sortedColumns = 8;
+
+const struct {
+    const char* work;
+    double budget;
+    bool onBenchData;
+} memoryWorks[] = {
+    {"Memory (PSS), idle: empty database", 60, false},
+    {"Memory (PSS), idle: benchmark database with the contacts list shown", 160, true},
+};
+
+std::string sortingBy(int column)
+{
+    return QString("%1, column %2").arg(sortingContacts).arg(column).toStdString();
+}
 
 std::string onLargerData(const char* work)
 {
@@ -123,6 +149,30 @@ void registerMeasurements(const BenchDatabases& databases)
         if (work.scales && !databases.larger.isEmpty())
             add(onLargerData(work.name), databases.larger, work);
     }
+
+    benchmark::RegisterBenchmark(showingContacts,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     ContactsWindow window(path);
+                                     for (auto _ : state)
+                                         window.showContacts();
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+    for (int column = 0; column < sortedColumns; ++column) {
+        benchmark::RegisterBenchmark(sortingBy(column).c_str(),
+                                     [path = databases.usual, column](benchmark::State& state) {
+                                         ContactsWindow window(path);
+                                         window.showContacts();
+                                         if (column >= window.columnCount())
+                                             state.SkipWithError("The contacts list has fewer columns");
+                                         for (auto _ : state)
+                                             window.sortBy(column);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    }
 }
 
 std::vector<Figure> runMeasurements()
@@ -142,13 +192,61 @@ std::vector<Figure> runMeasurements()
             figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / usual->second,
                                largerDataBudget, true});
     }
+
+    if (const auto shown = times.find(showingContacts); shown != times.end())
+        figures.push_back({showingContacts, shown->second, shown->second / r, showingContactsBudget});
+    double slowestSort = 0;
+    for (int column = 0; column < sortedColumns; ++column) {
+        if (const auto sorted = times.find(sortingBy(column)); sorted != times.end())
+            slowestSort = std::max(slowestSort, sorted->second);
+    }
+    if (slowestSort > 0)
+        figures.push_back(
+            {QString(sortingContacts) + " (the slowest of the first " + QString::number(sortedColumns) + ")",
+             slowestSort, slowestSort / r, sortingContactsBudget});
     return figures;
+}
+
+std::vector<Figure> measureMemory(const QString& emptyDatabase, const QString& benchDatabase)
+{
+    std::vector<Figure> figures;
+    for (const auto& [work, budget, onBenchData] : memoryWorks) {
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QCoreApplication::applicationFilePath(),
+                    {"--memory-probe", onBenchData ? benchDatabase : emptyDatabase});
+        if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            throw Error(0, QString("The memory probe failed: ") + work);
+        bool read = false;
+        const double megabytes = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble(&read);
+        if (!read || megabytes <= 0)
+            throw Error(0, "The memory probe gave no figure");
+        figures.push_back({.work = work, .multiple = megabytes, .budget = budget, .isMemory = true});
+    }
+    return figures;
+}
+
+int memoryProbe(const QString& database)
+{
+    ContactsWindow window(database);
+    window.showContacts();
+    QApplication::processEvents();
+    std::printf("%.1f\n", proportionalSetSize());
+    return 0;
 }
 
 QString reportOf(const std::vector<Figure>& figures)
 {
     QString report = "| Work | Time | Multiple | Budget | Met |\n|---|---:|---:|---:|---|\n";
     for (const Figure& figure : figures) {
+        if (figure.isMemory) {
+            report += QString("| %1 |  | %2 MB | %3 MB | %4 |\n")
+                          .arg(figure.work)
+                          .arg(figure.multiple, 0, 'f', 1)
+                          .arg(*figure.budget)
+                          .arg(figure.multiple <= *figure.budget ? "yes" : "no");
+            continue;
+        }
         const QString unit = figure.onLargerData ? " × usual" : " R";
         const QString met = !figure.budget ? QString() : figure.multiple <= *figure.budget ? "yes" : "no";
         report += QString("| %1 | %2 ms | %3 | %4 | %5 |\n")

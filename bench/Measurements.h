@@ -16,6 +16,8 @@ struct Figure {
     /// The most that `multiple` may be; none for R itself.
     std::optional<double> budget;
     bool onLargerData = false;
+    /// A size in megabytes, in `multiple` and `budget`, rather than a time.
+    bool isMemory = false;
 };
 
 struct BenchDatabases {
@@ -29,6 +31,12 @@ void registerMeasurements(const BenchDatabases& databases);
 
 /// Runs what was registered and gives its figures, R first.
 std::vector<Figure> runMeasurements();
+
+/// The memory that a process takes with the contacts list shown, idle, on a new empty database and on the benchmark
+/// database; each process is started anew from this program with `--memory-probe`.
+std::vector<Figure> measureMemory(const QString& emptyDatabase, const QString& benchDatabase);
+/// Shows the contacts list on that database, lets it settle and prints the process's PSS in megabytes.
+int memoryProbe(const QString& database);
 
 /// The table of figures as Markdown.
 QString reportOf(const std::vector<Figure>& figures);

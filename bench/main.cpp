@@ -1,12 +1,14 @@
 // Measures the data layer and the windows against their budgets on a seeded database.
 //
 //     kestrova-bench [--seed-only PATH] [--usual-data-only] [--report FILE] [google-benchmark options]
+//     kestrova-bench --memory-probe PATH    (run by the benchmark itself)
 
+#include "ZuduComponents/session/Schema.h"
 #include "bench/Measurements.h"
 #include "bench/SeedDatabase.h"
 #include "platform/base/Error.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,6 +47,8 @@ int run(int argc, char** argv)
         seedDatabase(path);
         return 0;
     }
+    if (const QString path = option("--memory-probe"); !path.isEmpty())
+        return memoryProbe(path);
 
     QTemporaryDir folder;
     const BenchDatabases databases{folder.filePath("bench.mdb"),
@@ -58,7 +62,11 @@ int run(int argc, char** argv)
 
     benchmark::Initialize(&argc, argv);
     registerMeasurements(databases);
-    const QString table = reportOf(runMeasurements());
+    std::vector<Figure> figures = runMeasurements();
+    const QString empty = folder.filePath("empty.mdb");
+    createDatabase(empty, {});
+    std::ranges::move(measureMemory(empty, databases.usual), std::back_inserter(figures));
+    const QString table = reportOf(figures);
     std::fputs(qUtf8Printable(table), stdout);
     if (const QString report = option("--report"); !report.isEmpty())
         writeReport(report, table);
@@ -69,7 +77,13 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // The lists are real widgets, painted off the screen, and the settings they read are a home of their own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

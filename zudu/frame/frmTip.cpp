@@ -50,6 +50,8 @@ frmTip::frmTip(const QString& path)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createTipPanel(), 1);
     layout->addLayout(row({mStartTips, nullptr, buttons}));
+    // Its size is the tip's; a window that could be resized would carry the window manager's resize bar below it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     next->setFocus();
     showTip(firstTip);
 }

@@ -1,6 +1,7 @@
 #include "zudu/mainwindow/ContentFrames.h"
 
 #include "zudu/calendar/DateSelector.h"
+#include "zudu/common/LetterTabs.h"
 #include "zudu/common/Widgets.h"
 
 #include <QButtonGroup>
@@ -64,6 +65,24 @@ void ContentFrames::showFrame(Frame frame, FolderType type)
     }
 }
 
+void ContentFrames::showFrameOf(const ShownContent& shown)
+{
+    switch (shown.page) {
+    case ShownContent::Page::Nothing:
+        showFrame(Frame::Empty);
+        break;
+    case ShownContent::Page::Today:
+        showFrame(Frame::Today);
+        break;
+    case ShownContent::Page::List:
+        showFrame(Frame::List, shown.type);
+        break;
+    case ShownContent::Page::Calendar:
+        showFrame(Frame::Calendar);
+        break;
+    }
+}
+
 ItemList* ContentFrames::shownList() const
 {
     for (const auto& [type, frame] : mListFrames) {
@@ -82,12 +101,6 @@ void ContentFrames::forEachList(const std::function<void(ItemList&)>& action) co
 void ContentFrames::clearLists() const
 {
     forEachList([](ItemList& list) { list.setItems({}); });
-}
-
-void ContentFrames::setListStyle(ListStyle style) const
-{
-    for (const auto& [type, frame] : mListFrames)
-        mLists.at(listTypeOf(type))->setListStyle(style);
 }
 
 int ContentFrames::contactCriteria() const
@@ -141,7 +154,10 @@ QWidget* ContentFrames::contactsFrame()
         mContactCriteria->addButton(button, index++);
         strip->addWidget(button);
     }
-    strip->addWidget(named<QWidget>("fraFirstLetterInside"), 1);
+    mLetterTabs = new LetterTabs;
+    auto* letters = new QVBoxLayout;
+    letters->addWidget(mLetterTabs);
+    strip->addWidget(frameAround("fraFirstLetterInside", letters), 1);
     strip->setContentsMargins({});
 
     auto* layout = new QHBoxLayout;

@@ -2,12 +2,14 @@
 
 #include "zudu/common/FieldTables.h"
 #include "zudu/common/ItemList.h"
+#include "zudu/common/Workspace.h"
 
 #include <QStackedWidget>
 
 #include <map>
 
 class DateSelector;
+class LetterTabs;
 class QButtonGroup;
 class QTextBrowser;
 
@@ -25,6 +27,8 @@ public:
 
     /// For Frame::List, the list of `type` comes to the front.
     void showFrame(Frame frame, FolderType type = FT_CONTACTS);
+    /// The frame for what the window shows: the list of its type, the calendar, the Today page or nothing.
+    void showFrameOf(const ShownContent& shown);
     Frame shownFrame() const { return mShown; }
 
     /// The list of a folder type, or the calendar's contact list.
@@ -35,9 +39,8 @@ public:
     /// Removes every row of every list.
     void clearLists() const;
 
-    void setListStyle(ListStyle style) const;
-
     DateSelector& dateSelector() const { return *mDateSelector; }
+    LetterTabs& letterTabs() const { return *mLetterTabs; }
     QTextBrowser& todayPage() const { return *mToday; }
     /// Where the calendar views go.
     QStackedWidget& calendarViews() const { return *mCalendarViews; }
@@ -64,5 +67,6 @@ private:
     QStackedWidget* mCalendarViews = nullptr;
     DateSelector* mDateSelector = nullptr;
     QButtonGroup* mContactCriteria = nullptr;
+    LetterTabs* mLetterTabs = nullptr;
     Frame mShown = Frame::Empty;
 };

@@ -29,6 +29,8 @@ public:
     /// What is shown. The Today page and the empty page are the window's to set.
     ShownContent shownContent() const { return mShown; }
     void setShownPage(ShownContent::Page page);
+    /// The type of the folder shown last, as a window starts with the one of its previous run.
+    void setLastFolderType(FolderType type) { mShown.type = type; }
 
     ListStyle listStyle() const { return mStyle; }
     /// For the five lists of folders; the calendar's contact list keeps its own.

@@ -114,6 +114,24 @@ void FolderTree::tvFolders_Click()
         shown->sortChildren(0, Qt::AscendingOrder);
 }
 
+int FolderTree::neededWidth() const
+{
+    // sizeHintForColumn() looks at the rows on show only, and a collapsed node's children are none of them.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = 0;
+    const std::function<void(const QTreeWidgetItem*, int)> measure = [&](const QTreeWidgetItem* item, int depth) {
+        const QModelIndex index = indexFromItem(item);
+        const int width = itemDelegateForIndex(index)->sizeHint(option, index).width();
+        widest = std::max(widest, width + indentation() * (depth + (rootIsDecorated() ? 1 : 0)));
+        for (int child = 0; child < item->childCount(); ++child)
+            measure(item->child(child), depth + 1);
+    };
+    for (int top = 0; top < topLevelItemCount(); ++top)
+        measure(topLevelItem(top), 0);
+    return widest + 2 * frameWidth();
+}
+
 void FolderTree::drop(const QString& tag, int folderID)
 {
     guarded(this, "tvFolders_OLEDragDrop", [&] {

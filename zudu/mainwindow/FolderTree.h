@@ -28,8 +28,8 @@ public:
     /// Shows the selected folder, or the default view in place of the collapsed calendar folder.
     void tvFolders_Click();
 
-    /// The width that shows the names of the expanded nodes whole.
-    int neededWidth() const { return sizeHintForColumn(0) + 2 * frameWidth(); }
+    /// The width that shows the name of every node in the tree whole, whether its parent is expanded or not.
+    int neededWidth() const;
 
     /// Moves the item or folder with this tag ("C12", "F3") into a folder.
     void drop(const QString& tag, int folderID);

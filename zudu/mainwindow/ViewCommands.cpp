@@ -2,6 +2,7 @@
 
 #include "zudu/common/Settings.h"
 #include "zudu/mainwindow/ContentFrames.h"
+#include "zudu/mainwindow/FolderContent.h"
 #include "zudu/mainwindow/FolderTree.h"
 
 #include <QAction>
@@ -43,9 +44,9 @@ QString entryName(const char* stem, const T (&entries)[count], T value)
 
 } // namespace
 
-ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& content,
-                           FolderTree& tree, std::function<void()> toolbarToggled)
-    : CommandGroup(actions, workspace), mWindow(window), mContent(content), mTree(tree),
+ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& frames,
+                           FolderContent& content, FolderTree& tree, std::function<void()> toolbarToggled)
+    : CommandGroup(actions, workspace), mWindow(window), mFrames(frames), mContent(content), mTree(tree),
       mToolbarToggled(std::move(toolbarToggled))
 {
     const struct {
@@ -73,6 +74,7 @@ ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& 
         bind(entry, [this, style] { setListStyle(style); });
     }
     bind("mnuViewRefresh", &ViewCommands::refresh);
+    bind("mnuToday", [this] { this->workspace().ShowTodayPage(); });
     bind("mnuFileExit", [this] { mWindow.close(); });
 }
 
@@ -93,18 +95,22 @@ void ViewCommands::save() const
 {
     setting::ToolbarVisible.set(toolbarVisible());
     setting::StatusBarVisible.set(!mWindow.statusBar()->isHidden());
-    setting::DateSelectorVisible.set(mContent.dateSelectorVisible());
-    setting::CalendarContactsVisible.set(mContent.calendarContactsVisible());
+    setting::DateSelectorVisible.set(mFrames.dateSelectorVisible());
+    setting::CalendarContactsVisible.set(mFrames.calendarContactsVisible());
     setting::ToolbarPos.set(int(mEdge));
-    setting::ListViewType.set(int(mListStyle));
+    setting::ListViewType.set(int(listStyle()));
+}
+
+ListStyle ViewCommands::listStyle() const
+{
+    return mContent.listStyle();
 }
 
 void ViewCommands::setListStyle(ListStyle style)
 {
-    mListStyle = style;
     for (const ListStyle each : styleEntries)
         check(entryName("mnuViewCurrentType", styleEntries, each), each == style);
-    mContent.setListStyle(style);
+    mContent.ApplyListViewStyle(style);
 }
 
 void ViewCommands::setToolbarEdge(Edge edge)
@@ -138,13 +144,13 @@ void ViewCommands::setStatusBarVisible(bool visible)
 
 void ViewCommands::setDateSelectorVisible(bool visible)
 {
-    mContent.setDateSelectorVisible(visible);
+    mFrames.setDateSelectorVisible(visible);
     check("mnuViewDateSelector", visible);
 }
 
 void ViewCommands::setCalendarContactsVisible(bool visible)
 {
-    mContent.setCalendarContactsVisible(visible);
+    mFrames.setCalendarContactsVisible(visible);
     check("mnuViewContactsList", visible);
 }
 

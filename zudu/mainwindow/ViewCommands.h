@@ -4,10 +4,11 @@
 #include "zudu/common/ItemList.h"
 
 class ContentFrames;
+class FolderContent;
 class FolderTree;
 class QMainWindow;
 
-/// The View menu: which bars are shown, the toolbar's edge, the list style and Refresh Data; and Exit.
+/// The View menu: which bars are shown, the toolbar's edge, the list style and Refresh Data; Today; and Exit.
 ///
 /// The check marks of the entries mirror what is shown. The settings hold the state between runs only: `restore` reads
 /// it, `save` writes it.
@@ -17,13 +18,13 @@ public:
     enum class Edge { Top = 1, Bottom = 2, Left = 3, Right = 4 };
 
     /// `toolbarToggled` runs when the toolbar has been shown or hidden, for the entries that depend on it.
-    ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& content, FolderTree& tree,
-                 std::function<void()> toolbarToggled);
+    ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& frames,
+                 FolderContent& content, FolderTree& tree, std::function<void()> toolbarToggled);
 
     void restore();
     void save() const;
 
-    ListStyle listStyle() const { return mListStyle; }
+    ListStyle listStyle() const;
     void setListStyle(ListStyle style);
     Edge toolbarEdge() const { return mEdge; }
     void setToolbarEdge(Edge edge);
@@ -38,9 +39,9 @@ private:
     void check(const QString& entry, bool checked) const;
 
     QMainWindow& mWindow;
-    ContentFrames& mContent;
+    ContentFrames& mFrames;
+    FolderContent& mContent;
     FolderTree& mTree;
     std::function<void()> mToolbarToggled;
-    ListStyle mListStyle = ListStyle::Report;
     Edge mEdge = Edge::Top;
 };

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QWidget>
 
 namespace {
@@ -41,4 +42,13 @@ void savePlacement(const QWidget& window)
     setting::MainTop.set(window.y() * twipsPerPixel);
     setting::MainWidth.set(window.width() * twipsPerPixel);
     setting::MainHeight.set(window.height() * twipsPerPixel);
+}
+
+void widenFirstPane(QSplitter& splitter, int width)
+{
+    if (QList<int> sizes = splitter.sizes(); sizes.size() == 2 && sizes[0] < width) {
+        sizes[1] += sizes[0] - width;
+        sizes[0] = width;
+        splitter.setSizes(sizes);
+    }
 }

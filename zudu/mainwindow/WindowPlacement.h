@@ -2,6 +2,7 @@
 
 // Where the main window was, kept in the settings in twips.
 
+class QSplitter;
 class QWidget;
 
 /// Places the window as stored; without a stored width it starts maximised. A value that cannot be read takes its
@@ -10,3 +11,6 @@ void restorePlacement(QWidget& window);
 
 /// Stores the window's position and size. A minimised window stores nothing.
 void savePlacement(const QWidget& window);
+
+/// Widens the splitter's first pane to `width` at the expense of the second; a wider pane stays as it is.
+void widenFirstPane(QSplitter& splitter, int width);

@@ -15,7 +15,8 @@
 #include "zudu/common/Fonts.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Icons.h"
-#include "zudu/common/Loading.h"
+#include "zudu/common/ItemKinds.h"
+#include "zudu/common/LetterTabs.h"
 #include "zudu/common/OpenWindows.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
@@ -25,6 +26,8 @@
 #include "zudu/frame/StartUp.h"
 #include "zudu/frame/frmTip.h"
 #include "zudu/mainwindow/ContentFrames.h"
+#include "zudu/mainwindow/ContentWatch.h"
+#include "zudu/mainwindow/FolderContent.h"
 #include "zudu/mainwindow/FolderTree.h"
 #include "zudu/mainwindow/TrayIcon.h"
 #include "zudu/mainwindow/ViewCommands.h"
@@ -32,6 +35,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QMenu>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -66,6 +70,7 @@ frmMain::frmMain()
     setCentralWidget(centralArea());
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(mStatusText, 1);
+    addContent();
     addCommands();
     readViewSettings();
     restorePlacement(*this);
@@ -102,6 +107,22 @@ QWidget* frmMain::centralArea()
     return area;
 }
 
+void frmMain::addContent()
+{
+    mFolderContent = new FolderContent(
+        *this, [this](ListType type) -> ItemList& { return mContent->list(type); }, this);
+    mWatch = new ContentWatch(*mFolderContent, this);
+    connect(mFolderContent, &FolderContent::contentShown, this, &frmMain::showContent);
+    connect(mFolderContent, &FolderContent::deleteWanted, this,
+            [this](FolderType type) { mActions->run(itemKind(type).menuName("Delete")); });
+    connect(mFolderContent, &FolderContent::menuWanted, this, [this](FolderType type, const QPoint& position) {
+        mActions->menu(itemKind(type).menuName())->popup(position);
+    });
+    connect(&mContent->letterTabs(), &LetterTabs::letterClicked, this, [this](const QString& initial) {
+        selectContactsByInitial(mContent->list(ListType::Contacts), mContent->contactCriteria(), initial);
+    });
+}
+
 void frmMain::addCommands()
 {
     new DatabaseCommands(*mActions, *this);
@@ -109,13 +130,14 @@ void frmMain::addCommands()
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);
-    mView = new ViewCommands(*mActions, *this, *this, *mContent, *mTree, [this] { updateActions(); });
+    mView = new ViewCommands(*mActions, *this, *this, *mContent, *mFolderContent, *mTree, [this] { updateActions(); });
 }
 
 void frmMain::readViewSettings()
 {
-    mShown.type = findItemKind(setting::LastFolderType()) ? FolderType(setting::LastFolderType()) : FT_EVENTS;
-    mCalendarViewType = storedCalendarViewType();
+    if (findItemKind(setting::LastFolderType()))
+        mFolderContent->setLastFolderType(FolderType(setting::LastFolderType()));
+    mFolderContent->setCalendarViewType(storedCalendarViewType());
     mContent->setContactCriteria(setting::RolodexCriteria());
     mContent->dateSelector().setValue(Clock::today());
 }
@@ -194,9 +216,9 @@ void frmMain::saveWindowState() const
     if (isMinimized())
         return;
     savePlacement(*this);
-    setting::CalendarViewType.set(int(mCalendarViewType));
+    setting::CalendarViewType.set(int(calendarViewType()));
     if (gobjSession->IsConnected())
-        setting::LastFolderType.set(mShown.type);
+        setting::LastFolderType.set(shownContent().type);
     mView->save();
     setting::SlidebarPos.set(mSplitter->sizes().value(0) * twipsPerPixel);
 }
@@ -214,7 +236,7 @@ void frmMain::ShowConnectedState()
     clearContent();
     mStatusText->setText("Your current data is " + gstrDatabasePath);
     updateActions();
-    mTree->LoadFolderTree(mShown.type);
+    mTree->LoadFolderTree(shownContent().type);
     widenTreeToFit();
 }
 
@@ -227,72 +249,54 @@ void frmMain::ShowDisconnectedState()
 
 void frmMain::clearContent()
 {
-    mWatchedFolderID = -1;
+    mFolderContent->stopWatching();
     mTree->clear();
     mContent->clearLists();
     mContent->showFrame(ContentFrames::Frame::Empty);
-    mShown.page = ShownContent::Page::Nothing;
-    mShown.gathersAll = false;
-    mWithinCalendar = false;
+    mFolderContent->setShownPage(ShownContent::Page::Nothing);
     mTitle->clear();
 }
 
 void frmMain::widenTreeToFit()
 {
     // Until the user has chosen a width, every folder name is to be seen whole.
-    if (setting::SlidebarPos.stored())
-        return;
-    const int wanted = mTree->neededWidth();
-    if (QList<int> sizes = mSplitter->sizes(); sizes.value(0) < wanted) {
-        sizes[1] += sizes[0] - wanted;
-        sizes[0] = wanted;
-        mSplitter->setSizes(sizes);
-    }
+    if (!setting::SlidebarPos.stored())
+        widenFirstPane(*mSplitter, mTree->neededWidth());
 }
 
 void frmMain::updateActions()
 {
     const int selected = selectedFolderID();
+    const ShownContent shown = shownContent();
+    bool withinCalendar = false;
+    if (shown.isFolder() && selected > 0) {
+        const auto root = gobjSession->GetRoot4Folder(selected);
+        withinCalendar = root && root->ItemsType() == FT_EVENTS;
+    }
     mActions->setFacts({
         .connected = gobjSession && gobjSession->IsConnected(),
         .administrator = gobjSession && gobjSession->IsAdministrator(),
         .toolbarVisible = !mActions->toolbar()->isHidden(),
-        .shown = mShown,
-        .withinCalendar = mWithinCalendar,
+        .shown = shown,
+        .withinCalendar = withinCalendar,
         .isDefaultView = selected > 0 && selected == setting::DefaultView(),
     });
 }
 
 void frmMain::DisplayFolderContent(int folderID)
 {
-    if (folderID == 0) {
+    if (folderID == 0)
         ShowTodayPage();
-        return;
-    }
-    mWatchedFolderID = -1;
-    const bool shown = guarded(this, "DisplayFolderContent", [&] {
-        const std::shared_ptr<CFolder> folder = loadFolder(folderID);
-        const FolderType type = folder->ItemsType();
-        mShown.type = type;
-        mShown.gathersAll = gathersAllItems(*folder);
-        mTitle->setText(folder->Name());
-        const auto root = gobjSession->GetRoot4Folder(folderID);
-        mWithinCalendar = root && root->ItemsType() == FT_EVENTS;
-        if (type == FT_EVENTS && mCalendarViewType != CalendarViewType::EventsList) {
-            mShown.page = ShownContent::Page::Calendar;
-            mContent->showFrame(ContentFrames::Frame::Calendar);
-        } else {
-            ItemList& list = mContent->list(listTypeOf(type));
-            list.setItems({});
-            mShown.page = ShownContent::Page::List;
-            mContent->showFrame(ContentFrames::Frame::List, type);
-            list.setItems(loadItems(*folder));
-        }
-        mWatchedFolderID = folderID;
-    });
-    if (!shown) {
-        mShown.page = ShownContent::Page::Nothing;
-        mContent->showFrame(ContentFrames::Frame::Empty);
+    else
+        mFolderContent->DisplayFolderContent(folderID);
+}
+
+void frmMain::showContent(const ShownContent& shown)
+{
+    mContent->showFrameOf(shown);
+    if (const int shownID = mFolderContent->watchedFolderID(); shown.isFolder() && shownID > 0) {
+        if (const auto folder = gobjSession->GetFolder(shownID))
+            mTitle->setText(folderTitle(*folder));
     }
     updateActions();
 }
@@ -306,6 +310,16 @@ void frmMain::placeAtBottomLeft(QWidget& window)
 int frmMain::selectedFolderID() const
 {
     return mTree->selectedFolderID();
+}
+
+ShownContent frmMain::shownContent() const
+{
+    return mFolderContent->shownContent();
+}
+
+int frmMain::watchedFolderID() const
+{
+    return mFolderContent->watchedFolderID();
 }
 
 ListedItems frmMain::listedItems() const
@@ -322,20 +336,15 @@ void frmMain::selectRow(int row)
 
 void frmMain::UpdateFolderContent()
 {
-    if (mShown.page == ShownContent::Page::Today)
-        ShowTodayPage();
-    else if (mShown.isFolder())
-        DisplayFolderContent(selectedFolderID());
+    mTree->tvFolders_Click();
 }
 
 void frmMain::ShowTodayPage()
 {
-    mWatchedFolderID = -1;
+    mFolderContent->stopWatching();
     mTitle->setText("Today");
-    mShown.page = ShownContent::Page::Today;
-    mShown.gathersAll = false;
-    mContent->showFrame(ContentFrames::Frame::Today);
-    updateActions();
+    mFolderContent->setShownPage(ShownContent::Page::Today);
+    showContent(shownContent());
 }
 
 void frmMain::GoToFolder(int folderID)
@@ -346,10 +355,10 @@ void frmMain::GoToFolder(int folderID)
 
 void frmMain::GoToItem(FolderType type, int folderID, int itemID, bool open)
 {
-    if (mCalendarViewType != CalendarViewType::EventsList && type == FT_EVENTS)
-        mCalendarViewType = CalendarViewType::EventsList;
+    if (type == FT_EVENTS)
+        mFolderContent->setCalendarViewType(CalendarViewType::EventsList);
     GoToFolder(folderID);
-    if (mShown.isListOf(type))
+    if (shownContent().isListOf(type))
         mContent->list(listTypeOf(type)).selectItem(itemID);
     if (open)
         openItem(type, itemID);
@@ -365,11 +374,16 @@ void frmMain::findCallNotes(const QString& name)
     prompt::inform(this, "Finding the call notes of " + name + " is not available in this version.");
 }
 
+CalendarViewType frmMain::calendarViewType() const
+{
+    return mFolderContent->calendarViewType();
+}
+
 void frmMain::setCalendarViewType(CalendarViewType type)
 {
     if (type == CalendarViewType::Yearly)
         return;
-    mCalendarViewType = type;
+    mFolderContent->setCalendarViewType(type);
     UpdateFolderContent();
 }
 

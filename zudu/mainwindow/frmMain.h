@@ -6,6 +6,8 @@
 
 class Actions;
 class ContentFrames;
+class ContentWatch;
+class FolderContent;
 class FolderTree;
 class QLabel;
 class QSplitter;
@@ -27,7 +29,7 @@ public:
     QWidget* mainWindow() override { return this; }
     void placeAtBottomLeft(QWidget& window) override;
     int selectedFolderID() const override;
-    ShownContent shownContent() const override { return mShown; }
+    ShownContent shownContent() const override;
     ListedItems listedItems() const override;
     void selectRow(int row) override;
     void UpdateFolderContent() override;
@@ -36,13 +38,13 @@ public:
     void GoToItem(FolderType type, int folderID, int itemID, bool open) override;
     void openItem(FolderType type, int itemID) override;
     void findCallNotes(const QString& name) override;
-    CalendarViewType calendarViewType() const override { return mCalendarViewType; }
+    CalendarViewType calendarViewType() const override;
     void setCalendarViewType(CalendarViewType type) override;
     void showConnectionState() override;
     void applySettings() override;
 
     /// The folder whose changes by other users are being watched; -1 for none.
-    int watchedFolderID() const { return mWatchedFolderID; }
+    int watchedFolderID() const;
 
 signals:
     /// The window has closed for good: the program may end.
@@ -55,6 +57,7 @@ protected:
 
 private:
     QWidget* centralArea();
+    void addContent();
     void addCommands();
     void readViewSettings();
 
@@ -70,19 +73,19 @@ private:
 
     /// Shows a folder's items in their list or in the calendar; 0 shows the Today page.
     void DisplayFolderContent(int folderID);
+    /// Brings forward the frame of what FolderContent has shown, under the shown folder's title.
+    void showContent(const ShownContent& shown);
 
     Actions* mActions;
     FolderTree* mTree;
     ContentFrames* mContent;
+    FolderContent* mFolderContent = nullptr;
+    ContentWatch* mWatch = nullptr;
     QLabel* mTitle;
     QSplitter* mSplitter;
     QLabel* mStatusText;
     ViewCommands* mView = nullptr;
     TrayIcon* mTray;
 
-    ShownContent mShown;
-    bool mWithinCalendar = false;
-    CalendarViewType mCalendarViewType = CalendarViewType::Monthly;
-    int mWatchedFolderID = -1;
     bool mFirstActivation = true;
 };

@@ -1,0 +1,126 @@
+#include "bench/ContactsWindow.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CSession.h"
+#include "platform/base/Error.h"
+#include "zudu/common/Globals.h"
+#include "zudu/mainwindow/FolderContent.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <map>
+
+namespace {
+
+/// What FolderContent asks of the main window; the benchmark opens no editors and follows no other user.
+class BenchWorkspace : public Workspace {
+public:
+    explicit BenchWorkspace(QWidget& window) : mWindow(window) {}
+
+    QWidget* mainWindow() override { return &mWindow; }
+    void placeAtBottomLeft(QWidget&) override {}
+    int selectedFolderID() const override { return 0; }
+    ShownContent shownContent() const override { return {}; }
+    ListedItems listedItems() const override { return {}; }
+    void selectRow(int) override {}
+    void UpdateFolderContent() override {}
+    void ShowTodayPage() override {}
+    void GoToFolder(int) override {}
+    void GoToItem(FolderType, int, int, bool) override {}
+    void openItem(FolderType, int) override {}
+    void findCallNotes(const QString&) override {}
+    CalendarViewType calendarViewType() const override { return CalendarViewType::EventsList; }
+    void setCalendarViewType(CalendarViewType) override {}
+    void showConnectionState() override {}
+    void applySettings() override {}
+
+private:
+    QWidget& mWindow;
+};
+
+int firstContactsFolder(CSession& session)
+{
+    CFolders folders;
+    if (!session.LoadRootFolders(folders))
+        throw Error(0, session.GetEntireErrorDesc());
+    for (const auto& folder : folders) {
+        if (folder->ItemsType() == FT_CONTACTS)
+            return folder->ID();
+    }
+    throw Error(0, "The database has no contacts folder");
+}
+
+} // namespace
+
+class ContactsWindow::Parts {
+public:
+    explicit Parts(const QString& databasePath)
+    {
+        gobjSession = std::make_shared<CSession>();
+        if (!gobjSession->Connect2Database(databasePath, {}, {}))
+            throw Error(0, gobjSession->GetEntireErrorDesc());
+        gobjSession->SetAdministratorRights();
+        for (const ItemKind& kind : itemKinds())
+            lists.emplace(listTypeOf(kind.type), std::make_unique<ItemList>(listTypeOf(kind.type)));
+        content =
+            std::make_unique<FolderContent>(workspace, [this](ListType type) -> ItemList& { return *lists.at(type); });
+        contacts().resize(1000, 600);
+        contacts().show();
+        folderID = firstContactsFolder(*gobjSession);
+    }
+
+    ~Parts()
+    {
+        content.reset();
+        lists.clear();
+        gobjSession.reset();
+    }
+
+    ItemList& contacts() { return *lists.at(ListType::Contacts); }
+
+    QWidget window;
+    BenchWorkspace workspace{window};
+    std::map<ListType, std::unique_ptr<ItemList>> lists;
+    std::unique_ptr<FolderContent> content;
+    int folderID = 0;
+};
+
+ContactsWindow::ContactsWindow(const QString& databasePath) : mParts(std::make_unique<Parts>(databasePath)) {}
+
+ContactsWindow::~ContactsWindow() = default;
+
+void ContactsWindow::showContacts()
+{
+    if (!mParts->content->DisplayFolderContent(mParts->folderID))
+        throw Error(0, "The contacts folder could not be shown");
+    mParts->contacts().repaint();
+}
+
+void ContactsWindow::sortBy(int column)
+{
+    auto* report = qobject_cast<QTreeView*>(mParts->contacts().view());
+    if (!report)
+        throw Error(0, "The contacts list is not in the report style");
+    emit report->header()->sectionClicked(column);
+    mParts->contacts().repaint();
+}
+
+int ContactsWindow::columnCount() const
+{
+    const auto* report = qobject_cast<QTreeView*>(mParts->contacts().view());
+    return report ? report->header()->count() : 0;
+}
+
+double proportionalSetSize()
+{
+    QFile file("/proc/self/smaps_rollup");
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The contacts folder as the main window shows it, for the benchmark: the program's own item lists and folder content
+// on the program-wide session, painted on whatever platform the application runs on.
+
+#include <QString>
+
+#include <memory>
+
+class ContactsWindow {
+public:
+    /// Opens the database in the program's session. Throws when it cannot.
+    explicit ContactsWindow(const QString& databasePath);
+    ~ContactsWindow();
+
+    /// Loads the first contacts folder into its list, which sorts it, and paints the list.
+    void showContacts();
+    /// A click on a column's header, which sorts the list by that column, and the painting that follows.
+    void sortBy(int column);
+    int columnCount() const;
+
+private:
+    class Parts;
+    std::unique_ptr<Parts> mParts;
+};
+
+/// The proportional set size of this process, in megabytes; 0 where the system does not tell.
+double proportionalSetSize();

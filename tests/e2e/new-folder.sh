@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A folder made through the real menu and folder dialog is in the file after the program has ended.
+# Usage: new-folder.sh path/to/zudu
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop
+start_program "$1"
+
+press_in "Please Login - Kestrova" Return
+window_named Tip >/dev/null
+
+# The Calendar folder is selected at the start, so the new folder goes below it: File, Folder, New Folder.
+press_in Kestrova alt+f f n
+type_in Folder "Trips 2031"
+press_in Folder Return
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+
+database=$XDG_DATA_HOME/Zudu/zudu.mdb
+expect_equal "the check of the file" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
+expect_equal "the new folder, its type and its parent" "$(sqlite3 "$database" \
+    "SELECT f.FLD_Type || ' ' || p.FLD_Name FROM Folders f JOIN Folders p ON p.FLD_ID = f.FLD_ParentID
+     WHERE f.FLD_Name = 'Trips 2031'")" "4 Calendar"
+echo "passed"
