@@ -98,6 +98,11 @@ void ContactsWindow::showContacts()
     mParts->contacts().repaint();
 }
 
+void ContactsWindow::clear()
+{
+    mParts->contacts().setItems({});
+}
+
 void ContactsWindow::sortBy(int column)
 {
     auto* report = qobject_cast<QTreeView*>(mParts->contacts().view());

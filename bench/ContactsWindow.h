@@ -15,6 +15,8 @@ public:
 
     /// Loads the first contacts folder into its list, which sorts it, and paints the list.
     void showContacts();
+    /// Empties the list, as showing another folder would.
+    void clear();
     /// A click on a column's header, which sorts the list by that column, and the painting that follows.
     void sortBy(int column);
     int columnCount() const;

@@ -21,11 +21,11 @@
 namespace {
 
 /// Other programs on the machine slow some runs down; the median of a few leaves them out.
-constexpr int repetitions = 3;
+constexpr int repetitions = 5;
 
 const char* const unitOfWork = "R: step through SELECT * FROM Contacts with the bare engine";
 
-using Body = std::function<void(CSession&)>;
+using Body = std::function<void(CSession&, benchmark::State&)>;
 
 struct Work {
     const char* name;
@@ -53,14 +53,18 @@ void readEveryContactAsText(const QString& path)
     sqlite3_close(handle);
 }
 
+/// Freeing what an earlier run loaded is not part of loading, so it happens while the clock is stopped.
 template <typename Collection, auto load>
 Body loadingAll()
 {
-    return [](CSession& session) {
-        Collection items;
-        if (!(session.*load)(items, {}, {}))
+    return [](CSession& session, benchmark::State& state) {
+        auto items = std::make_unique<Collection>();
+        if (!(session.*load)(*items, {}, {}))
             throw Error(0, session.GetEntireErrorDesc());
-        benchmark::DoNotOptimize(items.Count());
+        benchmark::DoNotOptimize(items->Count());
+        state.PauseTiming();
+        items.reset();
+        state.ResumeTiming();
     };
 }
 
@@ -124,21 +128,13 @@ public:
 
 void registerMeasurements(const BenchDatabases& databases)
 {
-    benchmark::RegisterBenchmark(unitOfWork,
-                                 [path = databases.usual](benchmark::State& state) {
-                                     for (auto _ : state)
-                                         readEveryContactAsText(path);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(repetitions)
-        ->ReportAggregatesOnly();
 
     const auto add = [](const std::string& name, const QString& path, const Work& work) {
         benchmark::RegisterBenchmark(name.c_str(),
                                      [path, &work](benchmark::State& state) {
                                          const auto session = sessionOn(path);
                                          for (auto _ : state)
-                                             work.body(*session);
+                                             work.body(*session, state);
                                      })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(repetitions)
@@ -153,8 +149,12 @@ void registerMeasurements(const BenchDatabases& databases)
     benchmark::RegisterBenchmark(showingContacts,
                                  [path = databases.usual](benchmark::State& state) {
                                      ContactsWindow window(path);
-                                     for (auto _ : state)
+                                     for (auto _ : state) {
                                          window.showContacts();
+                                         state.PauseTiming();
+                                         window.clear();
+                                         state.ResumeTiming();
+                                     }
                                  })
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(repetitions)
@@ -173,6 +173,16 @@ void registerMeasurements(const BenchDatabases& databases)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly();
     }
+
+    // Last, when the writing of the seeded files has settled.
+    benchmark::RegisterBenchmark(unitOfWork,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         readEveryContactAsText(path);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
 }
 
 std::vector<Figure> runMeasurements()

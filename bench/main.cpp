@@ -28,7 +28,7 @@ void writeReport(const QString& path, const QString& table)
         "# Performance\n\n"
         "Measured by `scripts/bench` on its seeded database: 20,000 contacts (a third with birthdays), 50,000 "
         "events over ten years and 200 series that began ten years ago, 10,000 tasks, 5,000 notes and 1,000 "
-        "alarms. Each time is the median of three repetitions, each the mean of as many runs as fit in half a second. "
+        "alarms. Each time is the median of five repetitions, each the mean of as many runs as fit in half a second. "
         "Most are also given as a "
         "multiple of R, the first row; the same work on five times the data is given as a multiple of its time on the "
         "usual data.\n\n");
