@@ -16,7 +16,6 @@ bool FolderContent::DisplayFolderContent(int folderID)
     if (folderID < 1)
         return false;
 
-    mShown.gathersAll = false;
     bool found = false;
     bool known = true;
     bool shown = guarded(mWorkspace.mainWindow(), "DisplayFolderContent", [&] {
@@ -41,8 +40,11 @@ bool FolderContent::DisplayFolderContent(int folderID)
 void FolderContent::setShownPage(ShownContent::Page page)
 {
     mShown.page = page;
-    if (!mShown.isFolder())
+    if (!mShown.isFolder()) {
         mShown.gathersAll = false;
+        // A reload would put the folder back over this page.
+        stopWatching();
+    }
 }
 
 void FolderContent::ApplyListViewStyle(ListStyle style)
@@ -55,8 +57,8 @@ void FolderContent::ApplyListViewStyle(ListStyle style)
 void FolderContent::connectList(FolderType type)
 {
     ItemList& list = mLists(listTypeOf(type));
-    connect(&list, &ItemList::openWanted, this, [this, type](int itemID) {
-        guarded(mWorkspace.mainWindow(), "OpenItem", [&] { openListedItem(mWorkspace, type, itemID); });
+    connect(&list, &ItemList::openWanted, this, [this, type, handler = list.objectName() + "_DblClick"](int itemID) {
+        guarded(mWorkspace.mainWindow(), handler, [&] { openListedItem(mWorkspace, type, itemID); });
     });
     connect(&list, &ItemList::deleteWanted, this, [this, type] { emit deleteWanted(type); });
     connect(&list, &ItemList::menuWanted, this,

@@ -26,7 +26,7 @@ public:
     /// its items cannot be loaded; the list is then empty. Nothing happens for a folder ID below 1.
     bool DisplayFolderContent(int folderID);
 
-    /// What is shown. The Today page and the empty page are the window's to set.
+    /// What is shown. The Today page and the empty page are the window's to set; no folder is followed under them.
     ShownContent shownContent() const { return mShown; }
     void setShownPage(ShownContent::Page page);
     /// The type of the folder shown last, as a window starts with the one of its previous run.
@@ -44,7 +44,7 @@ public:
     int watchedFolderID() const { return mWatchedFolderID; }
     /// That folder's change stamp as it was read then.
     Date contentUpdated() const { return mContentUpdated; }
-    /// For the Today page, a declined reload, and whenever the session opens or closes.
+    /// For a declined reload, and whenever the session opens or closes.
     void stopWatching() { mWatchedFolderID = -1; }
 
 signals:

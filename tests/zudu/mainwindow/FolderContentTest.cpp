@@ -133,6 +133,15 @@ TEST_F(FolderContentTest, AFolderDeletedByAnotherUserIsReportedAndNothingChanges
     EXPECT_THAT(titles(), ElementsAre("old"));
     EXPECT_EQ(content.watchedFolderID(), folderID("Notes"));
     EXPECT_FALSE(content.DisplayFolderContent(0));
+
+    // "All Tasks" stays shown, and so keeps refusing new tasks.
+    ASSERT_TRUE(content.DisplayFolderContent(folderID("All Tasks")));
+    const int errands = addFolder("Errands", FT_TASKS);
+    ASSERT_TRUE(otherSession()->DeleteFolder(errands));
+    prompts.expect(folderDeletedText);
+    EXPECT_FALSE(content.DisplayFolderContent(errands));
+    EXPECT_TRUE(content.shownContent().isListOf(FT_TASKS));
+    EXPECT_TRUE(content.shownContent().gathersAll);
 }
 
 TEST_F(FolderContentTest, AllTasksGathersTheTasksOfEveryFolder)
@@ -246,6 +255,24 @@ TEST_F(FolderContentTest, TheWatchAsksAndADeclinedReloadStopsIt)
     laterByAnother([&](CSession& other) { note("third", "Notes", &other); });
     ticks(watch, 12);
     EXPECT_THAT(titles(), ElementsAre("first"));
+}
+
+TEST_F(FolderContentTest, NoFolderIsFollowedWhileTheTodayPageOrNothingIsShown)
+{
+    setting::ListRefreshInterval.set(1);
+    for (const ShownContent::Page page : {ShownContent::Page::Today, ShownContent::Page::Nothing}) {
+        ASSERT_TRUE(content.DisplayFolderContent(folderID("Notes")));
+        ContentWatch watch(content, nullptr);
+        content.setShownPage(page);
+        EXPECT_LT(content.watchedFolderID(), 1);
+
+        // A question would fail the test, and so would a reload over the page.
+        const QString unseen = page == ShownContent::Page::Today ? "under Today" : "under nothing";
+        laterByAnother([&](CSession& other) { note(unseen, "Notes", &other); });
+        ticks(watch, 6);
+        EXPECT_FALSE(titles().contains(unseen));
+        EXPECT_EQ(content.shownContent().page, page);
+    }
 }
 
 TEST_F(FolderContentTest, TheWatchReportsAFolderThatIsGone)
