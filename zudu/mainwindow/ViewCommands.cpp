@@ -58,10 +58,10 @@ ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& 
         {"mnuViewDateSelector", &ViewCommands::setDateSelectorVisible},
         {"mnuViewContactsList", &ViewCommands::setCalendarContactsVisible},
     };
-    for (const auto& [entry, set] : toggles) {
-        QAction* action = actions.action(entry);
+    for (const auto& toggle : toggles) {
+        QAction* action = actions.action(toggle.entry);
         action->setCheckable(true);
-        bind(entry, [this, action, set] { (this->*set)(action->isChecked()); });
+        bind(toggle.entry, [this, action, set = toggle.set] { (this->*set)(action->isChecked()); });
     }
     for (const Edge edge : edgeEntries) {
         const QString entry = entryName("mnuViewToolbarPos", edgeEntries, edge);
