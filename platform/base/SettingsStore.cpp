@@ -121,12 +121,17 @@ bool SettingsStore::remove(const QString& key)
 
 bool SettingsStore::change(const QString& key, const std::optional<QString>& value)
 {
-    assign(known(mPath)[mSection], key, value);
+    Sections& mine = known(mPath);
+    assign(mine[mSection], key, value);
 
     QDir().mkpath(QFileInfo(mPath).path());
     QLockFile lock(mPath + ".lock");
     if (!lock.tryLock(1000))
         return false;
     Sections stored = load(mPath);
-    return !assign(stored[mSection], key, value) || save(mPath, stored);
+    const bool saved = !assign(stored[mSection], key, value) || save(mPath, stored);
+    // What other processes wrote meanwhile holds here too from now on.
+    if (saved)
+        mine = std::move(stored);
+    return saved;
 }

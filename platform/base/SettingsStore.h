@@ -7,8 +7,9 @@
 /// The per-user settings of one application: an INI file under $XDG_CONFIG_HOME that only its owner can read.
 ///
 /// Sections and keys match in any letter case and may hold any character; values come back exactly as written.
-/// Objects are cheap handles. A write reaches the file at once and keeps what other processes wrote meanwhile; when
-/// the file cannot be written, the value still holds for this process and the result is false.
+/// Objects are cheap handles. The file is read once per process, and again at every write: a write reaches the file at
+/// once, keeps what other processes wrote meanwhile and makes their values the ones read here. When the file cannot be
+/// written, the value still holds for this process and the result is false.
 class SettingsStore {
 public:
     explicit SettingsStore(const QString& application, QString section = "Settings");

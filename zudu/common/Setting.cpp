@@ -4,6 +4,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/SettingsStore.h"
 
+#include <QLocale>
+
 #include <type_traits>
 
 namespace {
@@ -51,7 +53,9 @@ std::optional<T> Setting<T>::stored() const
 template <typename T>
 void Setting<T>::set(const T& value) const
 {
-    if constexpr (std::is_arithmetic_v<T>)
+    if constexpr (std::is_same_v<T, double>)
+        setText(QString::number(value, 'g', QLocale::FloatingPointShortest)); // reads back as the same number
+    else if constexpr (std::is_arithmetic_v<T>)
         setText(QString::number(value));
     else if constexpr (std::is_same_v<T, Date>)
         setText(value.toQTime().toString("HH:mm:ss"));

@@ -23,7 +23,7 @@ private:
 
 /// A typed setting with its default. Read it by calling it: `setting::RefreshInterval()`.
 ///
-/// Reading is cheap and always current, so nothing keeps a copy. A number or time that cannot be read counts as absent.
+/// Reading is cheap, so nothing keeps a copy. A number or time that cannot be read counts as absent.
 /// T is QString, int, double, or Date for a time of day.
 template <typename T>
 class Setting : public SettingKey {

@@ -1,6 +1,7 @@
 #include "zudu/frame/frmSplash.h"
 
 #include "platform/base/Paths.h"
+#include "zudu/common/Fonts.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Widgets.h"
 
@@ -15,6 +16,7 @@ using namespace std::chrono_literals;
 
 frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
 {
+    ApplyInterfaceFont();
     setObjectName("frmSplash");
     setWindowTitle(productName);
     setFixedSize(480, 280);

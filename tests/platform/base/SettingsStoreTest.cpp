@@ -28,3 +28,15 @@ TEST(SettingsStore, AWriteKeepsWhatAnotherProcessWrote)
     EXPECT_EQ(readTextFile(store.path()), "[Settings]\nTheirs=2\n");
     EXPECT_EQ(store.read("Mine", "absent"), "absent");
 }
+
+TEST(SettingsStore, AWriteMakesWhatAnotherProcessWroteVisible)
+{
+    SettingsStore store("Shared");
+    store.write("Mine", "1");
+    writeTextFile(store.path(), "[Settings]\nMine=1\nTheirs=2\n");
+    EXPECT_FALSE(store.read("Theirs"));
+
+    store.write("Mine", "3");
+    EXPECT_EQ(store.read("Theirs"), "2");
+    EXPECT_EQ(store.read("Mine"), "3");
+}

@@ -2,6 +2,8 @@
 
 #include "tests/support/Values.h"
 
+#include <QLocale>
+
 TEST(Settings, GarbageCountsAsAbsent)
 {
     setting::MainLeft.setText("abc");
@@ -20,4 +22,24 @@ TEST(Settings, EachFlagKeepsItsSpelling)
     EXPECT_FALSE(setting::DeleteConfirmation());
     EXPECT_TRUE(setting::Planner12Hour());
     EXPECT_EQ(setting::AskExit.text(), "0");
+}
+
+TEST(Settings, InchesReadWithAPointInEveryLocaleAndWithTheLocalesOwnSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::pair<const char*, double> cases[] = {{"0.5", 0.5}, {"0,75", 0.75}, {"2", 2}, {" 1.25 ", 1.25}};
+    for (const auto& [text, inches] : cases) {
+        setting::PrintLeft.setText(text);
+        EXPECT_EQ(setting::PrintLeft(), inches) << text;
+    }
+}
+
+TEST(Settings, ADecimalIsWrittenSoThatItReadsBackAsTheSameNumber)
+{
+    for (const double value : {0.1, 1.0 / 3, 12.345678901, 1e-7}) {
+        setting::PrintTop.set(value);
+        EXPECT_EQ(setting::PrintTop(), value) << qUtf8Printable(*setting::PrintTop.text());
+    }
+    setting::PrintTop.set(0.5);
+    EXPECT_EQ(setting::PrintTop.text(), "0.5");
 }
