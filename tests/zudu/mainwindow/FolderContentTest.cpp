@@ -23,7 +23,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::UnorderedElementsAre;
 
 class FolderContentTest : public DatabaseTest {
 protected:
