@@ -22,7 +22,8 @@ const QString conflictTitle = "Database conflict";
 
 } // namespace
 
-ContentWatch::ContentWatch(FolderContent& content, QWidget* window) : mContent(content), mWindow(window)
+ContentWatch::ContentWatch(FolderContent& content, QWidget* window)
+    : QObject(window), mContent(content), mWindow(window)
 {
     mTimer.setInterval(tickMilliseconds);
     connect(&mTimer, &QTimer::timeout, this, &ContentWatch::tick);

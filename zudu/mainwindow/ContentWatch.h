@@ -14,7 +14,7 @@ class ContentWatch : public QObject {
     Q_OBJECT
 
 public:
-    /// The timer runs from here on. `window` is the parent of the questions.
+    /// The timer runs from here on. `window` owns the watch and is the parent of its questions.
     ContentWatch(FolderContent& content, QWidget* window);
 
     static constexpr int tickMilliseconds = 10000;
