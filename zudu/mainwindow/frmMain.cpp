@@ -369,9 +369,9 @@ void frmMain::openItem(FolderType type, int itemID)
     editItem(*this, type, itemID);
 }
 
-void frmMain::findCallNotes(const QString& name)
+void frmMain::findCallNotes(const QString& /*name*/)
 {
-    prompt::inform(this, "Finding the call notes of " + name + " is not available in this version.");
+    // The contact editor offers this command only once the phone log can be searched.
 }
 
 CalendarViewType frmMain::calendarViewType() const
