@@ -40,6 +40,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -342,7 +343,10 @@ void frmMain::UpdateFolderContent()
 void frmMain::ShowTodayPage()
 {
     mFolderContent->stopWatching();
-    mTitle->setText("Today");
+    // The root stands for the page, so that the folder commands do not act on a folder that is no longer shown.
+    if (QTreeWidgetItem* root = mTree->node(0))
+        mTree->setCurrentItem(root);
+    mTitle->setText("Zudu Today");
     mFolderContent->setShownPage(ShownContent::Page::Today);
     showContent(shownContent());
 }
