@@ -9,7 +9,8 @@ start_program "$1"
 press_in "Please Login - Kestrova" Return
 window_named Tip >/dev/null
 
-# The Calendar folder is selected at the start, so the new folder goes below it: File, Folder, New Folder.
+# The Today page shows at the start with the root selected, so the new folder is a top-level one, for contacts unless
+# the dialog is told otherwise: File, Folder, New Folder.
 press_in Kestrova alt+f f n
 type_in Folder "Trips 2031"
 press_in Folder Return
@@ -20,6 +21,5 @@ expect_program_end
 database=$XDG_DATA_HOME/Zudu/zudu.mdb
 expect_equal "the check of the file" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
 expect_equal "the new folder, its type and its parent" "$(sqlite3 "$database" \
-    "SELECT f.FLD_Type || ' ' || p.FLD_Name FROM Folders f JOIN Folders p ON p.FLD_ID = f.FLD_ParentID
-     WHERE f.FLD_Name = 'Trips 2031'")" "4 Calendar"
+    "SELECT FLD_Type || ' ' || FLD_ParentID FROM Folders WHERE FLD_Name = 'Trips 2031'")" "1 0"
 echo "passed"

@@ -46,7 +46,7 @@ const ActionRow fileMenu[] = {
     separator,
     {"mnuFilePrinterSetup", "Printer Set&up", nullptr, Connected},
     {"mnuFilePrintPreview", "Print Pre&view", "document-print-preview", FolderShown},
-    {"mnuFilePrint", "Print Current Item", "document-print", Connected, "Ctrl+P"},
+    {"mnuFilePrint", "&Print Current Item", "document-print", Connected, "Ctrl+P"},
     {"mnuFilePrintSelectedItems", "Print Selected I&tems", nullptr, ListShown},
     {"mnuFilePrintAllItems0", "Print &All Within Folder", nullptr, ListShown},
     {"mnuFilePrintAllItems1", "Print Items List", nullptr, ListShown},

@@ -13,6 +13,7 @@
 #include "zudu/editors/panels/Form.h"
 #include "zudu/editors/panels/Lookups.h"
 
+#include <QAction>
 #include <QTabWidget>
 
 /// A control, and the text property that it edits.
@@ -47,7 +48,10 @@ frmContact::frmContact(Workspace& workspace, ItemPtr contact)
     insertInFileMenu(
         addCommand("mnuFileNewSameComapny", "New From Sa&me Company", {}, [this] { newFromSameCompany(); }),
         "mnuFileNew");
-    insertInToolbar(addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); }));
+    QAction* findCalls = addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); });
+    // Nothing can search the phone log yet.
+    findCalls->setEnabled(false);
+    insertInToolbar(findCalls);
 }
 
 void frmContact::showDates()

@@ -40,6 +40,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -342,7 +343,10 @@ void frmMain::UpdateFolderContent()
 void frmMain::ShowTodayPage()
 {
     mFolderContent->stopWatching();
-    mTitle->setText("Today");
+    // The root stands for the page, so that the folder commands do not act on a folder that is no longer shown.
+    if (QTreeWidgetItem* root = mTree->node(0))
+        mTree->setCurrentItem(root);
+    mTitle->setText("Zudu Today");
     mFolderContent->setShownPage(ShownContent::Page::Today);
     showContent(shownContent());
 }
@@ -369,9 +373,9 @@ void frmMain::openItem(FolderType type, int itemID)
     editItem(*this, type, itemID);
 }
 
-void frmMain::findCallNotes(const QString& name)
+void frmMain::findCallNotes(const QString& /*name*/)
 {
-    prompt::inform(this, "Finding the call notes of " + name + " is not available in this version.");
+    // The contact editor offers this command only once the phone log can be searched.
 }
 
 CalendarViewType frmMain::calendarViewType() const

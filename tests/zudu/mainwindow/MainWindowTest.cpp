@@ -97,6 +97,54 @@ TEST_F(MainWindow, TheFirstStartCreatesTheLocalDatabaseAndTheExitRemembersIt)
     EXPECT_EQ(setting::LastFolderType.stored(), FT_EVENTS);
 }
 
+TEST_F(MainWindow, TheTodayPageStandsOnTheRootAndAFolderTakesItsPlace)
+{
+    start();
+    const auto& tree = child<QTreeWidget>(*window, "tvFolders");
+    const auto& title = child<QLabel>(*window, "lblTitle");
+    const auto& print = child<QAction>(*window, "mnuFilePrint");
+
+    // The folder selected by the start is not the one shown, so no folder command may act on it.
+    ASSERT_EQ(window->shownContent().page, ShownContent::Page::Today);
+    EXPECT_EQ(tree.currentItem(), tree.topLevelItem(0));
+    EXPECT_EQ(window->selectedFolderID(), 0);
+    EXPECT_EQ(title.text(), "Zudu Today");
+    EXPECT_EQ(print.text(), "Print");
+    EXPECT_FALSE(offered("mnuPpFolderDelete"));
+
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    window->GoToFolder(contacts);
+    EXPECT_EQ(window->selectedFolderID(), contacts);
+    EXPECT_TRUE(window->shownContent().isListOf(FT_CONTACTS));
+    EXPECT_EQ(title.text(), "Kestrova - Contacts");
+    EXPECT_EQ(print.text(), "&Print Current Item");
+    EXPECT_TRUE(offered("mnuPpFolderDelete"));
+
+    window->ShowTodayPage();
+    EXPECT_EQ(window->selectedFolderID(), 0);
+    EXPECT_EQ(window->watchedFolderID(), -1);
+}
+
+TEST_F(MainWindow, TheSplitterAndTheLetterStripFollowTheWindow)
+{
+    setting::SlidebarPos.set(3000);
+    setting::MainWidth.set(12000);
+    setting::MainHeight.set(7500);
+    start();
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    window->resize(window->width() + 200, window->height() + 150);
+    settle();
+
+    // The strip of letter buttons runs the full height of the contact list, also after the window has grown.
+    const auto& list = child<QWidget>(*window, "lvContacts");
+    const auto& strip = child<QWidget>(*window, "fraFirstLetter");
+    EXPECT_GE(strip.height(), list.height() - 3);
+    EXPECT_EQ(child<QWidget>(*window, "tvFolders").width(), 200);
+
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(SettingKey("SlidebarPos").text(), "3000");
+}
+
 TEST_F(MainWindow, GarbageInTheSettingsDoesNotStopTheStart)
 {
     const std::pair<const char*, const char*> garbage[] = {
