@@ -6,9 +6,11 @@
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/AdministrationCommands.h"
+#include "zudu/commands/ContactCommands.h"
 #include "zudu/commands/DatabaseCommands.h"
 #include "zudu/commands/FolderCommands.h"
 #include "zudu/commands/HelpCommands.h"
+#include "zudu/commands/ItemCommands.h"
 #include "zudu/commands/ToolCommands.h"
 #include "zudu/common/Confirmations.h"
 #include "zudu/common/ErrorBox.h"
@@ -128,6 +130,8 @@ void frmMain::addCommands()
 {
     new DatabaseCommands(*mActions, *this);
     new FolderCommands(*mActions, *this, *mTree);
+    new ItemCommands(*mActions, *this);
+    new ContactCommands(*mActions, *this);
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zudu/commands/CommandGroup.h"
+
+class CContact;
+
+/// The Contacts menu's ways out to the mail program and the browser, and New From Same Company. They act on the
+/// current row of the contacts list.
+class ContactCommands : public CommandGroup {
+public:
+    ContactCommands(Actions& actions, Workspace& workspace);
+
+private:
+    void sendEmail();
+    void openWebPage();
+    void newFromSameCompany();
+
+    /// The current row's contact; throws when there is none.
+    std::shared_ptr<CContact> currentContact() const;
+    int currentRow() const;
+};
