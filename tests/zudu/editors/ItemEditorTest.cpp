@@ -1,0 +1,244 @@
+// What all editors share, shown on the note and event editors: closing, printing, stepping and the change watch.
+
+#include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CNote.h"
+#include "tests/support/FakeWorkspace.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/TestPrinters.h"
+#include "tests/support/Windows.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Settings.h"
+#include "zudu/common/Ticker.h"
+#include "zudu/common/controls/ChoiceBox.h"
+#include "zudu/editors/Editors.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class ItemEditorTest : public DatabaseTest {
+protected:
+    ItemEditorTest()
+    {
+        gobjSession = session;
+        Clock::set(at("2024-03-15 12:00"));
+    }
+    ~ItemEditorTest() override
+    {
+        // Without closing, which might ask.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            windows << window;
+        for (const QPointer<QWidget>& window : windows)
+            if (window && window->objectName().startsWith("frm"))
+                delete window.data();
+        settle();
+        gobjSession.reset();
+        resetGlobals();
+    }
+
+    int addNote(const QString& title, const QString& text = {}) const
+    {
+        const auto note = session->CreateNote();
+        note->SetFolderID(folderID("Notes"));
+        note->SetTitle(title);
+        note->SetText(text);
+        EXPECT_TRUE(note->Save());
+        return note->ID();
+    }
+
+    int addEvent(const QString& text, Date start) const
+    {
+        const auto event = session->CreateEvent();
+        event->SetFolderID(folderID("Calendar"));
+        event->SetText(text);
+        event->SetStartDate(start);
+        event->SetEndDate(start.addMinutes(30));
+        EXPECT_TRUE(event->Save());
+        return event->ID();
+    }
+
+    QWidget& open(FolderType type, int id)
+    {
+        editItem(workspace, type, id);
+        return openWindow(QString("frm") + itemKind(type).singular);
+    }
+
+    /// Lets another user's program change a note a little later.
+    void retitleElsewhere(int id, const QString& title) const
+    {
+        Clock::set(Clock::now().addSeconds(5));
+        const auto other = otherSession();
+        const auto note = other->GetNote(id);
+        note->SetTitle(title);
+        EXPECT_TRUE(note->Save());
+    }
+
+    static QString titleOf(const QWidget& editor) { return child<QLineEdit>(editor, "txtTitle").text(); }
+
+    FakeWorkspace workspace;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(ItemEditorTest, SteppingVisitsEveryItemOnceAlsoAtEqualTimes)
+{
+    addEvent("ten", at("2024-03-15 10:00"));
+    const int first = addEvent("nine a", at("2024-03-15 09:00"));
+    addEvent("nine b", at("2024-03-15 09:00"));
+    addEvent("eight", at("2024-03-15 08:00"));
+    addEvent("nine c", at("2024-03-15 09:00"));
+
+    QWidget& editor = open(FT_EVENTS, first);
+    const auto walk = [&](const QString& from, const QString& step, const QString& end) {
+        click(editor, from);
+        QStringList seen = {editor.windowTitle()};
+        prompts.expect(end + "_Click] Error:1005-Cannot load this event");
+        for (int i = 0; i < 5; ++i) {
+            click(editor, step);
+            seen << editor.windowTitle();
+        }
+        return seen;
+    };
+    EXPECT_THAT(walk("mnuViewGotoFirst", "mnuViewGotoNext", "[mnuViewGotoNext"),
+                ElementsAre("eight", "nine a", "nine b", "nine c", "ten", "ten"));
+    EXPECT_THAT(walk("mnuViewGotoLast", "mnuViewGotoPrevious", "[mnuViewGotoPrevious"),
+                ElementsAre("ten", "nine c", "nine b", "nine a", "eight", "eight"));
+}
+
+TEST_F(ItemEditorTest, SteppingAndRefreshAskBeforeDroppingWhatIsOnlyTyped)
+{
+    const int id = addNote("first");
+    addNote("second");
+    QWidget& editor = open(FT_Notes, id);
+
+    // Nothing typed: nothing to ask.
+    click(editor, "mnuViewRefresh");
+    typeInto(editor, "txtTitle", "typed");
+    for (const char* command : {"mnuViewGotoNext", "mnuViewRefresh"}) {
+        prompts.expect("All changes will be lost. Do you want to continue?", QMessageBox::No);
+        click(editor, command);
+        EXPECT_EQ(titleOf(editor), "typed") << command;
+    }
+    prompts.expect("All changes will be lost. Do you want to continue?", QMessageBox::Yes);
+    click(editor, "mnuViewGotoNext");
+    EXPECT_EQ(titleOf(editor), "second");
+    EXPECT_EQ(session->GetNote(id)->Title(), "first");
+}
+
+TEST_F(ItemEditorTest, PrintingTakesWhatIsTypedWithoutSavingIt)
+{
+    const TestPrinters printers;
+    const int id = addNote("stored", "old text");
+    QWidget& editor = open(FT_Notes, id);
+    typeInto(editor, "txtText", "just written");
+    {
+        const ExpectedDialog setup("frmPrinterSetup", [](QWidget& window) { click(window, "cmdOK"); });
+        click(editor, "mnuFilePrint");
+    }
+    EXPECT_THAT(printers.office().lines(), Contains(HasText("just written")));
+    EXPECT_EQ(session->GetNote(id)->Text(), "old text");
+
+    // A text that cannot be taken ends the command before anything is printed.
+    const int event = addEvent("meeting", at("2024-03-15 09:00"));
+    QWidget& eventEditor = open(FT_EVENTS, event);
+    typeInto(eventEditor, "txtText", "   ");
+    for (const char* command : {"mnuFilePrint", "mnuFilePrintPreview"}) {
+        prompts.expect("The event text cannot be left blank.");
+        click(eventEditor, command);
+    }
+    EXPECT_EQ(session->GetEvent(event)->Text(), "meeting");
+}
+
+TEST_F(ItemEditorTest, TheWatchTellsItsOwnSaveFromAnotherUsersChange)
+{
+    setting::RefreshInterval.set(1);
+    const int id = addNote("stored");
+    QWidget& editor = open(FT_Notes, id);
+    auto& watch = child<Ticker>(editor, "tmrNote");
+    ASSERT_TRUE(watch.isActive());
+
+    typeInto(editor, "txtTitle", "mine");
+    click(editor, "mnuFileSave");
+    Clock::set(Clock::now().addSeconds(5));
+    watch.tick();
+    typeInto(editor, "txtTitle", "mine again");
+    watch.tick();
+    EXPECT_EQ(titleOf(editor), "mine again");
+
+    retitleElsewhere(id, "theirs");
+    prompts.expect("The data was modified.", QMessageBox::Ok);
+    watch.tick();
+    EXPECT_EQ(titleOf(editor), "theirs");
+    EXPECT_EQ(editor.windowTitle(), "theirs");
+
+    setting::Ask4DataReload.set(false);
+    retitleElsewhere(id, "theirs again");
+    watch.tick();
+    EXPECT_EQ(titleOf(editor), "theirs again");
+
+    // Declined once, the watch asks no more.
+    setting::Ask4DataReload.set(true);
+    retitleElsewhere(id, "later");
+    prompts.expect("The data was modified.", QMessageBox::Cancel);
+    watch.tick();
+    EXPECT_FALSE(watch.isActive());
+    EXPECT_EQ(titleOf(editor), "theirs again");
+}
+
+TEST_F(ItemEditorTest, ACategoryMadeSinceOpeningIsShownAndKept)
+{
+    const int id = addNote("stored");
+    QWidget& editor = open(FT_Notes, id);
+
+    const int fresh = addCategory("Fresh");
+    Clock::set(Clock::now().addSeconds(5));
+    const auto other = otherSession();
+    const auto note = other->GetNote(id);
+    note->SetCategoryID(fresh);
+    ASSERT_TRUE(note->Save());
+
+    click(editor, "mnuViewRefresh");
+    EXPECT_EQ(child<ChoiceBox>(editor, "cmbCategory").currentText(), "Fresh");
+    click(editor, "cmdOK");
+    EXPECT_EQ(session->GetNote(id)->CategoryID(), fresh);
+}
+
+TEST_F(ItemEditorTest, AFailedSaveKeepsTheWindowAndWhatWasTyped)
+{
+    const int id = addNote("stored");
+    QWidget& editor = open(FT_Notes, id);
+    typeInto(editor, "txtTitle", "typed");
+    database().execute("DELETE FROM Notes");
+
+    for (const char* command : {"cmdOK", "mnuFileSave"}) {
+        prompts.expect("Error");
+        click(editor, command);
+        settle();
+        EXPECT_TRUE(editor.isVisible()) << command;
+        EXPECT_EQ(titleOf(editor), "typed");
+    }
+}
+
+TEST_F(ItemEditorTest, EnterPressesOKEvenInAMultiLineBoxAndCtrlEnterBreaksTheLine)
+{
+    const int id = addNote("stored");
+    QWidget& editor = open(FT_Notes, id);
+    auto& text = child<QPlainTextEdit>(editor, "txtText");
+    text.setFocus();
+    QTest::keyClicks(&text, "one");
+    QTest::keyClick(&text, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(&text, "two");
+    QTest::keyClick(&text, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(openWindows("frmNote").isEmpty());
+    EXPECT_EQ(session->GetNote(id)->Text(), "one\r\ntwo");
+}
+
+} // namespace
