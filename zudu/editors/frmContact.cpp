@@ -47,7 +47,10 @@ frmContact::frmContact(Workspace& workspace, ItemPtr contact)
     insertInFileMenu(
         addCommand("mnuFileNewSameComapny", "New From Sa&me Company", {}, [this] { newFromSameCompany(); }),
         "mnuFileNew");
-    insertInToolbar(addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); }));
+    QAction* findCalls = addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); });
+    // The search for logged calls comes with the find window.
+    findCalls->setEnabled(false);
+    insertInToolbar(findCalls);
 }
 
 void frmContact::showDates()
