@@ -1,5 +1,6 @@
 #include "tests/support/Windows.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -46,6 +47,25 @@ void typeInto(const QObject& parent, const QString& name, const QString& text)
     // QTest::keyClicks knows only ASCII.
     for (const char32_t character : text.toUcs4())
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
+}
+
+void choose(const QObject& parent, const QString& name, const QString& entry)
+{
+    auto& box = child<QComboBox>(parent, name);
+    ASSERT_TRUE(box.isEnabled()) << qPrintable(name) << " is disabled";
+    const int target = box.findText(entry);
+    ASSERT_GE(target, 0) << qPrintable(name) << " has no entry " << qPrintable(entry);
+    // In the open list the keys pass over entries without choosing them.
+    box.showPopup();
+    QAbstractItemView* list = box.view();
+    if (!list->currentIndex().isValid())
+        QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex().row() > target)
+        QTest::keyClick(list, Qt::Key_Up);
+    while (list->currentIndex().row() < target)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(box.currentIndex(), target) << qPrintable(name);
 }
 
 void settle()

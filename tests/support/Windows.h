@@ -44,3 +44,6 @@ private:
     QString mName;
     QTimer mPoll;
 };
+
+/// Chooses the entry of that text from the open list of a combo box, by keyboard.
+void choose(const QObject& parent, const QString& name, const QString& entry);

@@ -49,7 +49,7 @@ frmContact::frmContact(Workspace& workspace, ItemPtr contact)
         addCommand("mnuFileNewSameComapny", "New From Sa&me Company", {}, [this] { newFromSameCompany(); }),
         "mnuFileNew");
     QAction* findCalls = addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); });
-    // Nothing can search the phone log yet.
+    // The search for logged calls comes with the find window.
     findCalls->setEnabled(false);
     insertInToolbar(findCalls);
 }
