@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
+#include "bench/BenchWorkspace.h"
 #include "platform/base/Error.h"
 #include "zudu/common/Globals.h"
 #include "zudu/mainwindow/FolderContent.h"
@@ -13,32 +14,6 @@
 #include <map>
 
 namespace {
-
-/// What FolderContent asks of the main window; the benchmark opens no editors and follows no other user.
-class BenchWorkspace : public Workspace {
-public:
-    explicit BenchWorkspace(QWidget& window) : mWindow(window) {}
-
-    QWidget* mainWindow() override { return &mWindow; }
-    void placeAtBottomLeft(QWidget&) override {}
-    int selectedFolderID() const override { return 0; }
-    ShownContent shownContent() const override { return {}; }
-    ListedItems listedItems() const override { return {}; }
-    void selectRow(int) override {}
-    void UpdateFolderContent() override {}
-    void ShowTodayPage() override {}
-    void GoToFolder(int) override {}
-    void GoToItem(FolderType, int, int, bool) override {}
-    void openItem(FolderType, int) override {}
-    void findCallNotes(const QString&) override {}
-    CalendarViewType calendarViewType() const override { return CalendarViewType::EventsList; }
-    void setCalendarViewType(CalendarViewType) override {}
-    void showConnectionState() override {}
-    void applySettings() override {}
-
-private:
-    QWidget& mWindow;
-};
 
 int firstContactsFolder(CSession& session)
 {

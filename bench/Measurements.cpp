@@ -4,6 +4,7 @@
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CSession.h"
 #include "bench/ContactsWindow.h"
+#include "bench/EditorWindows.h"
 #include "platform/base/Error.h"
 
 #include <QApplication>
@@ -80,6 +81,11 @@ constexpr double sortingContactsBudget = 1;
 /// The columns that the contacts list shows at first: names, address, city, phones and company.
 constexpr int sortedColumns = 8;
 
+const char* const openingEditors = "Open any editor";
+constexpr double openingEditorsBudget = 2;
+/// The event editor lists every contact of the database.
+const FolderType editedKinds[] = {FT_EVENTS, FT_ALARMS, FT_TASKS, FT_CONTACTS, FT_Notes};
+
 const struct {
     const char* work;
     double budget;
@@ -92,6 +98,11 @@ const struct {
 std::string sortingBy(int column)
 {
     return QString("%1, column %2").arg(sortingContacts).arg(column).toStdString();
+}
+
+std::string opening(FolderType type)
+{
+    return QString("%1: %2").arg(openingEditors, itemKind(type).singular).toStdString();
 }
 
 std::string onLargerData(const char* work)
@@ -174,6 +185,22 @@ void registerMeasurements(const BenchDatabases& databases)
             ->ReportAggregatesOnly();
     }
 
+    for (const FolderType type : editedKinds) {
+        benchmark::RegisterBenchmark(opening(type).c_str(),
+                                     [path = databases.usual, type](benchmark::State& state) {
+                                         EditorWindows editors(path);
+                                         for (auto _ : state) {
+                                             editors.open(type);
+                                             state.PauseTiming();
+                                             editors.close();
+                                             state.ResumeTiming();
+                                         }
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    }
+
     // Last, when the writing of the seeded files has settled.
     benchmark::RegisterBenchmark(unitOfWork,
                                  [path = databases.usual](benchmark::State& state) {
@@ -214,6 +241,17 @@ std::vector<Figure> runMeasurements()
         figures.push_back(
             {QString(sortingContacts) + " (the slowest of the first " + QString::number(sortedColumns) + ")",
              slowestSort, slowestSort / r, sortingContactsBudget});
+
+    std::optional<std::pair<FolderType, double>> slowestEditor;
+    for (const FolderType type : editedKinds) {
+        if (const auto opened = times.find(opening(type));
+            opened != times.end() && (!slowestEditor || opened->second > slowestEditor->second))
+            slowestEditor = {type, opened->second};
+    }
+    if (slowestEditor)
+        figures.push_back({QString("%1 (the slowest of the five: %2)")
+                               .arg(openingEditors, QString(itemKind(slowestEditor->first).singular).toLower()),
+                           slowestEditor->second, slowestEditor->second / r, openingEditorsBudget});
     return figures;
 }
 

@@ -80,12 +80,16 @@ void frmAlarm::playSound()
 {
     CAttachement& sound = record().Attachement();
     QString path = mChosenSound.isEmpty() ? sound.FileName() : mChosenSound;
+    // The path may be another user's, or lead to a file since deleted; then the copy in the database is played. Making
+    // that copy is no change to the alarm.
     if (!QFileInfo(path).isFile()) {
         if (!sound.Cached() && !sound.Cache2File())
             throw sessionFailure();
         sound.SetCached(true);
         path = sound.CacheFileName();
     }
+    if (path.isEmpty())
+        throw Failure(Error(1003, "Cannot find default application").compactText("cmdPlay_click"));
     playAttachedFile(path, "cmdPlay_click");
 }
 
