@@ -1,9 +1,11 @@
 #include "zudu/commands/ItemCommands.h"
 
+#include "ZuduComponents/records/CAlarm.h"
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/records/CTask.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/FakeWorkspace.h"
@@ -15,6 +17,8 @@
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/controls/DateBoxes.h"
+#include "zudu/editors/Editors.h"
 #include "zudu/editors/FolderView.h"
 #include "zudu/editors/ItemEditor.h"
 
@@ -23,6 +27,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRegularExpression>
 
 using testing::ElementsAre;
 
@@ -122,6 +127,23 @@ protected:
 
     QStringList noteTitles() const { return rowsOf("SELECT NOT_Title FROM Notes ORDER BY NOT_ID"); }
 
+    /// The dates that the one open editor shows, which is then closed without saving; an alarm has no end.
+    static QStringList datesInNewEditor()
+    {
+        QList<QWidget*> editors;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (dynamic_cast<ItemEditor*>(window) && window->isVisible())
+                editors << window;
+        }
+        EXPECT_EQ(editors.size(), 1);
+        QStringList dates;
+        for (const auto* box : editors.value(0)->findChildren<MomentBox*>(QRegularExpression("^dtp(Start|End)Date$")))
+            dates << box->objectName() + ' ' + box->value().toStored();
+        qDeleteAll(editors);
+        dates.sort();
+        return dates;
+    }
+
     ScriptedPrompts prompts;
     FakeWorkspace workspace;
     QMainWindow window;
@@ -208,6 +230,21 @@ TEST_F(ItemCommandsTest, DeletingEventsAsksForSeriesAndPassesOverOnesAlreadyGone
     EXPECT_EQ(prompts.shown().front().title, "Attention");
     EXPECT_EQ(prompts.shown().front().icon, QMessageBox::NoIcon);
     EXPECT_EQ(workspace.calls, QStringList({"UpdateFolderContent", "selectRow 0"}));
+
+    // A refused delete stops the batch, and the list no longer shows what is already gone.
+    const QList<int> left = {ids[4], ids[5], addEvent("after")};
+    database().executeScript(QString("CREATE TRIGGER locked BEFORE DELETE ON Events WHEN OLD.EVE_ID=%1 "
+                                     "BEGIN SELECT RAISE(ABORT, 'locked'); END")
+                                 .arg(left[1]));
+    show(FT_EVENTS, folderID("Calendar"), left, left);
+    workspace.calls.clear();
+    prompts.expect("\"due\" is a repetitve event", QMessageBox::Yes);
+    prompts.expect("This is a task's event.", QMessageBox::Yes);
+    prompts.expect("\"kept\" is a repetitve event", QMessageBox::Yes);
+    prompts.expect("locked");
+    actions.run("mnuEventsDelete");
+    EXPECT_EQ(rowsOf("SELECT EVE_Text FROM Events ORDER BY EVE_ID"), QStringList({"kept", "after"}));
+    EXPECT_EQ(workspace.calls, QStringList{"UpdateFolderContent"});
 }
 
 TEST_F(ItemCommandsTest, MoveChecksTheDestinationAndReloadsAfterAFailure)
@@ -345,6 +382,59 @@ TEST_F(ItemCommandsTest, NewAndEditGoToTheEditorsOfTheShownKind)
     EXPECT_EQ(tags.count("N" + QString::number(ids[0])), 1) << "an open editor comes forward";
     ASSERT_EQ(tags.size(), 3);
     EXPECT_EQ(rowCount("Notes"), 1) << "new items and copies wait for the editor's save";
+}
+
+TEST_F(ItemCommandsTest, NewEventsAndAlarmsStartAtThePlannersNextSlot)
+{
+    struct Case {
+        const char* name;
+        const char* plannerStart;
+        const char* plannerEnd;
+        int subinterval;
+        const char* now;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"before the first slot", "08:00:00", "23:59:00", 3, "2024-03-15 07:00", "2024-03-15 08:00",
+         "2024-03-15 08:30"},
+        {"slots count from the planner's start", "08:10:00", "23:59:00", 3, "2024-03-15 09:00", "2024-03-15 09:10",
+         "2024-03-15 09:40"},
+        {"its seconds are dropped", "08:10:45", "23:59:00", 3, "2024-03-15 09:00", "2024-03-15 09:10",
+         "2024-03-15 09:40"},
+        {"exactly on a slot", "08:00:00", "23:59:00", 3, "2024-03-15 09:30:00", "2024-03-15 09:30", "2024-03-15 10:00"},
+        {"a second past a slot", "08:00:00", "23:59:00", 3, "2024-03-15 09:30:01", "2024-03-15 10:00",
+         "2024-03-15 10:30"},
+        {"after the planner's end", "08:00:00", "23:00:00", 3, "2024-03-15 23:20", "2024-03-15 23:00",
+         "2024-03-15 23:30"},
+        {"the next slot lies past the end", "00:00:00", "23:59:00", 6, "2024-03-15 21:00", "2024-03-15 23:59",
+         "2024-03-16 04:59"},
+    };
+    const auto dates = [](const char* start, const char* end = nullptr) {
+        QStringList dates{QString("dtpStartDate ") + at(start).toStored()};
+        if (end)
+            dates.prepend(QString("dtpEndDate ") + at(end).toStored());
+        return dates;
+    };
+    for (const Case& c : cases) {
+        setting::PlannerStart.setText(c.plannerStart);
+        setting::PlannerEnd.setText(c.plannerEnd);
+        setting::PlannerSubinterval.set(c.subinterval);
+        Clock::set(at(c.now));
+
+        show(FT_EVENTS, folderID("Calendar"), {}, {});
+        actions.run("mnuEventsNew");
+        EXPECT_EQ(datesInNewEditor(), dates(c.start, c.end)) << c.name;
+        show(FT_ALARMS, folderID("Alarms"), {}, {});
+        actions.run("mnuAlarmsNew");
+        EXPECT_EQ(datesInNewEditor(), dates(c.start)) << c.name;
+    }
+
+    // Typed into a time slot or dropped on a day: each given date is taken as it is, even an end before the start.
+    AddEvent(workspace, folderID("Calendar"), "typed", at("2024-03-16 06:00"));
+    EXPECT_EQ(datesInNewEditor(), dates("2024-03-16 06:00", "2024-03-16 04:59"));
+    AddEvent(workspace, folderID("Calendar"), "dropped", at("2024-03-20 12:00"), at("2024-03-20 12:00"));
+    EXPECT_EQ(datesInNewEditor(), dates("2024-03-20 12:00", "2024-03-20 12:00"));
 }
 
 TEST_F(ItemCommandsTest, ANewContactOfTheSameCompanyIsFiledWithItsSource)
