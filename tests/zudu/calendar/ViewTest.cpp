@@ -191,6 +191,10 @@ TEST_F(PlannerTest, ScrollsToWhatTheKeyboardReaches)
 
     view.display(day, {});
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    const QPoint middle = view.viewport()->rect().center();
+    QWheelEvent wheel(middle, view.viewport()->mapToGlobal(middle), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
 }
 
 TEST(DateSelector, ReportsOnlyWhatTheUserDoes)
