@@ -5,6 +5,8 @@
 #include "zudu/common/Colors.h"
 #include "zudu/common/ErrorBox.h"
 
+#include <QPalette>
+
 CategoryColors loadCategoryColors(CSession& session)
 {
     CCategories categories;
@@ -14,4 +16,15 @@ CategoryColors loadCategoryColors(CSession& session)
     for (const auto& category : categories)
         colors.insert(category->ID(), {fromStoredColor(category->Color()), fromStoredColor(category->BackColor())});
     return colors;
+}
+
+EntryColors onScreen(const EntryColors& stored, const EntryColors& viewDefault, const QPalette& palette)
+{
+    if (stored.text != QColor(Qt::black))
+        return stored;
+    if (stored.background == fromStoredColor(CCategory::lightGrey))
+        return viewDefault;
+    if (stored.background == QColor(Qt::white))
+        return {palette.color(QPalette::Text), palette.color(QPalette::Base)};
+    return stored;
 }

@@ -4,6 +4,7 @@
 #include <QHash>
 
 class CSession;
+class QPalette;
 
 struct EntryColors {
     QColor text;
@@ -15,3 +16,8 @@ using CategoryColors = QHash<int, EntryColors>;
 
 /// Throws a Failure.
 CategoryColors loadCategoryColors(CSession& session);
+
+/// The colours to paint an entry of a category in. One left at the stored defaults, black text on the stock light grey
+/// or on white, takes the view's own colours or the palette's text and base, so that it reads in a dark palette too.
+/// Colours that someone chose are kept as they are.
+EntryColors onScreen(const EntryColors& stored, const EntryColors& viewDefault, const QPalette& palette);

@@ -82,7 +82,9 @@ void EntryView::paintBoxes(QPainter& painter) const
 
 void EntryView::paintBox(QPainter& painter, const Box& box) const
 {
-    const EntryColors colors = mColors.value(box.categoryID, {palette().color(QPalette::Text), shade(0.13)});
+    const EntryColors own{palette().color(QPalette::Text), shade(0.13)};
+    const auto category = mColors.constFind(box.categoryID);
+    const EntryColors colors = category == mColors.cend() ? own : onScreen(*category, own, palette());
     const bool isMarked = box.isCurrent && hasFocus();
     const double lineWidth = isMarked ? 2 : 1;
     const QColor outline =

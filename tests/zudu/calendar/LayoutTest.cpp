@@ -1,4 +1,5 @@
 #include "tests/zudu/calendar/Entries.h"
+#include "zudu/calendar/CategoryColors.h"
 #include "zudu/calendar/GridLayout.h"
 #include "zudu/calendar/PlannerLayout.h"
 #include "zudu/common/Settings.h"
@@ -139,4 +140,27 @@ TEST(DayCell, OrdersAndWordsItsEntries)
     EXPECT_TRUE(cell.needsScrollBar(5));
     EXPECT_FALSE(cell.needsScrollBar(6));
     EXPECT_EQ(QLocale().toString(wednesday.toQDate(), GetWeekdayDateFormat()), "Wed, 3/13/2024");
+}
+
+TEST(CategoryColors, LeaveTheStoredDefaultsToThePalette)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    const EntryColors own{QColor(230, 230, 230), QColor(60, 60, 60)};
+    const struct {
+        const char* what;
+        EntryColors stored;
+        EntryColors shown;
+    } cases[] = {
+        {"black on the stock grey", {Qt::black, QColor(0xC0, 0xC0, 0xC0)}, own},
+        {"black on white", {Qt::black, Qt::white}, {QColor(230, 230, 230), QColor(30, 30, 32)}},
+        {"black on a chosen colour", {Qt::black, Qt::yellow}, {Qt::black, Qt::yellow}},
+        {"a chosen colour on the stock grey", {Qt::red, QColor(0xC0, 0xC0, 0xC0)}, {Qt::red, QColor(0xC0, 0xC0, 0xC0)}},
+    };
+    for (const auto& test : cases) {
+        const EntryColors shown = onScreen(test.stored, own, dark);
+        EXPECT_EQ(std::pair(shown.text, shown.background), std::pair(test.shown.text, test.shown.background))
+            << test.what;
+    }
 }
