@@ -1,10 +1,15 @@
 #include "zudu/calendar/HtmlExport.h"
 
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CSession.h"
 #include "platform/base/DateFormat.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "zudu/calendar/CategoryColors.h"
 #include "zudu/calendar/DayExpansion.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Prompts.h"
 
 #include <QIODevice>
 
@@ -63,5 +68,22 @@ void exportCalendarAsHtml(const QString& path, CSession& session, int folderID, 
                 write(dayLines(entries, colors));
         }
         write({"</BODY>", "</HTML>"});
+    });
+}
+
+void mnuCalendarExport(QWidget* parent, int folderID, DateInterval shown)
+{
+    guarded(parent, "mnuCalendarExport_Click", [&] {
+        const auto folder = gobjSession->GetFolder(folderID);
+        if (!folder || folder->ItemsType() != FT_EVENTS)
+            return;
+        const auto interval = selectInterval(parent, shown);
+        if (!interval)
+            return;
+        const auto path =
+            prompt::saveFile(parent, {.title = "Save As", .filter = "HTML Files (*.htm *.html);;All Files (*)"});
+        if (!path || path->trimmed().isEmpty())
+            return;
+        exportCalendarAsHtml(*path, *gobjSession, folderID, interval->start, interval->end);
     });
 }

@@ -1,0 +1,280 @@
+#include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/session/CSession.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/zudu/calendar/Entries.h"
+#include "zudu/calendar/DayExpansion.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int wednesdays = 1 << 2;
+constexpr int thursdays = 1 << 3;
+
+RecurrenceRule weekly(int weekdays, int count = 0)
+{
+    return {.type = REC_WEEKLY, .options1 = 1, .weekdays = weekdays, .count = count};
+}
+
+const RecurrenceRule daily{.type = REC_DAILY, .options1 = 1};
+
+struct EventCase {
+    const char* name;
+    const char* kind;
+    Date start;
+    Date end;
+    RecurrenceRule rule;
+    Date day;
+    /// The start of the entry in each list; none for no entry.
+    std::optional<Date> wholeDay;
+    std::optional<Date> timed;
+};
+
+const Date thursday = wednesday.addDays(1);
+
+// Wednesday 13 March 2024 is the day D of most cases.
+const EventCase eventCases[] = {
+    {"an event over the whole day",
+     "E",
+     at("2024-03-12 10:00"),
+     at("2024-03-14 10:00"),
+     {},
+     wednesday,
+     at("2024-03-12 10:00"),
+     {}},
+    {"an own event from midnight to midnight", "E", wednesday, thursday, {}, wednesday, wednesday, {}},
+    {"an own event from midnight to 01:00", "E", wednesday, onWednesday("01:00"), {}, wednesday, {}, wednesday},
+    {"an own event without duration at midnight", "E", wednesday, wednesday, {}, wednesday, {}, wednesday},
+    {"a night, on its second day",
+     "E",
+     at("2024-03-12 22:00"),
+     onWednesday("02:00"),
+     {},
+     wednesday,
+     {},
+     at("2024-03-12 22:00")},
+    {"a night, on its first day",
+     "E",
+     at("2024-03-12 22:00"),
+     onWednesday("02:00"),
+     {},
+     at("2024-03-12"),
+     {},
+     at("2024-03-12 22:00")},
+    {"an event that ends at the next midnight, on the next day",
+     "E",
+     onWednesday("10:00"),
+     thursday,
+     {},
+     thursday,
+     {},
+     {}},
+    {"an event that starts at the next midnight", "E", thursday, thursday.addSeconds(3600), {}, wednesday, {}, {}},
+    {"an end before the start",
+     "E",
+     onWednesday("10:00"),
+     onWednesday("09:00"),
+     {},
+     wednesday,
+     {},
+     onWednesday("10:00")},
+    {"a birthday without duration", "B", wednesday, wednesday, {}, wednesday, wednesday, {}},
+    {"a birthday until later that day is listed once",
+     "B",
+     wednesday,
+     onWednesday("10:00"),
+     {},
+     wednesday,
+     wednesday,
+     {}},
+    {"a due date from 09:00 to the next midnight, on its day",
+     "T",
+     onWednesday("09:00"),
+     thursday,
+     {},
+     wednesday,
+     {},
+     onWednesday("09:00")},
+    {"a due date from 09:00 to the next midnight, on the next day",
+     "T",
+     onWednesday("09:00"),
+     thursday,
+     {},
+     thursday,
+     {},
+     {}},
+    {"a series on its stored dates, whatever its rule",
+     "E",
+     onWednesday("09:00"),
+     onWednesday("10:00"),
+     weekly(thursdays),
+     wednesday,
+     {},
+     onWednesday("09:00")},
+    {"a weekly series on a later day",
+     "E",
+     at("2024-02-28 09:00"),
+     at("2024-02-28 10:00"),
+     weekly(wednesdays),
+     wednesday,
+     {},
+     onWednesday("09:00")},
+    {"a series of one occurrence",
+     "E",
+     at("2024-03-06 09:00"),
+     at("2024-03-06 10:00"),
+     weekly(wednesdays, 1),
+     wednesday,
+     {},
+     {}},
+    {"the third occurrence of three",
+     "E",
+     at("2024-02-28 09:00"),
+     at("2024-02-28 10:00"),
+     weekly(wednesdays, 3),
+     wednesday,
+     {},
+     onWednesday("09:00")},
+    {"after the third occurrence of three",
+     "E",
+     at("2024-02-28 09:00"),
+     at("2024-02-28 10:00"),
+     weekly(wednesdays, 3),
+     wednesday.addDays(7),
+     {},
+     {}},
+    {"an occurrence at the next midnight",
+     "E",
+     at("2024-03-07 00:00"),
+     at("2024-03-07 01:00"),
+     weekly(thursdays),
+     wednesday,
+     {},
+     {}},
+    {"the earliest of overlapping occurrences", "E", at("2024-03-10 12:00"), at("2024-03-12 12:00"), daily, wednesday,
+     at("2024-03-12 12:00"), at("2024-03-11 12:00")},
+    {"a weekly birthday on a later day",
+     "B",
+     at("2024-02-28"),
+     at("2024-02-28"),
+     weekly(wednesdays),
+     wednesday,
+     wednesday,
+     {}},
+    {"a rule that never matches", "E", at("2024-03-06 09:00"), at("2024-03-06 10:00"), weekly(0), wednesday, {}, {}},
+};
+
+class ExpansionTest : public DatabaseTest {
+protected:
+    int addEvent(const EventCase& test)
+    {
+        const auto event = session->CreateEvent();
+        event->SetText(test.name);
+        event->SetEType(test.kind);
+        event->SetStartDate(test.start);
+        event->SetEndDate(test.end);
+        event->SetFolderID(folderID("Calendar"));
+        event->Recurrence().setRule(test.rule);
+        EXPECT_TRUE(event->Save()) << qUtf8Printable(session->GetEntireErrorDesc());
+        return event->ID();
+    }
+
+    int addTask(Date due, const RecurrenceRule& rule)
+    {
+        const auto task = session->CreateTask();
+        task->SetName("Report");
+        task->SetDueDate(due);
+        task->SetFolderID(folderID("Tasks"));
+        task->Recurrence().setRule(rule);
+        EXPECT_TRUE(task->Save()) << qUtf8Printable(session->GetEntireErrorDesc());
+        return task->ID();
+    }
+};
+
+std::optional<Date> onlyStart(const CalendarEntries& entries, const EventCase& test)
+{
+    if (entries.empty())
+        return {};
+    EXPECT_EQ(entries.size(), 1U);
+    // An occurrence lasts as long as the stored event.
+    EXPECT_EQ(entries.front().start.secondsTo(entries.front().end), test.start.secondsTo(test.end));
+    return entries.front().start;
+}
+
+TEST_F(ExpansionTest, ListsEachEventOnItsDays)
+{
+    for (const EventCase& test : eventCases) {
+        SCOPED_TRACE(test.name);
+        const int id = addEvent(test);
+        const std::vector<DayEntries> days = loadDays(*session, folderID("Calendar"), test.day, test.day);
+        ASSERT_EQ(days.size(), 1U);
+        EXPECT_EQ(days.front().day, test.day);
+        EXPECT_EQ(onlyStart(days.front().wholeDay, test), test.wholeDay);
+        EXPECT_EQ(onlyStart(days.front().timed, test), test.timed);
+        for (const CalendarEntries* list : {&days.front().wholeDay, &days.front().timed}) {
+            for (const CalendarEntry& entry : *list)
+                EXPECT_EQ(entry.id, id);
+        }
+        ASSERT_TRUE(session->DeleteEvent(id));
+    }
+}
+
+TEST_F(ExpansionTest, ARangeListsWhatItsSingleDaysList)
+{
+    for (const EventCase& test : eventCases)
+        addEvent(test);
+    const Date first = at("2024-02-26");
+    const Date last = at("2024-03-24");
+    const std::vector<DayEntries> range = loadDays(*session, folderID("Calendar"), first, last);
+    ASSERT_EQ(range.size(), size_t(first.daysTo(last) + 1));
+    for (const DayEntries& entries : range) {
+        SCOPED_TRACE(qPrintable(entries.day.toStored()));
+        const DayEntries single = loadDays(*session, folderID("Calendar"), entries.day, entries.day).front();
+        const auto starts = [](const CalendarEntries& list) {
+            std::vector<std::pair<int, Date>> found;
+            for (const CalendarEntry& entry : list)
+                found.emplace_back(entry.id, entry.start);
+            return found;
+        };
+        EXPECT_EQ(starts(entries.wholeDay), starts(single.wholeDay));
+        EXPECT_EQ(starts(entries.timed), starts(single.timed));
+    }
+    EXPECT_TRUE(loadDays(*session, folderID("Calendar"), last, first).empty());
+}
+
+TEST_F(ExpansionTest, ListsTheTasksDueOnADay)
+{
+    struct Case {
+        const char* name;
+        Date due;
+        RecurrenceRule rule;
+        std::optional<Date> listed;
+    };
+    const Case cases[] = {
+        {"a single task due later that day", onWednesday("17:00"), {}, onWednesday("17:00")},
+        {"a single task due the day before", at("2024-03-12 17:00"), {}, {}},
+        {"a series on its stored due date", onWednesday("08:00"), weekly(wednesdays), onWednesday("08:00")},
+        {"a series on a later due date", at("2024-03-06 08:00"), weekly(wednesdays), onWednesday("08:00")},
+        {"a series after its last due date", at("2024-03-06 08:00"), weekly(wednesdays, 1), {}},
+        {"a task without a due date", Date(), {}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const int id = addTask(test.due, test.rule);
+        CTasks tasks;
+        ASSERT_TRUE(session->LoadTasks4Folder(tasks, folderID("Tasks")));
+        const CTasks due = ExpandTasksForDay(wednesday, tasks);
+        if (test.listed) {
+            ASSERT_EQ(due.Count(), 1);
+            EXPECT_EQ(due.ItemByIdx(1)->ID(), id);
+            EXPECT_EQ(due.ItemByIdx(1)->DueDate(), *test.listed);
+            EXPECT_EQ(tasks.ItemByIdx(1)->DueDate(), test.due) << "the stored task is unchanged";
+        } else {
+            EXPECT_EQ(due.Count(), 0);
+        }
+        ASSERT_TRUE(session->DeleteTask(id));
+    }
+}
+
+} // namespace
