@@ -3,6 +3,7 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CSession.h"
+#include "bench/CalendarWindow.h"
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
 #include "platform/base/Error.h"
@@ -86,6 +87,17 @@ constexpr double openingEditorsBudget = 2;
 /// The event editor lists every contact of the database.
 const FolderType editedKinds[] = {FT_EVENTS, FT_ALARMS, FT_TASKS, FT_CONTACTS, FT_Notes};
 
+const char* const goingToAnotherPeriod = "Go to another day, week or month in All Events, painted";
+constexpr double goingToAnotherPeriodBudget = 2;
+const struct {
+    CalendarViewType type;
+    const char* period;
+} calendarPeriods[] = {
+    {CalendarViewType::Daily, "day"}, {CalendarViewType::Weekly, "week"}, {CalendarViewType::Monthly, "month"}};
+
+const char* const showingYear = "Year view";
+constexpr double showingYearBudget = 5;
+
 const struct {
     const char* work;
     double budget;
@@ -103,6 +115,11 @@ std::string sortingBy(int column)
 std::string opening(FolderType type)
 {
     return QString("%1: %2").arg(openingEditors, itemKind(type).singular).toStdString();
+}
+
+std::string goingTo(const char* period)
+{
+    return QString("%1: %2").arg(goingToAnotherPeriod, period).toStdString();
 }
 
 std::string onLargerData(const char* work)
@@ -201,6 +218,27 @@ void registerMeasurements(const BenchDatabases& databases)
             ->ReportAggregatesOnly();
     }
 
+    for (const auto& [type, period] : calendarPeriods) {
+        benchmark::RegisterBenchmark(goingTo(period).c_str(),
+                                     [path = databases.usual, type](benchmark::State& state) {
+                                         CalendarWindow window(path, type);
+                                         for (auto _ : state)
+                                             window.goToAnother();
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    }
+    benchmark::RegisterBenchmark(showingYear,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     CalendarWindow window(path, CalendarViewType::Monthly);
+                                     for (auto _ : state)
+                                         window.showYear();
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+
     // Last, when the writing of the seeded files has settled.
     benchmark::RegisterBenchmark(unitOfWork,
                                  [path = databases.usual](benchmark::State& state) {
@@ -252,6 +290,18 @@ std::vector<Figure> runMeasurements()
         figures.push_back({QString("%1 (the slowest of the five: %2)")
                                .arg(openingEditors, QString(itemKind(slowestEditor->first).singular).toLower()),
                            slowestEditor->second, slowestEditor->second / r, openingEditorsBudget});
+
+    std::optional<std::pair<const char*, double>> slowestPeriod;
+    for (const auto& [type, period] : calendarPeriods) {
+        if (const auto gone = times.find(goingTo(period));
+            gone != times.end() && (!slowestPeriod || gone->second > slowestPeriod->second))
+            slowestPeriod = {period, gone->second};
+    }
+    if (slowestPeriod)
+        figures.push_back({QString("%1 (the slowest of the three: %2)").arg(goingToAnotherPeriod, slowestPeriod->first),
+                           slowestPeriod->second, slowestPeriod->second / r, goingToAnotherPeriodBudget});
+    if (const auto year = times.find(showingYear); year != times.end())
+        figures.push_back({showingYear, year->second, year->second / r, showingYearBudget});
     return figures;
 }
 

@@ -27,6 +27,7 @@
 #include "zudu/editors/Editors.h"
 #include "zudu/frame/StartUp.h"
 #include "zudu/frame/frmTip.h"
+#include "zudu/mainwindow/CalendarHost.h"
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/ContentWatch.h"
 #include "zudu/mainwindow/FolderContent.h"
@@ -135,6 +136,7 @@ void frmMain::addCommands()
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);
+    new CalendarHost(*mActions, *this, *mContent, *mFolderContent);
     mView = new ViewCommands(*mActions, *this, *this, *mContent, *mFolderContent, *mTree, [this] { updateActions(); });
 }
 

@@ -1,0 +1,194 @@
+#include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/session/CSession.h"
+#include "platform/base/Clock.h"
+#include "platform/database/Connection.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/Windows.h"
+#include "zudu/calendar/DateSelector.h"
+#include "zudu/calendar/DayGrid.h"
+#include "zudu/calendar/Planner.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/ItemList.h"
+#include "zudu/common/ItemListModel.h"
+#include "zudu/common/Settings.h"
+#include "zudu/mainwindow/frmMain.h"
+
+#include <QAction>
+
+#include <memory>
+
+namespace {
+
+using Type = CalendarViewType;
+
+class CalendarHostTest : public testing::Test {
+protected:
+    CalendarHostTest()
+    {
+        setting::StartupTips.set(false);
+        setting::AskExit.set(false);
+        const ExpectedDialog login("frmLogin", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+        window = std::make_unique<frmMain>();
+        window->show();
+        settle();
+    }
+
+    ~CalendarHostTest() override
+    {
+        window->close();
+        window.reset();
+        QApplication::closeAllWindows();
+        settle();
+        resetGlobals();
+    }
+
+    static int folderNamed(const QString& name)
+    {
+        return gobjSession->database()
+            .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=? AND FLD_Name=?", {int(FT_EVENTS), name})
+            .value_or(0);
+    }
+
+    static void addEvent(const QString& text, int folderID, Date start)
+    {
+        auto event = gobjSession->CreateEvent();
+        event->SetText(text);
+        event->SetFolderID(folderID);
+        event->SetStartDate(start);
+        event->SetEndDate(start.addMinutes(60));
+        ASSERT_TRUE(event->Save());
+    }
+
+    void trigger(const QString& entry) const
+    {
+        child<QAction>(*window, entry).trigger();
+        settle();
+    }
+
+    bool checked(Type type) const
+    {
+        return child<QAction>(*window, "mnuViewCalendarType" + QString::number(int(type))).isChecked();
+    }
+
+    /// The types whose View-menu entry carries the check mark.
+    std::vector<Type> checkedTypes() const
+    {
+        std::vector<Type> types;
+        for (int index = 0; index <= int(Type::EventsList); ++index) {
+            if (checked(Type(index)))
+                types.push_back(Type(index));
+        }
+        return types;
+    }
+
+    template <typename View>
+    QStringList boxTexts(const QString& name) const
+    {
+        QStringList texts;
+        for (const auto& box : child<View>(*window, name).boxes())
+            texts.append(box.text);
+        return texts;
+    }
+
+    bool shows(const QString& view) const { return child<QWidget>(*window, view).isVisible(); }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<frmMain> window;
+};
+
+} // namespace
+
+TEST_F(CalendarHostTest, TheToolbarButtonGoesThroughEveryTypeAndTheMonthStandsInForTheYear)
+{
+    const int calendar = folderNamed("Calendar");
+    addEvent("Dentist", calendar, Clock::today().addMinutes(9 * 60));
+    window->GoToFolder(calendar);
+    trigger("mnuViewCalendarType0");
+    ASSERT_EQ(window->calendarViewType(), Type::Daily);
+    EXPECT_TRUE(shows("plDaily"));
+
+    for (const Type type : {Type::FiveDays, Type::Weekly, Type::Monthly}) {
+        trigger("CalendarView");
+        EXPECT_EQ(window->calendarViewType(), type);
+        EXPECT_EQ(checkedTypes(), std::vector{type});
+        EXPECT_TRUE(shows("dgDays"));
+    }
+
+    {
+        const ExpectedDialog year("frmYearAtGlance", [](QWidget& dialog) { click(dialog, "cmdClose"); });
+        trigger("CalendarView");
+    }
+    EXPECT_EQ(window->calendarViewType(), Type::Yearly);
+    EXPECT_TRUE(checkedTypes().empty());
+    // Another day is drawn, as a month, rather than leaving the old calendar on the screen.
+    child<DateSelector>(*window, "mvCalendar").setValue(Clock::today().addDays(1));
+    trigger("mnuCalendarToday");
+    EXPECT_TRUE(shows("dgDays"));
+    EXPECT_TRUE(boxTexts<DayGrid>("dgDays").join('\n').contains("Dentist"));
+
+    trigger("CalendarView");
+    EXPECT_EQ(window->calendarViewType(), Type::EventsList);
+    EXPECT_TRUE(window->shownContent().isListOf(FT_EVENTS));
+    EXPECT_EQ(checkedTypes(), std::vector{Type::EventsList});
+
+    trigger("CalendarView");
+    EXPECT_EQ(window->calendarViewType(), Type::Daily);
+    EXPECT_TRUE(shows("plDaily"));
+}
+
+TEST_F(CalendarHostTest, YearlyFromTheMenuLeavesTheTypeAsItWas)
+{
+    window->GoToFolder(folderNamed("Calendar"));
+    trigger("mnuViewCalendarType2");
+    {
+        const ExpectedDialog year("frmYearAtGlance", [](QWidget& dialog) { click(dialog, "cmdClose"); });
+        trigger("mnuViewCalendarType4");
+    }
+    EXPECT_EQ(window->calendarViewType(), Type::Weekly);
+    EXPECT_EQ(checkedTypes(), std::vector{Type::Weekly});
+    EXPECT_FALSE(child<QAction>(*window, "mnuCalendarViewType2").isChecked());
+}
+
+TEST_F(CalendarHostTest, ADoubleClickOnTheSelectorShowsTheDayOfEveryFolderInAllEvents)
+{
+    const int allEvents = folderNamed("All Events");
+    ASSERT_GT(allEvents, 0);
+    const Date day = Date::of(2027, 3, 11);
+    addEvent("Dentist", folderNamed("Calendar"), day.addMinutes(9 * 60));
+    window->GoToFolder(allEvents);
+    trigger("mnuViewCalendarType3");
+
+    auto& selector = child<DateSelector>(*window, "mvCalendar");
+    selector.setValue(day);
+    emit selector.dateDoubleClicked();
+    settle();
+    EXPECT_EQ(window->calendarViewType(), Type::Daily);
+    EXPECT_EQ(checkedTypes(), std::vector{Type::Daily});
+    ASSERT_TRUE(shows("plDaily"));
+    EXPECT_TRUE(boxTexts<Planner>("plDaily").join('\n').contains("Dentist"));
+
+    // A day without it, and back.
+    selector.setValue(day.addDays(1));
+    emit selector.dateClicked();
+    EXPECT_FALSE(boxTexts<Planner>("plDaily").join('\n').contains("Dentist"));
+}
+
+TEST_F(CalendarHostTest, TheContactListBesideTheCalendarFollowsChangedContacts)
+{
+    window->GoToFolder(folderNamed("Calendar"));
+    trigger("mnuViewCalendarType3");
+    const ItemListModel& contacts = child<ItemList>(*window, "lvCalendarContacts").model();
+    const int before = contacts.rowCount();
+
+    auto contact = gobjSession->CreateContact();
+    contact->SetLastName("Zwicky");
+    contact->SetFolderID(gobjSession->GetFolderID4Contacts());
+    ASSERT_TRUE(contact->Save());
+    trigger("mnuCalendarToday");
+    ASSERT_EQ(contacts.rowCount(), before + 1);
+
+    ASSERT_TRUE(gobjSession->DeleteContact(contact->ID()));
+    trigger("mnuCalendarToday");
+    EXPECT_EQ(contacts.rowCount(), before);
+}
