@@ -266,14 +266,8 @@ const ActionRow folderPopup[] = {
     {"mnuPpFolderMakeDefault", "Make Default View", nullptr, MayBeDefaultView},
 };
 
-const ActionRow entryPopup[] = {
-    {"mnuEditEventOption", "&Edit", "document-edit"},
-    {"mnuDeleteEventOption", "&Delete", "edit-delete"},
-};
-
 const ActionRow popupMenus[] = {
     menu("mnuPpFolders", "Fol&ders", folderPopup, Connected),
-    menu("mnuDeleteEventPopup", "Delete Event", entryPopup, Connected),
 };
 
 const ActionRow itemDropDown[] = {

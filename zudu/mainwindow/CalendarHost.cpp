@@ -9,6 +9,8 @@
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/calendar/DayExpansion.h"
 #include "zudu/calendar/DayGrid.h"
+#include "zudu/calendar/EntryCommands.h"
+#include "zudu/calendar/HtmlExport.h"
 #include "zudu/calendar/Planner.h"
 #include "zudu/calendar/frmYearAtGlance.h"
 #include "zudu/common/DateDialogs.h"
@@ -16,13 +18,14 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemList.h"
 #include "zudu/common/Loading.h"
-#include "zudu/editors/Editors.h"
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/FolderContent.h"
 
 #include <QMenu>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -84,7 +87,8 @@ CEvents eventsOf(const Items& items)
 
 CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames& frames, FolderContent& content)
     : CommandGroup(actions, workspace), mFrames(frames), mContent(content), mDateSelector(frames.dateSelector()),
-      mContacts(frames.list(ListType::CalendarContacts)), mDaily(new Planner), mGrid(new DayGrid)
+      mContacts(frames.list(ListType::CalendarContacts)), mDaily(new Planner), mGrid(new DayGrid),
+      mEntries(new EntryCommands(workspace, workspace.mainWindow()))
 {
     mDaily->setObjectName("plDaily");
     mGrid->setObjectName("dgDays");
@@ -106,6 +110,9 @@ CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames
         if (const auto day = selectDate(mainWindow()))
             goToDate(day->startOfDay());
     });
+    bind("mnuCalendarExport", [this] {
+        mnuCalendarExport(mainWindow(), this->workspace().selectedFolderID(), {mdtCalendarStart, mdtCalendarEnd});
+    });
 
     connect(&content, &FolderContent::calendarWanted, this, &CalendarHost::show);
     connect(&content, &FolderContent::contentShown, this, &CalendarHost::ApplyCalendarViewType);
@@ -119,15 +126,8 @@ CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames
 
 void CalendarHost::connectViews()
 {
-    for (EntryView* view : {static_cast<EntryView*>(mDaily), static_cast<EntryView*>(mGrid)}) {
-        connect(view, &EntryView::openRequested, this, [this](int eventID) {
-            guarded(mainWindow(), "txtEvent_DblClick", [&] { workspace().openItem(FT_EVENTS, eventID); });
-        });
-        connect(view, &EntryView::newEventRequested, this, [this](const QString& text, Date start, Date end) {
-            guarded(mainWindow(), "fraEvents31Days_OLEDragDrop",
-                    [&] { AddEvent(workspace(), mFolderID, text, start, end); });
-        });
-    }
+    mEntries->connectView(*mDaily);
+    mEntries->connectView(*mGrid);
     connect(mGrid, &DayGrid::dayRequested, this, [this](Date day) {
         mDateSelector.setValue(day);
         switchTo(Type::Daily);
@@ -204,6 +204,7 @@ void CalendarHost::draw(const std::vector<DayEntries>& days)
     const std::shared_ptr<CFolder> folder = loadFolder(mFolderID);
     const CategoryColors colors = loadCategoryColors(*gobjSession);
     const Date day = mDateSelector.value();
+    std::tie(mdtCalendarStart, mdtCalendarEnd) = shownDays();
     QStackedWidget& views = mFrames.calendarViews();
     if (viewType() == Type::Daily) {
         mDaily->setCategoryColors(colors);
@@ -216,8 +217,8 @@ void CalendarHost::draw(const std::vector<DayEntries>& days)
         mGrid->display(gridAround(viewType(), day), days, hours, day);
         views.setCurrentIndex(1);
     }
-    if (mFrames.calendarContactsVisible())
-        DisplayCalendarContacts();
+    // Also while hidden, so that the list is ready when it is shown; it is read again only when contacts changed.
+    DisplayCalendarContacts();
 }
 
 void CalendarHost::redraw()

@@ -10,6 +10,7 @@
 class ContentFrames;
 class DateSelector;
 class DayGrid;
+class EntryCommands;
 class FolderContent;
 class ItemList;
 class Planner;
@@ -36,6 +37,7 @@ public:
     void showYear();
 
     Planner& daily() const { return *mDaily; }
+    EntryCommands& entryCommands() const { return *mEntries; }
     DayGrid& grid() const { return *mGrid; }
 
 private:
@@ -57,7 +59,11 @@ private:
     ItemList& mContacts;
     Planner* mDaily;
     DayGrid* mGrid;
+    EntryCommands* mEntries;
     int mFolderID = 0;
+    /// The first and the last day of what was drawn last.
+    Date mdtCalendarStart;
+    Date mdtCalendarEnd;
     /// What the contact list was filled from; it is filled again only once the contacts have changed.
     std::optional<QString> mContactsStamp;
 };

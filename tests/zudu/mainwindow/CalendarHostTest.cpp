@@ -2,7 +2,9 @@
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DateFormat.h"
 #include "platform/database/Connection.h"
+#include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Windows.h"
 #include "zudu/calendar/DateSelector.h"
@@ -12,9 +14,16 @@
 #include "zudu/common/ItemList.h"
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/Settings.h"
+#include "zudu/editors/ItemEditor.h"
 #include "zudu/mainwindow/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
 
 #include <memory>
 
@@ -191,4 +200,155 @@ TEST_F(CalendarHostTest, TheContactListBesideTheCalendarFollowsChangedContacts)
     ASSERT_TRUE(gobjSession->DeleteContact(contact->ID()));
     trigger("mnuCalendarToday");
     EXPECT_EQ(contacts.rowCount(), before);
+}
+
+namespace {
+
+/// The item editors on the screen.
+int editorCount()
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += dynamic_cast<ItemEditor*>(window) && window->isVisible();
+    return count;
+}
+
+void closeEditors()
+{
+    QList<QPointer<QWidget>> editors;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<ItemEditor*>(window))
+            editors << window;
+    }
+    for (const QPointer<QWidget>& editor : editors)
+        delete editor.data();
+    settle();
+}
+
+template <typename View>
+std::optional<EntryView::Box> boxNamed(const View& view, const QString& text)
+{
+    for (const EntryView::Box& box : view.boxes()) {
+        if (box.text.contains(text))
+            return box;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(CalendarHostTest, EntriesOpenAndTheirMenuDeletesThem)
+{
+    const int calendar = folderNamed("Calendar");
+    const Date today = Clock::today();
+    addEvent("Dentist", calendar, today.addMinutes(9 * 60));
+    auto series = gobjSession->CreateEvent();
+    series->SetText("Standup");
+    series->SetFolderID(calendar);
+    series->SetStartDate(today.addMinutes(60));
+    series->SetEndDate(today.addMinutes(2 * 60));
+    series->Recurrence().setRule({.type = REC_DAILY, .options1 = 1});
+    ASSERT_TRUE(series->Save());
+    window->GoToFolder(calendar);
+    trigger("mnuViewCalendarType2");
+
+    auto& grid = child<DayGrid>(*window, "dgDays");
+    const auto dentist = boxNamed(grid, "Dentist");
+    ASSERT_TRUE(dentist);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, dentist->rect.center());
+    settle();
+    EXPECT_EQ(editorCount(), 1);
+    closeEditors();
+
+    trigger("mnuViewCalendarType0");
+    auto& daily = child<Planner>(*window, "plDaily");
+    const auto standup = boxNamed(daily, "Standup");
+    ASSERT_TRUE(standup);
+    const auto askForMenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, standup->rect.center(),
+                                daily.viewport()->mapToGlobal(standup->rect.center()));
+        QApplication::sendEvent(daily.viewport(), &event);
+        settle();
+        auto& menu = child<QMenu>(*window, "mnuDeleteEventPopup");
+        EXPECT_TRUE(menu.isVisible());
+        menu.close();
+        child<QAction>(menu, "mnuDeleteEventOption").trigger();
+        settle();
+    };
+    const QString asked =
+        "This is a repetitve event. All its occurences will be deleted. Do you stil want to delete it?";
+    prompts.expect(asked, QMessageBox::No);
+    askForMenu();
+    EXPECT_TRUE(boxNamed(daily, "Standup"));
+    prompts.expect(asked, QMessageBox::Yes);
+    askForMenu();
+    EXPECT_FALSE(gobjSession->GetEvent(series->ID()));
+    EXPECT_FALSE(boxNamed(daily, "Standup")) << "the calendar is drawn again without it";
+    EXPECT_TRUE(boxNamed(daily, "Dentist"));
+}
+
+TEST_F(CalendarHostTest, TypingIntoASlotOpensANewEventButNotInAllEvents)
+{
+    for (const QString& folder : {QString("Calendar"), QString("All Events")}) {
+        SCOPED_TRACE(folder.toStdString());
+        window->GoToFolder(folderNamed(folder));
+        trigger("mnuViewCalendarType0");
+        auto& daily = child<Planner>(*window, "plDaily");
+        QTest::mouseClick(daily.viewport(), Qt::LeftButton, {}, daily.slotRect(1).center());
+        QTest::keyClicks(&daily, "L");
+        settle();
+        EXPECT_EQ(editorCount(), folder == "Calendar" ? 1 : 0);
+        closeEditors();
+    }
+    EXPECT_EQ(gobjSession->database().queryInteger("SELECT COUNT(*) FROM Events WHERE EVE_Type = 'E'"), 0)
+        << "nothing is stored before the user saves";
+}
+
+TEST_F(CalendarHostTest, ExportWritesTheShownDaysAsAPage)
+{
+    const int calendar = folderNamed("Calendar");
+    const Date day = Date::of(2027, 3, 11);
+    addEvent("Dentist", calendar, day.addMinutes(9 * 60));
+    window->GoToFolder(calendar);
+    trigger("mnuViewCalendarType2");
+    child<DateSelector>(*window, "mvCalendar").setValue(day);
+    emit child<DateSelector>(*window, "mvCalendar").dateClicked();
+    settle();
+
+    QAction& exportEntry = child<QAction>(*window, "mnuCalendarExport");
+    EXPECT_TRUE(exportEntry.isEnabled());
+    EXPECT_FALSE(child<QAction>(*window, "mnuCalendarPrintDay").isEnabled());
+
+    const QString path = homePath("week.htm");
+    const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+    prompts.answerFile(path);
+    trigger("mnuCalendarExport");
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    // The week of the selector's day, Monday to Sunday, is proposed.
+    const QString from = formatDate(Date::of(2027, 3, 8), DateFormat::ShortDate);
+    const QString to = formatDate(Date::of(2027, 3, 14), DateFormat::ShortDate);
+    EXPECT_TRUE(text.contains("Calendar from " + from + " to " + to)) << qUtf8Printable(text.left(300));
+    EXPECT_TRUE(text.contains("Dentist"));
+}
+
+TEST_F(CalendarHostTest, TheContactListShownLaterIsFilled)
+{
+    auto contact = gobjSession->CreateContact();
+    contact->SetLastName("Zwicky");
+    contact->SetFolderID(gobjSession->GetFolderID4Contacts());
+    ASSERT_TRUE(contact->Save());
+    QAction& visible = child<QAction>(*window, "mnuViewContactsList");
+    if (visible.isChecked())
+        trigger("mnuViewContactsList");
+    ASSERT_FALSE(visible.isChecked());
+
+    window->GoToFolder(folderNamed("Calendar"));
+    trigger("mnuViewCalendarType3");
+    trigger("mnuViewContactsList");
+    auto& contacts = child<ItemList>(*window, "lvCalendarContacts");
+    EXPECT_TRUE(contacts.isVisible());
+    EXPECT_EQ(contacts.model().rowCount(),
+              gobjSession->database().queryInteger("SELECT COUNT(*) FROM Contacts").value_or(-1));
 }
