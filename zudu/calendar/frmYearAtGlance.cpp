@@ -7,6 +7,7 @@
 #include "zudu/common/Icons.h"
 #include "zudu/common/Widgets.h"
 
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,8 +19,14 @@ std::optional<Date> frmYearAtGlance::chooseDay(QWidget* parent, std::shared_ptr<
 
 frmYearAtGlance::frmYearAtGlance(std::shared_ptr<CSession> session, int folderID, QWidget* parent)
     : QDialog(parent), mSession(std::move(session)), mFolderID(folderID), mYearLabel(plainLabel("lblYear")),
-      mYear(named<YearView>("mvYear", Clock::today()))
+      mYear(named<YearView>("mvYear", Clock::today())), mMarkTimer(new QTimer(this))
 {
+    constexpr int markDelay = 200;
+    mMarkTimer->setObjectName("tmActivate");
+    mMarkTimer->setSingleShot(true);
+    mMarkTimer->setInterval(markDelay);
+    connect(mMarkTimer, &QTimer::timeout, this,
+            [this] { guarded(this, "MarkEventDays", [this] { MarkEventDays(); }); });
     setObjectName("frmYearAtGlance");
     setWindowTitle("Year At Glance");
     mYear->setAccessibleName("Year");
@@ -58,7 +65,7 @@ QWidget* frmYearAtGlance::createYearButton(const QString& name, const QString& c
 void frmYearAtGlance::showYear()
 {
     mYearLabel->setNum(mYear->selectedDate().year());
-    guarded(this, "MarkEventDays", [this] { MarkEventDays(); });
+    mMarkTimer->start();
 }
 
 void frmYearAtGlance::MarkEventDays()

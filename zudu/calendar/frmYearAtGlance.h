@@ -9,6 +9,7 @@
 
 class CSession;
 class QLabel;
+class QTimer;
 class YearView;
 
 /// A year of an events folder, with the days that have entries in bold. It opens on today.
@@ -30,4 +31,6 @@ private:
     int mFolderID;
     QLabel* mYearLabel;
     YearView* mYear;
+    /// Marks the days once the window is on screen, and once paging through the years comes to rest.
+    QTimer* mMarkTimer;
 };

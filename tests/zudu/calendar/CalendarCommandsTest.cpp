@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -136,15 +138,26 @@ TEST_F(CalendarCommandsTest, TheYearMarksTheDaysOfEveryOccurrence)
                 days << day.toStored().left(10);
         return days;
     };
+    // The days are marked once the window has had a moment on screen, and again after each change of year.
+    const auto markingDone = [](frmYearAtGlance& window) {
+        const auto& timer = child<QTimer>(window, "tmActivate");
+        EXPECT_TRUE(timer.isActive());
+        return QTest::qWaitFor([&] { return !timer.isActive(); });
+    };
     frmYearAtGlance window(session, calendar);
     const auto& year = child<YearView>(window, "mvYear");
+    EXPECT_THAT(marked(year), testing::IsEmpty());
+    ASSERT_TRUE(markingDone(window));
     EXPECT_EQ(marked(year),
               QStringList({"2024-01-01", "2024-02-05", "2024-02-06", "2024-02-07", "2024-02-12", "2024-03-04",
                            "2024-03-05", "2024-03-11", "2024-03-12", "2024-03-18", "2024-03-19", "2024-06-20"}));
     click(window, "cmdNextYear");
+    EXPECT_THAT(marked(year), testing::IsEmpty());
+    ASSERT_TRUE(markingDone(window));
     EXPECT_EQ(marked(year), QStringList({"2025-06-20"}));
 
     frmYearAtGlance all(session, folderID("All Events"));
+    ASSERT_TRUE(markingDone(all));
     EXPECT_TRUE(child<YearView>(all, "mvYear").isMarked(at("2024-04-10")));
     Clock::reset();
 }
