@@ -218,8 +218,9 @@ void registerMeasurements(const BenchDatabases& databases)
             ->ReportAggregatesOnly();
     }
 
-    for (const auto& [type, period] : calendarPeriods) {
-        benchmark::RegisterBenchmark(goingTo(period).c_str(),
+    for (const auto& calendarPeriod : calendarPeriods) {
+        const CalendarViewType type = calendarPeriod.type;
+        benchmark::RegisterBenchmark(goingTo(calendarPeriod.period).c_str(),
                                      [path = databases.usual, type](benchmark::State& state) {
                                          CalendarWindow window(path, type);
                                          for (auto _ : state)

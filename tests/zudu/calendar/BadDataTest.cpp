@@ -5,6 +5,7 @@
 #include "zudu/calendar/Planner.h"
 #include "zudu/common/Settings.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 

@@ -4,6 +4,8 @@
 #include "zudu/calendar/PlannerLayout.h"
 #include "zudu/common/Settings.h"
 
+#include <QPalette>
+
 #include <tuple>
 
 using testing::ElementsAre;

@@ -7,6 +7,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/editors/Editors.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -25,6 +25,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace {
