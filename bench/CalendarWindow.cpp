@@ -15,7 +15,9 @@
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/FolderContent.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 class CalendarWindow::Parts {
 public:
@@ -83,5 +85,10 @@ void CalendarWindow::showYear()
 {
     frmYearAtGlance year(gobjSession, mParts->folderID, &mParts->window);
     year.show();
+    // The window marks its days a moment after it appears; the measure takes the marking without that pause.
+    auto* marking = year.findChild<QTimer*>("tmActivate");
+    marking->setInterval(0);
+    while (marking->isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     year.repaint();
 }
