@@ -56,9 +56,16 @@ start_program() {
 # The ID of the visible window whose title is exactly $1, once there is one.
 window_named() {
     local id
-    id=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-        fail "no window \"$1\" appeared"
-    echo "$id"
+    for _ in $(seq $((wait_limit * 10))); do
+        # A window that closes while xdotool looks through the windows makes it fail; the next round looks again.
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        if [[ -n $id ]]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    fail "no window \"$1\" appeared"
 }
 
 # Brings the window titled $1 to the front and presses the keys that follow, one after another.
