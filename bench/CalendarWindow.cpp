@@ -1,6 +1,7 @@
 #include "bench/CalendarWindow.h"
 
 #include "ZuduComponents/session/CSession.h"
+#include "bench/BenchSession.h"
 #include "bench/BenchWorkspace.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
@@ -23,10 +24,7 @@ class CalendarWindow::Parts {
 public:
     Parts(const QString& databasePath, CalendarViewType type) : type(type)
     {
-        gobjSession = std::make_shared<CSession>();
-        if (!gobjSession->Connect2Database(databasePath, {}, {}))
-            throw Error(0, gobjSession->GetEntireErrorDesc());
-        gobjSession->SetAdministratorRights();
+        gobjSession = benchSession(databasePath);
         folderID = gobjSession->database()
                        .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=? AND lower(FLD_Name)='all events'",
                                      {int(FT_EVENTS)})

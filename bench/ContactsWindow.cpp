@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
+#include "bench/BenchSession.h"
 #include "bench/BenchWorkspace.h"
 #include "platform/base/Error.h"
 #include "zudu/common/Globals.h"
@@ -33,10 +34,7 @@ class ContactsWindow::Parts {
 public:
     explicit Parts(const QString& databasePath)
     {
-        gobjSession = std::make_shared<CSession>();
-        if (!gobjSession->Connect2Database(databasePath, {}, {}))
-            throw Error(0, gobjSession->GetEntireErrorDesc());
-        gobjSession->SetAdministratorRights();
+        gobjSession = benchSession(databasePath);
         for (const ItemKind& kind : itemKinds())
             lists.emplace(listTypeOf(kind.type), std::make_unique<ItemList>(listTypeOf(kind.type)));
         content =

@@ -1,6 +1,7 @@
 #include "bench/EditorWindows.h"
 
 #include "ZuduComponents/session/CSession.h"
+#include "bench/BenchSession.h"
 #include "bench/BenchWorkspace.h"
 #include "platform/base/Error.h"
 #include "platform/database/Connection.h"
@@ -28,10 +29,7 @@ class EditorWindows::Parts {
 public:
     explicit Parts(const QString& databasePath)
     {
-        gobjSession = std::make_shared<CSession>();
-        if (!gobjSession->Connect2Database(databasePath, {}, {}))
-            throw Error(0, gobjSession->GetEntireErrorDesc());
-        gobjSession->SetAdministratorRights();
+        gobjSession = benchSession(databasePath);
         for (const auto& [type, query] : firstItems) {
             const std::optional<int> id = gobjSession->database().queryInteger(query);
             if (!id)

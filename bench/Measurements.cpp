@@ -3,6 +3,7 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CSession.h"
+#include "bench/BenchSession.h"
 #include "bench/CalendarWindow.h"
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
@@ -127,14 +128,6 @@ std::string onLargerData(const char* work)
     return std::string(work) + ", five times the data";
 }
 
-std::shared_ptr<CSession> sessionOn(const QString& path)
-{
-    auto session = std::make_shared<CSession>();
-    session->Connect2Database(path, {}, {});
-    session->SetAdministratorRights();
-    return session;
-}
-
 /// Keeps the median time of each benchmark's repetitions, in milliseconds, under its name.
 class Collector : public benchmark::BenchmarkReporter {
 public:
@@ -160,7 +153,7 @@ void registerMeasurements(const BenchDatabases& databases)
     const auto add = [](const std::string& name, const QString& path, const Work& work) {
         benchmark::RegisterBenchmark(name.c_str(),
                                      [path, &work](benchmark::State& state) {
-                                         const auto session = sessionOn(path);
+                                         const auto session = benchSession(path);
                                          for (auto _ : state)
                                              work.body(*session, state);
                                      })
