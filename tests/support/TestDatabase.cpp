@@ -1,5 +1,6 @@
 #include "tests/support/TestDatabase.h"
 
+#include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/Schema.h"
@@ -47,6 +48,16 @@ int DatabaseTest::addCategory(const QString& name, int color, int backColor) con
     category.SetBackColor(backColor);
     session->require(category.Save());
     return category.ID();
+}
+
+int DatabaseTest::addNote(const QString& title, const QString& text) const
+{
+    const auto note = session->require(session->CreateNote());
+    note->SetFolderID(folderID("Notes"));
+    note->SetTitle(title);
+    note->SetText(text);
+    session->require(note->Save());
+    return note->ID();
 }
 
 int DatabaseTest::rowCount(const QString& source) const

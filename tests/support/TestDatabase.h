@@ -28,6 +28,8 @@ protected:
     /// Saves a new folder and gives its ID.
     int addFolder(const QString& name, FolderType type, int parentID = 0) const;
     int addCategory(const QString& name, int color = 0, int backColor = 0xFFFFFF) const;
+    /// Saves a new note in the folder "Notes" and gives its ID.
+    int addNote(const QString& title, const QString& text = {}) const;
 
     /// `source` is a table, which a WHERE may follow.
     int rowCount(const QString& source) const;

@@ -8,6 +8,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
 #include "tests/zudu/calendar/Entries.h"
+#include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/calendar/EntryCommands.h"
 #include "zudu/calendar/HtmlExport.h"
 #include "zudu/calendar/YearView.h"
@@ -30,14 +31,7 @@ protected:
     CalendarCommandsTest() { gobjSession = session; }
     ~CalendarCommandsTest() override
     {
-        QList<QPointer<QWidget>> editors;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (dynamic_cast<ItemEditor*>(window))
-                editors << window;
-        }
-        for (const QPointer<QWidget>& editor : editors)
-            delete editor.data();
-        settle();
+        closeEditors();
         gobjSession.reset();
     }
 
@@ -59,10 +53,8 @@ protected:
     static QStringList editorTags()
     {
         QStringList tags;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (dynamic_cast<ItemEditor*>(window) && window->isVisible())
-                tags << window->property("tag").toString() + window->windowTitle();
-        }
+        for (const ItemEditor* editor : shownEditors())
+            tags << editor->property("tag").toString() + editor->windowTitle();
         return tags;
     }
 

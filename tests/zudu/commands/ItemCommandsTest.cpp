@@ -13,6 +13,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/common/Globals.h"
@@ -44,14 +45,7 @@ protected:
 
     ~ItemCommandsTest() override
     {
-        // Without asking to save what they hold.
-        QList<QPointer<ItemEditor>> editors;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* editor = dynamic_cast<ItemEditor*>(window))
-                editors << editor;
-        }
-        for (const QPointer<ItemEditor>& editor : editors)
-            delete editor.data();
+        closeEditors();
         QApplication::closeAllWindows();
         settle();
         gobjSession.reset();
@@ -118,10 +112,8 @@ protected:
     static QStringList openEditors()
     {
         QStringList tags;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (dynamic_cast<ItemEditor*>(window) && window->isVisible())
-                tags << window->property("Tag").toString();
-        }
+        for (const ItemEditor* editor : shownEditors())
+            tags << editor->property("Tag").toString();
         return tags;
     }
 
@@ -130,11 +122,7 @@ protected:
     /// The dates that the one open editor shows, which is then closed without saving; an alarm has no end.
     static QStringList datesInNewEditor()
     {
-        QList<QWidget*> editors;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (dynamic_cast<ItemEditor*>(window) && window->isVisible())
-                editors << window;
-        }
+        const QList<ItemEditor*> editors = shownEditors();
         EXPECT_EQ(editors.size(), 1);
         QStringList dates;
         for (const auto* box : editors.value(0)->findChildren<MomentBox*>(QRegularExpression("^dtp(Start|End)Date$")))

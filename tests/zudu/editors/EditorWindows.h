@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 #include "zudu/editors/Editors.h"
@@ -24,13 +25,7 @@ protected:
     ~EditorWindowTest() override
     {
         settle();
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            windows.append(window);
-        for (const QPointer<QWidget>& window : windows) {
-            if (window && dynamic_cast<ItemEditor*>(window.data()))
-                delete window;
-        }
+        closeEditors();
         gobjSession.reset();
         Clock::reset();
     }

@@ -44,16 +44,6 @@ protected:
         resetGlobals();
     }
 
-    int addNote(const QString& title, const QString& text = {}) const
-    {
-        const auto note = session->CreateNote();
-        note->SetFolderID(folderID("Notes"));
-        note->SetTitle(title);
-        note->SetText(text);
-        EXPECT_TRUE(note->Save());
-        return note->ID();
-    }
-
     int addEvent(const QString& text, Date start) const
     {
         const auto event = session->CreateEvent();

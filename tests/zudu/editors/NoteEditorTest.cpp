@@ -10,17 +10,7 @@ namespace {
 
 class NoteEditorTest : public EditorWindowTest {
 protected:
-    int storeNote(const QString& title, const QString& text) const
-    {
-        const auto note = session->CreateNote();
-        note->SetFolderID(folderID("Notes"));
-        note->SetTitle(title);
-        note->SetText(text);
-        EXPECT_TRUE(note->Save());
-        return note->ID();
-    }
-
-    QWidget& addNote()
+    QWidget& newNoteEditor()
     {
         AddItem(workspace, FT_Notes, folderID("Notes"));
         return openWindow("frmNote");
@@ -29,11 +19,11 @@ protected:
 
 TEST_F(NoteEditorTest, ANewNoteIsStoredOnlyOnceSomethingWasTyped)
 {
-    click(addNote(), "cmdOK");
-    addNote().close();
+    click(newNoteEditor(), "cmdOK");
+    newNoteEditor().close();
     EXPECT_EQ(rowCount("Notes"), 0);
 
-    QWidget& editor = addNote();
+    QWidget& editor = newNoteEditor();
     typeInto(editor, "txtTitle", "  Call back  ");
     prompts.expect("Do you want to save it?", QMessageBox::Yes);
     editor.close();
@@ -47,7 +37,7 @@ TEST_F(NoteEditorTest, TheCaptionIsTheTrimmedTitleOrNote)
         const char* caption;
     } cases[] = {{"", "Note"}, {"   ", "Note"}, {"  Plans  ", "Plans"}};
     for (const auto& c : cases) {
-        QWidget& editor = edit(FT_Notes, storeNote(c.title, "text"));
+        QWidget& editor = edit(FT_Notes, addNote(c.title, "text"));
         EXPECT_EQ(editor.windowTitle(), c.caption) << c.title;
         click(editor, "cmdCancel");
     }
@@ -58,7 +48,7 @@ TEST_F(NoteEditorTest, ALongNoteWithAnyLineEndsAndCharactersSurvivesOk)
     QString text;
     for (int line = 0; text.size() < 3'000'000; ++line)
         text += QString("Line %1 \"quoted\" \u00e9t\u00e9 \U0001F600 tab\there").arg(line) + (line % 3 ? "\r\n" : "\n");
-    const int id = storeNote("Long", text);
+    const int id = addNote("Long", text);
     QWidget& editor = edit(FT_Notes, id);
     typeInto(editor, "txtTitle", "Longer");
     click(editor, "cmdOK");
@@ -69,7 +59,7 @@ TEST_F(NoteEditorTest, ALongNoteWithAnyLineEndsAndCharactersSurvivesOk)
 
 TEST_F(NoteEditorTest, OpenReadsAFileIntoTheTextAndKeepsTheTitle)
 {
-    const int id = storeNote("Minutes", "typed before");
+    const int id = addNote("Minutes", "typed before");
     QWidget& editor = edit(FT_Notes, id);
     prompts.answerFile(std::nullopt);
     click(editor, "mnuFileOpen");
@@ -90,7 +80,7 @@ TEST_F(NoteEditorTest, OpenReadsAFileIntoTheTextAndKeepsTheTitle)
 
 TEST_F(NoteEditorTest, ATypedCategoryIsCreatedOrTheFailureKeepsTheWindowOpen)
 {
-    const int id = storeNote("Plans", "text");
+    const int id = addNote("Plans", "text");
     {
         QWidget& editor = edit(FT_Notes, id);
         typeInto(editor, "cmbCategory", "Garden");

@@ -7,6 +7,7 @@
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/calendar/DayGrid.h"
 #include "zudu/calendar/Planner.h"
@@ -206,25 +207,9 @@ TEST_F(CalendarHostTest, TheContactListBesideTheCalendarFollowsChangedContacts)
 
 namespace {
 
-/// The item editors on the screen.
 int editorCount()
 {
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        count += dynamic_cast<ItemEditor*>(window) && window->isVisible();
-    return count;
-}
-
-void closeEditors()
-{
-    QList<QPointer<QWidget>> editors;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<ItemEditor*>(window))
-            editors << window;
-    }
-    for (const QPointer<QWidget>& editor : editors)
-        delete editor.data();
-    settle();
+    return int(shownEditors().size());
 }
 
 template <typename View>
