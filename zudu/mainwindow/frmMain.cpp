@@ -11,6 +11,7 @@
 #include "zudu/commands/FolderCommands.h"
 #include "zudu/commands/HelpCommands.h"
 #include "zudu/commands/ItemCommands.h"
+#include "zudu/commands/PrintCommands.h"
 #include "zudu/commands/ToolCommands.h"
 #include "zudu/common/Confirmations.h"
 #include "zudu/common/ErrorBox.h"
@@ -136,7 +137,10 @@ void frmMain::addCommands()
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);
-    new CalendarHost(*mActions, *this, *mContent, *mFolderContent);
+    auto* calendar = new CalendarHost(*mActions, *this, *mContent, *mFolderContent);
+    new PrintCommands(
+        *mActions, *this,
+        {[calendar] { return calendar->drawnDays(); }, [this] { return mContent->dateSelector().value(); }});
     mView = new ViewCommands(*mActions, *this, *this, *mContent, *mFolderContent, *mTree, [this] { updateActions(); });
 }
 
@@ -355,6 +359,11 @@ void frmMain::ShowTodayPage()
     mTitle->setText("Zudu Today");
     mFolderContent->setShownPage(ShownContent::Page::Today);
     showContent(shownContent());
+}
+
+void frmMain::printTodayPage()
+{
+    // The Today page has no print element yet.
 }
 
 void frmMain::GoToFolder(int folderID)

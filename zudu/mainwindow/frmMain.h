@@ -34,6 +34,7 @@ public:
     void selectRow(int row) override;
     void UpdateFolderContent() override;
     void ShowTodayPage() override;
+    void printTodayPage() override;
     void GoToFolder(int folderID) override;
     void GoToItem(FolderType type, int folderID, int itemID, bool open) override;
     void openItem(FolderType type, int itemID) override;

@@ -304,7 +304,7 @@ TEST_F(CalendarHostTest, ExportWritesTheShownDaysAsAPage)
 
     QAction& exportEntry = child<QAction>(*window, "mnuCalendarExport");
     EXPECT_TRUE(exportEntry.isEnabled());
-    EXPECT_FALSE(child<QAction>(*window, "mnuCalendarPrintDay").isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "mnuCalendarPrintDay").isEnabled());
 
     const QString path = homePath("week.htm");
     const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });
