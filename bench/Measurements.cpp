@@ -5,6 +5,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "bench/BenchSession.h"
 #include "bench/CalendarWindow.h"
+#include "bench/ContactListPrintout.h"
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
 #include "platform/base/Error.h"
@@ -98,6 +99,11 @@ const struct {
 
 const char* const showingYear = "Year view";
 constexpr double showingYearBudget = 5;
+
+const char* const paginatingList = "Paginate a 500-page list (the contact list printout)";
+constexpr double paginatingListBudget = 40;
+const char* const showingPreviewPage = "Show any one page of its preview";
+constexpr double showingPreviewPageBudget = 1;
 
 const struct {
     const char* work;
@@ -233,6 +239,32 @@ void registerMeasurements(const BenchDatabases& databases)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
 
+    benchmark::RegisterBenchmark(paginatingList,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     const auto session = benchSession(path);
+                                     const ContactListPrintout printout(*session);
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(printout.paginate());
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+    benchmark::RegisterBenchmark(showingPreviewPage,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     const auto session = benchSession(path);
+                                     ContactListPrintout printout(*session);
+                                     printout.prepare();
+                                     int page = 0;
+                                     // Pages far apart, so that none is drawn from what the last one left.
+                                     for (auto _ : state) {
+                                         page = (page + 137) % ContactListPrintout::pageCount;
+                                         printout.showPage(page + 1);
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+
     // Last, when the writing of the seeded files has settled.
     benchmark::RegisterBenchmark(unitOfWork,
                                  [path = databases.usual](benchmark::State& state) {
@@ -296,6 +328,10 @@ std::vector<Figure> runMeasurements()
                            slowestPeriod->second, slowestPeriod->second / r, goingToAnotherPeriodBudget});
     if (const auto year = times.find(showingYear); year != times.end())
         figures.push_back({showingYear, year->second, year->second / r, showingYearBudget});
+    if (const auto paginated = times.find(paginatingList); paginated != times.end())
+        figures.push_back({paginatingList, paginated->second, paginated->second / r, paginatingListBudget});
+    if (const auto shown = times.find(showingPreviewPage); shown != times.end())
+        figures.push_back({showingPreviewPage, shown->second, shown->second / r, showingPreviewPageBudget});
     return figures;
 }
 
