@@ -76,25 +76,29 @@ void PrintCommands::printDay()
 
 void PrintCommands::deliverCurrent(PrintOutput output)
 {
-    if (workspace().shownContent().page == ShownContent::Page::Calendar)
-        guarded(
-            mainWindow(), "PrintEventCalendar", [&] { PrintEventCalendar(output); }, printingError);
-    else
-        guarded(
-            mainWindow(), "PrintCurrentItem", [&] { PrintCurrentItem(output); }, printingError);
-}
-
-void PrintCommands::PrintCurrentItem(PrintOutput output)
-{
     const ShownContent shown = workspace().shownContent();
     if (!shown.isFolder()) {
-        PrintItemDetails(mainWindow(), {}, {}, output);
+        guarded(
+            mainWindow(), "PrintCurrentItem", [&] { PrintItemDetails(mainWindow(), {}, {}, output); }, printingError);
         return;
     }
     const std::shared_ptr<CFolder> folder = shownFolder();
-    const ItemKind& kind = itemKind(folder->ItemsType());
+    if (!folder)
+        return;
+    if (shown.page == ShownContent::Page::Calendar)
+        guarded(
+            mainWindow(), "PrintEventCalendar", [&] { PrintEventCalendar(*folder, output); }, printingError);
+    else
+        guarded(
+            mainWindow(), "PrintCurrentItem", [&] { PrintCurrentItem(*folder, output); }, printingError);
+}
+
+void PrintCommands::PrintCurrentItem(const CFolder& folder, PrintOutput output)
+{
+    const ItemKind& kind = itemKind(folder.ItemsType());
     FieldRows rows;
-    if (const int current = shown.isListOf(kind.type) ? workspace().listedItems().current : 0) {
+    if (const int current = workspace().shownContent().isListOf(kind.type) ? workspace().listedItems().current : 0) {
+        // One that someone else has deleted meanwhile leaves the title alone.
         if (const ItemPtr item = kind.get(*gobjSession, current))
             rows = fieldsOf(*item, customCaptions(kind.type));
     }
@@ -105,20 +109,20 @@ void PrintCommands::printItems(bool all)
 {
     if (!ShowPrinterDialog(mainWindow()))
         return;
+    const std::shared_ptr<CFolder> folder = shownFolder();
+    if (!folder)
+        return;
+    const ItemKind& kind = itemKind(folder->ItemsType());
+    const ListedItems listed =
+        workspace().shownContent().isListOf(kind.type) ? workspace().listedItems() : ListedItems{};
     guarded(
         mainWindow(), "PrintItems",
         [&] {
-            const std::shared_ptr<CFolder> folder = shownFolder();
-            const ItemKind& kind = itemKind(folder->ItemsType());
-            const ListedItems listed =
-                workspace().shownContent().isListOf(kind.type) ? workspace().listedItems() : ListedItems{};
-
             clsPrintDocument document;
             startItemPrintout(document, kind.plural);
             for (const int id : listed.all) {
                 if (!all && !listed.selected.contains(id))
                     continue;
-                // One that someone else has deleted meanwhile is left out.
                 if (const ItemPtr item = kind.get(*gobjSession, id)) {
                     AppendItemFields(document, fieldsOf(*item));
                     appendItemSeparator(document);
@@ -134,6 +138,8 @@ void PrintCommands::printItemsList()
     if (!ShowPrinterDialog(mainWindow()))
         return;
     const std::shared_ptr<CFolder> folder = shownFolder();
+    if (!folder)
+        return;
     const ItemKind& kind = itemKind(folder->ItemsType());
     const std::optional<Items> items =
         kind.loadWithCriteria(*gobjSession, itemsListCriteria(kind.type, folder->ID(), gathersAllItems(*folder)));
@@ -156,10 +162,9 @@ void PrintCommands::printContactList()
     deliver(document, PrintOutput::Printer, mainWindow());
 }
 
-void PrintCommands::PrintEventCalendar(PrintOutput output)
+void PrintCommands::PrintEventCalendar(const CFolder& folder, PrintOutput output)
 {
-    const std::shared_ptr<CFolder> folder = shownFolder();
-    if (folder->ItemsType() != FT_EVENTS)
+    if (folder.ItemsType() != FT_EVENTS)
         return;
     DateInterval interval{mCalendar.selectedDay(), mCalendar.selectedDay()};
     if (mblnAskPrintInterval) {
@@ -168,7 +173,8 @@ void PrintCommands::PrintEventCalendar(PrintOutput output)
             return;
         interval = *chosen;
     }
-    const std::vector<DayEntries> days = loadDays(*gobjSession, folder->ID(), interval.start, interval.end);
+    // Loaded once for all the days.
+    const std::vector<DayEntries> days = loadDays(*gobjSession, folder.ID(), interval.start, interval.end);
     clsPrintDocument document;
     buildCalendarPrintout(document, interval, days);
     deliver(document, output, mainWindow());
@@ -176,5 +182,8 @@ void PrintCommands::PrintEventCalendar(PrintOutput output)
 
 std::shared_ptr<CFolder> PrintCommands::shownFolder() const
 {
-    return loadFolder(workspace().selectedFolderID());
+    std::shared_ptr<CFolder> folder;
+    guarded(
+        mainWindow(), "GetFolder", [&] { folder = loadFolder(workspace().selectedFolderID()); }, "Error");
+    return folder;
 }

@@ -37,9 +37,9 @@ private:
 
     /// Prints or previews the current item, or the calendar of a calendar view.
     void deliverCurrent(PrintOutput output);
-    void PrintCurrentItem(PrintOutput output);
-    void PrintEventCalendar(PrintOutput output);
-    /// The folder shown, which must be there.
+    void PrintCurrentItem(const CFolder& folder, PrintOutput output);
+    void PrintEventCalendar(const CFolder& folder, PrintOutput output);
+    /// The folder shown; null, after the error box, when it cannot be loaded.
     std::shared_ptr<CFolder> shownFolder() const;
 
     ShownCalendar mCalendar;
