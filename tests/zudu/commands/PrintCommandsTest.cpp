@@ -141,6 +141,26 @@ TEST_F(PrintCommandsTest, PrintsTheCurrentItemAfterThePrinterDialog)
     EXPECT_THAT(lines.mid(lines.size() - 2), ElementsAre("Printed at 15:05 on 3/11/2027", "Page 1 of 1"));
 }
 
+TEST_F(PrintCommandsTest, TheCurrentTaskHasTheCaptionsOfItsCustomFields)
+{
+    setting::TasksCustomField1.set("Budget");
+    const auto task = session->CreateTask();
+    task->SetName("Report");
+    task->SetCustomField1("500");
+    task->SetFolderID(folderID("Tasks"));
+    ASSERT_TRUE(task->Save());
+    showList(FT_TASKS, folderID("Tasks"), {task->ID()}, {task->ID()});
+
+    print("mnuFilePrint");
+    EXPECT_TRUE(body().contains("Budget: 500")) << body().join('|').toStdString();
+    print("mnuFilePrintSelectedItems");
+    EXPECT_FALSE(body().join('|').contains("Budget")) << "several items have the plain labels";
+
+    showList(FT_TASKS, folderID("Tasks"), {task->ID()});
+    print("mnuFilePrint");
+    EXPECT_THAT(body(), ElementsAre("Tasks")) << "no row, no fields";
+}
+
 TEST_F(PrintCommandsTest, TheTodayPagePrintsItselfWithoutAPrinterDialog)
 {
     workspace.shown = {ShownContent::Page::Today};
