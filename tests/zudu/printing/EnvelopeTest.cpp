@@ -89,6 +89,7 @@ TEST_F(EnvelopeTest, PrintsBothAddressesInLandscapeAndLeavesThePrinterAsItWas)
 
     frmEnvelope dialog(contact);
     dialog.show();
+    EXPECT_FALSE(child(dialog, "Command1").isVisible()) << "no bar code";
     print(dialog);
     EXPECT_FALSE(dialog.isVisible());
     const PrintedFile envelope = printers.office();
