@@ -228,6 +228,18 @@ TEST_F(PrintCommandsTest, ListsAFoldersItemsInColumns)
     EXPECT_NEAR(printers.office().placeOf("3/1/2027").x(), 3.5, 0.01);
 }
 
+TEST_F(PrintCommandsTest, TheEventsMenuPrintsTheEventsList)
+{
+    const int event = addEvent("Fair", "2027-03-10 09:00", "2027-03-10 17:00");
+    showList(FT_EVENTS, folderID("Calendar"), {event}, {event});
+    print("mnuPrintAllEvents1");
+    EXPECT_THAT(body(), ElementsAre("Events List", "Text Start Date End Date",
+                                    "Fair 3/10/2027 9:00:00 AM 3/10/2027 5:00:00 PM"));
+    print("mnuPrintAllEvents0");
+    EXPECT_EQ(body().value(0), "Events");
+    EXPECT_TRUE(body().contains("Text: Fair")) << body().join('|').toStdString();
+}
+
 TEST_F(PrintCommandsTest, ListsAllContactsByNameWhateverIsShown)
 {
     const int other = addFolder("Friends", FT_CONTACTS);
@@ -235,7 +247,7 @@ TEST_F(PrintCommandsTest, ListsAllContactsByNameWhateverIsShown)
     addContact("Adams", "Ben", other);
     showList(FT_Notes, folderID("Notes"), {});
 
-    print("mnuContactsPrintAll");
+    print("PrintC"); // the toolbar's button for the menu entry
     // The second line of each, with the work address, is empty.
     EXPECT_THAT(body(), ElementsAre("Contact List", "Adams, Ben", "Young, Zoe Bern"));
 }
@@ -330,6 +342,6 @@ TEST_F(PrintCommandsTest, TheEnvelopeIsForTheCurrentContact)
         shown = dialog.windowTitle();
         dialog.close();
     });
-    actions.run("mnuContactsEnvelope");
+    actions.run("Envelope");
     EXPECT_EQ(shown, "Create Envelope");
 }
