@@ -8,6 +8,7 @@ class Actions;
 class ContentFrames;
 class ContentWatch;
 class FolderContent;
+class Finder;
 class FolderTree;
 class QLabel;
 class QSplitter;
@@ -86,6 +87,7 @@ private:
     QLabel* mStatusText;
     ViewCommands* mView = nullptr;
     TrayIcon* mTray;
+    Finder* mFinder;
 
     bool mFirstActivation = true;
 };
