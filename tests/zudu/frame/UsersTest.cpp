@@ -1,5 +1,3 @@
-#include "zudu/frame/frmUsers.h"
-
 #include "ZuduComponents/session/CUser.h"
 #include "platform/base/Files.h"
 #include "tests/support/Home.h"
@@ -7,6 +5,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/Globals.h"
+#include "zudu/frame/frmUsers.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
