@@ -161,6 +161,28 @@ TEST_F(DatabaseCommandsTest, ClosingTheDataClosesTheEditorsUnlessOneIsKept)
     EXPECT_TRUE(shownEditors().isEmpty());
 }
 
+TEST_F(DatabaseCommandsTest, OtherDataWaitsForTheEditorsAndAFailedCountOfItsUsersDisconnects)
+{
+    const QString other = backupWith("Other data");
+    editItem(workspace, FT_Notes, database().queryInteger("SELECT NOT_ID FROM Notes").value());
+    typeInto(*shownEditors().first(), "txtTitle", "Changed");
+    prompts.answerFile(other);
+    prompts.expect("Do you want to save it?", QMessageBox::Cancel);
+    actions.run("mnuFileOpenDB");
+    EXPECT_EQ(gobjSession, session);
+    EXPECT_EQ(gstrDatabasePath, database().path());
+
+    openSession(other)->database().execute("ALTER TABLE Users RENAME TO Gone");
+    prompts.answerFile(other);
+    prompts.expect("Do you want to save it?", QMessageBox::No);
+    prompts.expect("");
+    actions.run("mnuFileOpenDB");
+    EXPECT_TRUE(shownEditors().isEmpty());
+    EXPECT_EQ(gstrDatabasePath, other);
+    EXPECT_FALSE(gobjSession->IsConnected());
+    EXPECT_FALSE(gobjSession->IsAdministrator());
+}
+
 TEST_F(DatabaseCommandsTest, AFailedCountOfUsersGivesNoRights)
 {
     session->SetUserRights(2);
