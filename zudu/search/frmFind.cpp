@@ -37,7 +37,7 @@ frmFind::frmFind(FolderType type, QWidget* parent)
     layout->addLayout(row({labelFor(mItemType, "Item Type:"), mItemType, nullptr}));
     layout->addWidget(createCriteria(), 1);
     layout->addWidget(createLocation());
-    layout->addLayout(createButtons());
+    layout->addWidget(createButtons());
 
     connect(mItemType, &QComboBox::currentIndexChanged, this, [this] {
         mCriteria->clear();
@@ -99,16 +99,14 @@ QWidget* frmFind::createLocation()
     return frame;
 }
 
-QLayout* frmFind::createButtons()
+QWidget* frmFind::createButtons()
 {
     auto* box = new QDialogButtonBox;
     QPushButton* find = addButton(box, "cmdFind", "&Find", QDialogButtonBox::AcceptRole);
     QPushButton* close = addButton(box, "cmdClose", "&Close", QDialogButtonBox::RejectRole);
     connect(find, &QPushButton::clicked, this, &frmFind::findRequested);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
-    auto* layout = new QHBoxLayout;
-    layout->addWidget(box);
-    return layout;
+    return box;
 }
 
 void frmFind::presetCallNotes(const QString& title)

@@ -35,7 +35,7 @@ protected:
 private:
     QWidget* createCriteria();
     QWidget* createLocation();
-    QLayout* createButtons();
+    QWidget* createButtons();
 
     FolderType chosenType() const;
     void chooseType(FolderType type);
