@@ -11,7 +11,9 @@
 #include "zudu/search/frmFindList.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using testing::ElementsAre;
@@ -122,6 +124,7 @@ TEST_F(FinderTest, FindGoesFromHitToHitAndFindNextStopsAfterTheLast)
 
     finder.findCallNotes("BERT");
     click(dialog(), "cmdFind");
+    EXPECT_TRUE(workspace.calls.contains("placeAtBottomLeft"));
     EXPECT_THAT(wentTo(), ElementsAre(QString("GoToItem 3 %1 %2 0").arg(notes).arg(first)));
     ASSERT_TRUE(finder.matchesList());
     EXPECT_THAT(rows(child<QTreeWidget>(*finder.matchesList(), "lvMatches"), 1),
@@ -190,6 +193,31 @@ TEST_F(FinderTest, ACriterionWithoutAValueIsNotAddedAndEditingKeepsItsField)
     EXPECT_THAT(rows(criteria()), ElementsAre("Title=Anna"));
     click(dialog(), "cmdDelete");
     EXPECT_EQ(criteria().topLevelItemCount(), 0);
+}
+
+TEST_F(FinderTest, ADoubleClickBelowTheRowsAddsACriterionAndOneOnARowEditsIt)
+{
+    finder.findCallNotes("Bert");
+    QWidget* viewport = criteria().viewport();
+    const QPoint onRow = criteria().visualItemRect(criteria().topLevelItem(0)).center();
+    {
+        const ExpectedDialog edit("frmEditCriteria", [](QWidget& window) {
+            EXPECT_EQ(child<QLineEdit>(window, "txtValue").text(), "");
+            choose(window, "cmbCriteria", "Text");
+            typeInto(window, "txtValue", "roof");
+            click(window, "cmdOK");
+        });
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(onRow.x(), viewport->height() - 4));
+    }
+    {
+        const ExpectedDialog edit("frmEditCriteria", [](QWidget& window) {
+            EXPECT_EQ(child<QLineEdit>(window, "txtValue").text(), "Bert");
+            typeInto(window, "txtValue", "Anna");
+            click(window, "cmdOK");
+        });
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, onRow);
+    }
+    EXPECT_THAT(rows(criteria()), ElementsAre("Title=Anna", "Text=roof"));
 }
 
 TEST_F(FinderTest, TheMatchesListOpensTheChosenItemInItsFolder)
