@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "tests/support/FakeWorkspace.h"
 #include "tests/support/Home.h"
+#include "tests/support/Peer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
