@@ -9,6 +9,8 @@
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
 #include "platform/base/Error.h"
+#include "platform/database/Connection.h"
+#include "zudu/search/FindQuery.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,9 +74,20 @@ Body loadingAll()
     };
 }
 
+/// A value that no field of the seeded data holds, so that every field of every contact is looked at.
+Body findingInAllContactFields()
+{
+    return [](CSession& session, benchmark::State&) {
+        const BoundQuery query = buildFindQuery({FT_CONTACTS, false, {{{}, "no field holds this"}}}, 0, 0);
+        if (!session.database().query(query.sql, query.values).atEnd())
+            throw Error(0, "The search for a value that nobody has found something");
+    };
+}
+
 const Work works[] = {
     {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>(), true},
     {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>(), true},
+    {"Find in all fields of all contacts, no hit", 4, findingInAllContactFields(), true},
 };
 
 const char* const showingContacts = "Show the contacts folder: load, sort, first paint";

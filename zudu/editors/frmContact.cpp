@@ -49,8 +49,6 @@ frmContact::frmContact(Workspace& workspace, ItemPtr contact)
         addCommand("mnuFileNewSameComapny", "New From Sa&me Company", {}, [this] { newFromSameCompany(); }),
         "mnuFileNew");
     QAction* findCalls = addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); });
-    // The search for logged calls comes with the find window.
-    findCalls->setEnabled(false);
     insertInToolbar(findCalls);
 }
 

@@ -8,6 +8,7 @@
 #include "zudu/commands/AdministrationCommands.h"
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/commands/DatabaseCommands.h"
+#include "zudu/commands/FindCommands.h"
 #include "zudu/commands/FolderCommands.h"
 #include "zudu/commands/HelpCommands.h"
 #include "zudu/commands/ItemCommands.h"
@@ -36,6 +37,7 @@
 #include "zudu/mainwindow/TrayIcon.h"
 #include "zudu/mainwindow/ViewCommands.h"
 #include "zudu/mainwindow/WindowPlacement.h"
+#include "zudu/search/Finder.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -66,7 +68,7 @@ CalendarViewType storedCalendarViewType()
 frmMain::frmMain()
     : mActions(new Actions(*this)), mTree(new FolderTree(*mActions)), mContent(new ContentFrames),
       mTitle(plainLabel("lblTitle")), mSplitter(named<QSplitter>("imgSplitter", Qt::Horizontal)),
-      mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this))
+      mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this)), mFinder(new Finder(*this, this))
 {
     gblnExiting = false;
     setObjectName("frmMain");
@@ -134,6 +136,7 @@ void frmMain::addCommands()
     new FolderCommands(*mActions, *this, *mTree);
     new ItemCommands(*mActions, *this);
     new ContactCommands(*mActions, *this);
+    new FindCommands(*mActions, *this, *mFinder);
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);
@@ -388,9 +391,9 @@ void frmMain::openItem(FolderType type, int itemID)
     editItem(*this, type, itemID);
 }
 
-void frmMain::findCallNotes(const QString& /*name*/)
+void frmMain::findCallNotes(const QString& name)
 {
-    // The contact editor offers this command only once the phone log can be searched.
+    mFinder->findCallNotes(name);
 }
 
 CalendarViewType frmMain::calendarViewType() const

@@ -8,6 +8,7 @@ class Actions;
 class ContentFrames;
 class ContentWatch;
 class FolderContent;
+class Finder;
 class FolderTree;
 class QLabel;
 class QSplitter;
@@ -87,6 +88,7 @@ private:
     QLabel* mStatusText;
     ViewCommands* mView = nullptr;
     TrayIcon* mTray;
+    Finder* mFinder;
 
     bool mFirstActivation = true;
 };
