@@ -25,7 +25,6 @@ public:
     void showReminder();
 
     void accept() override { Snooze(); }
-    void reject() override { close(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

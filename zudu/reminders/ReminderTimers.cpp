@@ -9,8 +9,11 @@ namespace {
 
 ReminderScheduler::Hooks withDefaults(ReminderScheduler::Hooks hooks)
 {
-    if (!hooks.announce)
-        hooks.announce = showReminderPopup;
+    if (!hooks.announce) {
+        hooks.announce = [](ReminderKind kind, const ReminderScheduler::ItemPtr& item, Date occurrence) {
+            showReminderPopup(kind, item, occurrence);
+        };
+    }
     return hooks;
 }
 
@@ -31,9 +34,9 @@ void ReminderTimers::start()
     mEvents->start();
 }
 
-void showReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> item, Date occurrence)
+ReminderPopup* showReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> item, Date occurrence)
 {
-    // It owns itself and closes for good when it is dismissed.
     auto* popup = new ReminderPopup(kind, std::move(item), occurrence);
     popup->showReminder();
+    return popup;
 }

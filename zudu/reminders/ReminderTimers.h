@@ -29,5 +29,7 @@ private:
     Ticker* mEvents;
 };
 
-/// Opens the pop-up of an occurrence, as the timers do by default.
-void showReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> item, Date occurrence);
+class ReminderPopup;
+
+/// Opens the pop-up of an occurrence, as the timers do by default. The window owns itself.
+ReminderPopup* showReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> item, Date occurrence);
