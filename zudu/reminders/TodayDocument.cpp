@@ -9,6 +9,7 @@
 namespace {
 
 const QString clickScheme = "click:";
+const QStringList voidElements = {"br", "hr", "img", "input", "meta", "link", "col", "area", "base"};
 
 QDomElement findById(const QDomElement& root, const QString& id)
 {
@@ -127,6 +128,9 @@ QString TodayDocument::html(const QPalette& palette) const
 {
     QDomDocument copy = mDocument.cloneNode(true).toDocument();
     forEachElement(copy.documentElement(), [&](QDomElement element) {
+        // A browser reads <td/> as an opening tag only.
+        if (!element.hasChildNodes() && !voidElements.contains(element.tagName()))
+            element.appendChild(copy.createTextNode({}));
         if (element.tagName() != u"style")
             return;
         const QString style = inPalette(element.text(), palette);
