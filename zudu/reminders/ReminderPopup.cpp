@@ -47,6 +47,9 @@ void ReminderPopup::createControls()
     bold.setBold(true);
     heading->setFont(bold);
     auto* text = plainLabel(isAlarm(mKind) ? "lblAlarmText" : "lblEventText", mItem->Text());
+    QFont large = text->font();
+    large.setPointSizeF(large.pointSizeF() * 1.25);
+    text->setFont(large);
     text->setWordWrap(true);
     text->setMinimumWidth(4215 / 15);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -67,12 +70,14 @@ void ReminderPopup::createControls()
     connect(dismiss, &QPushButton::clicked, this, &QWidget::close);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(heading, 0, 0, Qt::AlignTop);
-    layout->addWidget(text, 0, 1, 1, 2);
-    layout->addWidget(prompt, 1, 0, 1, 2);
-    layout->addWidget(mReminder, 1, 2);
-    layout->addLayout(row({nullptr, snooze, dismiss}), 2, 0, 1, 3);
+    layout->addWidget(heading, 0, 0, Qt::AlignLeft | Qt::AlignBaseline);
+    layout->addWidget(text, 0, 1, 1, 2, Qt::AlignBaseline);
+    layout->setRowMinimumHeight(1, layout->verticalSpacing());
+    layout->addWidget(prompt, 2, 0, 1, 2);
+    layout->addWidget(mReminder, 2, 2);
+    layout->addLayout(row({nullptr, snooze, dismiss}), 3, 0, 1, 3);
     layout->setColumnStretch(1, 1);
+    layout->setHorizontalSpacing(layout->horizontalSpacing() * 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (isAlarm(mKind)) {

@@ -108,7 +108,9 @@ void TodayDocument::appendRows(QDomElement table, const TodayRows& rows)
             td.setAttribute("class", cell.role);
             if (cell.columns > 1) {
                 td.setAttribute("colspan", cell.columns);
-                td.setAttribute("width", "100%");
+            } else if (cells.size() > 1 && &cell == &cells.front()) {
+                // The times take what they need, and the texts the rest.
+                td.setAttribute("width", "1%");
             }
             QDomElement content = td;
             if (!cell.reference.isEmpty()) {

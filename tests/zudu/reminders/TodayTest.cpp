@@ -185,7 +185,7 @@ TEST_F(TodayPageTest, ListsTheDayAsPlainTextWhoseLinksLeadToTheItems)
     EXPECT_EQ(shown.count("No events"), 5);
     const QString toDentist = QString("javascript:OpenItem('E%1,%2');").arg(dentist).arg(calendar);
     const QString toSneaky = QString("javascript:OpenItem('E%1,%2');").arg(sneaky).arg(calendar);
-    EXPECT_THAT(linksOf(), ElementsAre(toDentist, toSneaky, "click:ancContacts", "click:hdPrint"));
+    EXPECT_THAT(linksOf(), ElementsAre("click:ancContacts", "click:hdPrint", toDentist, toSneaky));
 
     QSignalSpy items(&page, &TodayPage::itemWanted);
     QSignalSpy contacts(&page, &TodayPage::contactsWanted);
