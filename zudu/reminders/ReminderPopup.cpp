@@ -139,12 +139,13 @@ void ReminderPopup::countDown()
 void ReminderPopup::Sound()
 {
     guarded(this, "Sound", [this] {
-        const auto* alarm = isAlarm(mKind) ? static_cast<const CAlarm*>(mItem.get()) : nullptr;
+        auto* alarm = isAlarm(mKind) ? static_cast<CAlarm*>(mItem.get()) : nullptr;
         if (!alarm || alarm->AttachementID() < 1) {
             playDefaultSound();
             return;
         }
-        auto& attachement = const_cast<CAttachement&>(alarm->Attachement());
+        // A copy that cannot be written plays nothing; the window is shown all the same.
+        CAttachement& attachement = alarm->Attachement();
         if (!attachement.Cached() && attachement.Cache2File())
             attachement.SetCached(true);
         if (const QString path = attachement.CacheFileName(); !path.isEmpty())
