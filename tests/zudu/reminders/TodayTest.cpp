@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -195,6 +197,16 @@ TEST_F(TodayPageTest, ListsTheDayAsPlainTextWhoseLinksLeadToTheItems)
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0], QVariantList({QVariant::fromValue(FT_EVENTS), calendar, dentist}));
     EXPECT_EQ(contacts.size(), 1);
+
+    // And as the user clicks it.
+    page.resize(900, 700);
+    page.show();
+    settle();
+    const QTextCursor found = page.document()->find("Dentist");
+    ASSERT_FALSE(found.isNull());
+    QTest::mouseClick(page.viewport(), Qt::LeftButton, {}, page.cursorRect(found).center() - QPoint(4, 0));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[1], items[0]);
 }
 
 TEST_F(TodayPageTest, ThePageNeedsItsElementsAndEachListReportsItsOwnFailure)
