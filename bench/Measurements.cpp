@@ -8,8 +8,12 @@
 #include "bench/ContactListPrintout.h"
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
+#include "bench/StartWindow.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Error.h"
 #include "platform/database/Connection.h"
+#include "zudu/reminders/ReminderScheduler.h"
+#include "zudu/reminders/TodayPage.h"
 #include "zudu/search/FindQuery.h"
 
 #include <QApplication>
@@ -84,11 +88,36 @@ Body findingInAllContactFields()
     };
 }
 
+/// Both timers' ticks at midnight, when no reminder can be due yet, but every item has to be looked at.
+void tickWithNothingDue(CSession& session, benchmark::State&)
+{
+    session.SetUserID(1);
+    const std::shared_ptr<CSession> shared(&session, [](CSession*) {});
+    const ReminderScheduler scheduler({.announce = [](ReminderKind, const ReminderScheduler::ItemPtr&, Date) {
+        throw Error(0, "A reminder was due");
+    }});
+    scheduler.tick(ReminderKind::Alarm, shared, Clock::today());
+    scheduler.tick(ReminderKind::Event, shared, Clock::today());
+}
+
+void fillTodayPage(CSession& session, benchmark::State&)
+{
+    TodayPage page;
+    page.resize(1000, 700);
+    page.load(session);
+    benchmark::DoNotOptimize(page.document()->characterCount());
+}
+
 const Work works[] = {
     {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>(), true},
     {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>(), true},
     {"Find in all fields of all contacts, no hit", 4, findingInAllContactFields(), true},
+    {"A reminder tick with nothing due", 1, tickWithNothingDue, true},
+    {"Today page", 3, fillTodayPage},
 };
+
+const char* const startingUp = "From the end of the splash to a usable window with the Today page (remembered login)";
+constexpr double startingUpBudget = 6;
 
 const char* const showingContacts = "Show the contacts folder: load, sort, first paint";
 constexpr double showingContactsBudget = 5;
@@ -277,6 +306,15 @@ void registerMeasurements(const BenchDatabases& databases)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
+    benchmark::RegisterBenchmark(startingUp,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     StartWindow window(path);
+                                     for (auto _ : state)
+                                         window.start();
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
 
     // Last, when the writing of the seeded files has settled.
     benchmark::RegisterBenchmark(unitOfWork,
@@ -345,6 +383,8 @@ std::vector<Figure> runMeasurements()
         figures.push_back({paginatingList, paginated->second, paginated->second / r, paginatingListBudget});
     if (const auto shown = times.find(showingPreviewPage); shown != times.end())
         figures.push_back({showingPreviewPage, shown->second, shown->second / r, showingPreviewPageBudget});
+    if (const auto started = times.find(startingUp); started != times.end())
+        figures.push_back({startingUp, started->second, started->second / r, startingUpBudget});
     return figures;
 }
 

@@ -37,6 +37,8 @@
 #include "zudu/mainwindow/TrayIcon.h"
 #include "zudu/mainwindow/ViewCommands.h"
 #include "zudu/mainwindow/WindowPlacement.h"
+#include "zudu/reminders/ReminderTimers.h"
+#include "zudu/reminders/TodayPage.h"
 #include "zudu/search/Finder.h"
 
 #include <QCloseEvent>
@@ -68,7 +70,8 @@ CalendarViewType storedCalendarViewType()
 frmMain::frmMain()
     : mActions(new Actions(*this)), mTree(new FolderTree(*mActions)), mContent(new ContentFrames),
       mTitle(plainLabel("lblTitle")), mSplitter(named<QSplitter>("imgSplitter", Qt::Horizontal)),
-      mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this)), mFinder(new Finder(*this, this))
+      mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this)), mFinder(new Finder(*this, this)),
+      mReminders(new ReminderTimers(this))
 {
     gblnExiting = false;
     setObjectName("frmMain");
@@ -78,6 +81,7 @@ frmMain::frmMain()
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(mStatusText, 1);
     addContent();
+    addTodayPage();
     addCommands();
     readViewSettings();
     restorePlacement(*this);
@@ -85,6 +89,7 @@ frmMain::frmMain()
     gobjSession = std::make_shared<CSession>();
     ShowDisconnectedState();
     ApplyInterfaceFont();
+    mReminders->start();
 }
 
 frmMain::~frmMain() = default;
@@ -128,6 +133,14 @@ void frmMain::addContent()
     connect(&mContent->letterTabs(), &LetterTabs::letterClicked, this, [this](const QString& initial) {
         selectContactsByInitial(mContent->list(ListType::Contacts), mContent->contactCriteria(), initial);
     });
+}
+
+void frmMain::addTodayPage()
+{
+    TodayPage& page = mContent->todayPage();
+    connect(&page, &TodayPage::itemWanted, this,
+            [this](FolderType type, int folderID, int itemID) { GoToItem(type, folderID, itemID, false); });
+    connect(&page, &TodayPage::contactsWanted, this, [this] { GoToFolder(gobjSession->GetFolderID4Contacts()); });
 }
 
 void frmMain::addCommands()
@@ -362,11 +375,12 @@ void frmMain::ShowTodayPage()
     mTitle->setText("Zudu Today");
     mFolderContent->setShownPage(ShownContent::Page::Today);
     showContent(shownContent());
+    mContent->todayPage().load(*gobjSession);
 }
 
 void frmMain::printTodayPage()
 {
-    // The Today page has no print element yet.
+    mContent->todayPage().clickPrint();
 }
 
 void frmMain::GoToFolder(int folderID)

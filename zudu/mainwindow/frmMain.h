@@ -11,6 +11,7 @@ class FolderContent;
 class Finder;
 class FolderTree;
 class QLabel;
+class ReminderTimers;
 class QSplitter;
 class TrayIcon;
 class ViewCommands;
@@ -61,6 +62,7 @@ private:
     QWidget* centralArea();
     void addContent();
     void addCommands();
+    void addTodayPage();
     void readViewSettings();
 
     void startUp();
@@ -89,6 +91,7 @@ private:
     ViewCommands* mView = nullptr;
     TrayIcon* mTray;
     Finder* mFinder;
+    ReminderTimers* mReminders;
 
     bool mFirstActivation = true;
 };
