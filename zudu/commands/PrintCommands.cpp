@@ -173,8 +173,12 @@ void PrintCommands::PrintEventCalendar(const CFolder& folder, PrintOutput output
             return;
         interval = *chosen;
     }
-    // Loaded once for all the days.
-    const std::vector<DayEntries> days = loadDays(*gobjSession, folder.ID(), interval.start, interval.end);
+    // Loaded once for all the days. A failure there is the session's, and has the title of one.
+    std::vector<DayEntries> days;
+    if (!guarded(
+            mainWindow(), "PrintEventCalendar",
+            [&] { days = loadDays(*gobjSession, folder.ID(), interval.start, interval.end); }, "Error"))
+        return;
     clsPrintDocument document;
     buildCalendarPrintout(document, interval, days);
     deliver(document, output, mainWindow());

@@ -296,6 +296,19 @@ TEST_F(PrintCommandsTest, ADayWithoutEventsSaysSoAndAReversedRangeHasNoDays)
     EXPECT_THAT(body(), ElementsAre("Calendar from 3/9/2027 to 3/1/2027"));
 }
 
+TEST_F(PrintCommandsTest, EventsThatCannotBeLoadedAreTheSessionsErrorAndNothingIsPrinted)
+{
+    showCalendar(at("2027-03-08"), at("2027-03-14"));
+    database().execute("ALTER TABLE Events RENAME TO Gone");
+    prompts.expect("Events");
+    {
+        const ExpectedDialog days = choosingDays("2027-03-08", "2027-03-09");
+        print("mnuFilePrint");
+    }
+    EXPECT_EQ(prompts.shown().back().title, productName) << "as for any failure of the session";
+    EXPECT_FALSE(printers.office().exists());
+}
+
 TEST_F(PrintCommandsTest, PrintDayPrintsTheSelectedDayAndThenAsksAgain)
 {
     showCalendar(at("2027-03-08"), at("2027-03-14"));
