@@ -1,6 +1,5 @@
 #include "zudu/search/Finder.h"
 
-#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/database/Connection.h"
@@ -111,10 +110,4 @@ void Finder::showMatches()
     mMatches->LoadControls(mRequest.type, buildFindQuery(mRequest, mFolderID, 0, true));
     mMatches->show();
     mWorkspace.placeAtBottomLeft(*mMatches);
-}
-
-QString callNotesTitle(const CContact& contact)
-{
-    const bool hasName = !(contact.FirstName() + contact.LastName() + contact.MI()).isEmpty();
-    return hasName ? contact.FullName() : contact.Company();
 }

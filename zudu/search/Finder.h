@@ -47,8 +47,3 @@ private:
     int mFolderID = 0;
     int mLastHitID = 0;
 };
-
-class CContact;
-
-/// What a contact's call notes hold in their title: the full name, or the company when the contact has no name.
-QString callNotesTitle(const CContact& contact);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 QString criterionCaption(FolderType type, const QString& column)
@@ -27,8 +28,12 @@ frmEditCriteria::frmEditCriteria(FolderType type, const FindCriterion& criterion
     mField->setCurrentIndex(criterion.value.isEmpty() && criterion.column.isEmpty() ? 0 : std::max(chosen, 0));
 
     auto* form = new QFormLayout(this);
-    form->addRow(labelFor(mField, "Criteria"), mField);
-    form->addRow(labelFor(mValue, "Value"), mValue);
+    const std::pair<QWidget*, const char*> fields[] = {{mField, "Criteria"}, {mValue, "Value"}};
+    for (int index = 0; const auto& [field, caption] : fields) {
+        QLabel* label = labelFor(field, caption);
+        label->setObjectName(QString("lblInfo%1").arg(index++));
+        form->addRow(label, field);
+    }
     form->addRow(okCancelButtons(this));
     mValue->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
 }

@@ -72,6 +72,7 @@ protected:
 TEST_F(FinderTest, ANewDialogTakesTheSelectedFoldersTypeAndAHiddenOneKeepsWhatItHad)
 {
     finder.showDialog();
+    EXPECT_EQ(child<QLabel>(dialog(), "lblItemType").text(), "Item Type:");
     EXPECT_EQ(shownType(), "Alarms");
     click(dialog(), "cmdClose");
     EXPECT_FALSE(dialog().isVisible());
@@ -186,6 +187,7 @@ TEST_F(FinderTest, ACriterionWithoutAValueIsNotAddedAndEditingKeepsItsField)
     criteria().setCurrentItem(criteria().topLevelItem(0));
     const ExpectedDialog edit("frmEditCriteria", [](QWidget& window) {
         EXPECT_EQ(child<QComboBox>(window, "cmbCriteria").currentText(), "Title");
+        EXPECT_EQ(child<QLabel>(window, "lblInfo1").text(), "Value");
         typeInto(window, "txtValue", "Anna");
         click(window, "cmdOK");
     });
