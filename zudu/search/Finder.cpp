@@ -58,6 +58,7 @@ void Finder::findCallNotes(const QString& title)
 
 void Finder::findNext()
 {
+    forgetHitInOtherData();
     if (mLastHitID > 0)
         FindItem(false);
 }
@@ -84,8 +85,17 @@ void Finder::findFromDialog()
     FindItem(true);
 }
 
+void Finder::forgetHitInOtherData()
+{
+    if (mLastHitID > 0 && mHitSession.lock() != gobjSession) {
+        mLastHitID = 0;
+        mFolderID = mWorkspace.selectedFolderID();
+    }
+}
+
 void Finder::FindItem(bool showList)
 {
+    forgetHitInOtherData();
     QWidget* parent = mWorkspace.mainWindow();
     std::optional<Hit> hit;
     if (!guarded(parent, "FindItem", [&] { hit = firstHit(buildFindQuery(mRequest, mFolderID, mLastHitID)); }))
@@ -97,6 +107,7 @@ void Finder::FindItem(bool showList)
     }
 
     mLastHitID = hit->itemID;
+    mHitSession = gobjSession;
     mFolderID = hit->folderID;
     mWorkspace.GoToItem(mRequest.type, mFolderID, mLastHitID, false);
     if (showList)

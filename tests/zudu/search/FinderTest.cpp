@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/records/CNote.h"
 #include "tests/support/FakeWorkspace.h"
+#include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
@@ -141,6 +142,25 @@ TEST_F(FinderTest, FindGoesFromHitToHitAndFindNextStopsAfterTheLast)
 
     click(dialog(), "cmdFind");
     EXPECT_THAT(wentTo(), ElementsAre(QString("GoToItem 3 %1 %2 0").arg(notes).arg(first)));
+}
+
+TEST_F(FinderTest, OtherDataStartFromTheFirstMatch)
+{
+    const int first = addNote("Call Bert");
+    addNote("Call Bert too");
+    const QString toFirst = QString("GoToItem 3 %1 %2 0").arg(folderID("Notes")).arg(first);
+    finder.findCallNotes("Bert");
+    click(dialog(), "cmdFind");
+    EXPECT_THAT(wentTo(), ElementsAre(toFirst));
+
+    // A restored file holds a new session, as does any other file.
+    const QString copy = homePath("copy.mdb");
+    database().backupTo(copy);
+    gobjSession = openSession(copy);
+    finder.findNext();
+    EXPECT_THAT(wentTo(), ElementsAre());
+    click(dialog(), "cmdFind");
+    EXPECT_THAT(wentTo(), ElementsAre(toFirst));
 }
 
 TEST_F(FinderTest, AChangeOfLocationOrCriteriaStartsFromTheFirstMatch)
