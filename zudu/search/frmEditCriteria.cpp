@@ -11,7 +11,7 @@
 QString criterionCaption(FolderType type, const QString& column)
 {
     const FindField* field = column.isEmpty() ? nullptr : findField(listTypeOf(type), column);
-    return field ? headerCaption(*field) : allFieldsCaption(listTypeOf(type));
+    return field ? searchCaption(*field) : allFieldsCaption(listTypeOf(type));
 }
 
 frmEditCriteria::frmEditCriteria(FolderType type, const FindCriterion& criterion, QWidget* parent)
@@ -22,7 +22,7 @@ frmEditCriteria::frmEditCriteria(FolderType type, const FindCriterion& criterion
 
     // The entries carry their columns, so that a custom field's own name never stands for another field.
     for (const FindField& field : findFields(listTypeOf(type)))
-        mField->addItem(headerCaption(field), QString(field.column));
+        mField->addItem(searchCaption(field), QString(field.column));
     mField->addItem(allFieldsCaption(listTypeOf(type)), QString());
     const int chosen = mField->findData(criterion.column);
     mField->setCurrentIndex(criterion.value.isEmpty() && criterion.column.isEmpty() ? 0 : std::max(chosen, 0));

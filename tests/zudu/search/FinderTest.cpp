@@ -183,9 +183,14 @@ TEST_F(FinderTest, AChangeOfLocationOrCriteriaStartsFromTheFirstMatch)
 
 TEST_F(FinderTest, ACustomFieldsOwnNameSearchesThatFieldOfThatTypeOnly)
 {
-    setting::CustomField1.set("Priority");
     workspace.folderID = folderID("Contacts");
     finder.showDialog();
+    // A custom field without a name of the user's goes by its own caption.
+    addCriterion("Custom field 1", "x");
+    EXPECT_EQ(dialog().request().criteria, std::vector<FindCriterion>({{"CNT_CustomField1", "x"}}));
+    criteria().clear();
+
+    setting::CustomField1.set("Priority");
     addCriterion("Priority", "high");
     choose(dialog(), "cmbItemType", "Tasks");
     addCriterion("Priority", "low");
