@@ -3,6 +3,7 @@
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/session/CUser.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "tests/support/FakeWorkspace.h"
 #include "tests/support/Home.h"
 #include "tests/support/Peer.h"
@@ -12,6 +13,7 @@
 #include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Settings.h"
 #include "zudu/editors/Editors.h"
 
 #include <QFile>
@@ -195,3 +197,29 @@ TEST_F(DatabaseCommandsTest, AFailedCountOfUsersGivesNoRights)
 }
 
 } // namespace
+
+TEST_F(DatabaseCommandsTest, DefaultOrLocalDataThatAreNotThereChangeNothing)
+{
+    ASSERT_FALSE(QFile::exists(localDatabasePath()));
+    const QString path = gstrDatabasePath;
+    const struct {
+        const char* entry;
+        QString defaultDatabase;
+        const char* message;
+        const char* title;
+    } cases[] = {
+        {"mnuFileReturnToDefaultData", {}, "No default database was specified", "Open default data"},
+        {"mnuFileReturnToDefaultData", homePath("gone.mdb"), "Default database does not exist", "Open default data"},
+        {"mnuFileReturnToLocalData", {}, "Local database does not exist", "Open local data"},
+    };
+    for (const auto& command : cases) {
+        SCOPED_TRACE(command.message);
+        setting::DefaultDatabase.set(command.defaultDatabase);
+        prompts.expect(command.message);
+        actions.run(command.entry);
+        EXPECT_EQ(lastTitle(), command.title);
+        EXPECT_EQ(gobjSession, session);
+        EXPECT_TRUE(session->IsConnected());
+        EXPECT_EQ(gstrDatabasePath, path);
+    }
+}
