@@ -223,3 +223,21 @@ TEST_F(DatabaseCommandsTest, DefaultOrLocalDataThatAreNotThereChangeNothing)
         EXPECT_EQ(gstrDatabasePath, path);
     }
 }
+
+TEST_F(DatabaseCommandsTest, ACancelledChangeOfUserKeepsTheUserAndTheEditors)
+{
+    session->SetUserRights(2);
+    session->SetUserID(7);
+    setting::LastUserPwd.set("remembered");
+    editItem(workspace, FT_Notes, database().queryInteger("SELECT NOT_ID FROM Notes").value());
+    {
+        const ExpectedDialog login("frmLogin", [](QWidget& dialog) { click(dialog, "cmdCancel"); });
+        actions.run("mnuFileReconnect");
+    }
+    EXPECT_EQ(gobjSession, session);
+    EXPECT_TRUE(session->IsConnected());
+    EXPECT_EQ(session->UserID(), 7);
+    EXPECT_FALSE(session->IsAdministrator());
+    EXPECT_EQ(shownEditors().size(), 1);
+    EXPECT_EQ(setting::LastUserPwd(), "");
+}
