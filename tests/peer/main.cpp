@@ -2,8 +2,8 @@
 //
 //     database_peer draw FILE COUNT   says "ready", waits for a line, then prints COUNT new contact IDs, one a line
 //     database_peer lock FILE         says "locked" while it writes to FILE, and lets go when its input ends
-//     database_peer restore FILE BACKUP  says "restoring", replaces the content of FILE by that of BACKUP, and says
-//                                         "restored"
+//     database_peer restore FILE BACKUP  says "ready", waits for a line, replaces the content of FILE by that of
+//                                         BACKUP, and says "restored"
 //
 // A failure is printed on standard error and ends the program with status 1.
 
@@ -50,7 +50,8 @@ void restore(const QString& path, const QString& backupPath)
 {
     Connection database(path);
     Connection backup(backupPath, {}, Connection::ReadOnly);
-    say("restoring");
+    say("ready");
+    waitForLine();
     database.restoreFrom(backup);
     say("restored");
 }

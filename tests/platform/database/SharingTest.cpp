@@ -107,16 +107,18 @@ TEST(Sharing, ARestoreCutOffAtAnyMomentLeavesTheOldDataOrTheNew)
     // The journal fills with the old pages, then the file grows to the new size: together they count up to that.
     const qint64 fullProgress = sizeOf(newData);
 
-    int oldSeen = 0;
-    int newSeen = 0;
-    for (const double cutAt : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99, 2.0}) {
+    // Cut off before it starts, at points of the way, and never.
+    constexpr double never = 2;
+    for (const double cutAt : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99, never}) {
         SCOPED_TRACE(cutAt);
         if (!QFile::exists(path)) {
             ASSERT_TRUE(QFile::copy(oldData, path));
         }
         {
             Peer restorer({"restore", path, newData});
-            ASSERT_EQ(restorer.nextLine(), "restoring");
+            ASSERT_EQ(restorer.nextLine(), "ready");
+            if (cutAt > 0)
+                restorer.send("go");
             const auto progress = [&] { return sizeOf(path + "-journal") + std::max(sizeOf(path) - oldSize, 0LL); };
             while (!restorer.ended() && progress() < cutAt * fullProgress) {
             }
@@ -131,12 +133,9 @@ TEST(Sharing, ARestoreCutOffAtAnyMomentLeavesTheOldDataOrTheNew)
             isNew = holdsItemsOf(database, newData);
         }
         EXPECT_TRUE(isOld != isNew);
-        oldSeen += isOld;
-        newSeen += isNew;
+        EXPECT_TRUE(cutAt != 0 || isOld);
+        EXPECT_TRUE(cutAt != never || isNew);
         if (isNew)
             QFile::remove(path);
     }
-    // The cut before the start, and the restore that ran to its end.
-    EXPECT_GE(oldSeen, 1);
-    EXPECT_GE(newSeen, 1);
 }
