@@ -90,7 +90,7 @@ QString CContact::FullName() const
     return name;
 }
 
-QString CContact::CallNotesTitle() const
+QString CContact::callNotesTitle() const
 {
     return (FirstName() + LastName() + MI()).isEmpty() ? Company() : FullName();
 }

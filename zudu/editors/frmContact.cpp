@@ -188,7 +188,7 @@ void frmContact::newFromSameCompany()
 
 void frmContact::findPhoneCalls()
 {
-    workspace().findCallNotes(record().CallNotesTitle());
+    workspace().findCallNotes(record().callNotesTitle());
 }
 
 QString frmContact::BuildContactCaption() const
