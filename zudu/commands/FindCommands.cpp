@@ -18,5 +18,5 @@ void FindCommands::findCallNotes()
     const int current = workspace().shownContent().isListOf(FT_CONTACTS) ? workspace().listedItems().current : 0;
     if (!current)
         throw Failure("Please select an item first.");
-    workspace().findCallNotes(callNotesTitle(*std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, current))));
+    workspace().findCallNotes(std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, current))->callNotesTitle());
 }

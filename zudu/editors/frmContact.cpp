@@ -188,9 +188,7 @@ void frmContact::newFromSameCompany()
 
 void frmContact::findPhoneCalls()
 {
-    const CContact& contact = record();
-    const bool hasName = !(contact.FirstName() + contact.LastName() + contact.MI()).isEmpty();
-    workspace().findCallNotes(hasName ? contact.FullName() : contact.Company());
+    workspace().findCallNotes(record().callNotesTitle());
 }
 
 QString frmContact::BuildContactCaption() const

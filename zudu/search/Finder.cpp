@@ -1,6 +1,5 @@
 #include "zudu/search/Finder.h"
 
-#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/database/Connection.h"
@@ -59,6 +58,7 @@ void Finder::findCallNotes(const QString& title)
 
 void Finder::findNext()
 {
+    forgetHitInOtherData();
     if (mLastHitID > 0)
         FindItem(false);
 }
@@ -85,8 +85,17 @@ void Finder::findFromDialog()
     FindItem(true);
 }
 
+void Finder::forgetHitInOtherData()
+{
+    if (mLastHitID > 0 && mHitSession.lock() != gobjSession) {
+        mLastHitID = 0;
+        mFolderID = mWorkspace.selectedFolderID();
+    }
+}
+
 void Finder::FindItem(bool showList)
 {
+    forgetHitInOtherData();
     QWidget* parent = mWorkspace.mainWindow();
     std::optional<Hit> hit;
     if (!guarded(parent, "FindItem", [&] { hit = firstHit(buildFindQuery(mRequest, mFolderID, mLastHitID)); }))
@@ -98,6 +107,7 @@ void Finder::FindItem(bool showList)
     }
 
     mLastHitID = hit->itemID;
+    mHitSession = gobjSession;
     mFolderID = hit->folderID;
     mWorkspace.GoToItem(mRequest.type, mFolderID, mLastHitID, false);
     if (showList)
@@ -111,10 +121,4 @@ void Finder::showMatches()
     mMatches->LoadControls(mRequest.type, buildFindQuery(mRequest, mFolderID, 0, true));
     mMatches->show();
     mWorkspace.placeAtBottomLeft(*mMatches);
-}
-
-QString callNotesTitle(const CContact& contact)
-{
-    const bool hasName = !(contact.FirstName() + contact.LastName() + contact.MI()).isEmpty();
-    return hasName ? contact.FullName() : contact.Company();
 }

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
+class CSession;
 class Workspace;
 class frmFind;
 class frmFindList;
@@ -12,7 +15,8 @@ class frmFindList;
 /// The program's search: the find dialog, the hit it goes on from, and the list of all matches.
 ///
 /// A search goes to the first match whose ID is above that of the last hit, and remembers the new hit. Any change in
-/// the dialog, and a search without a hit, make the next one start from the beginning.
+/// the dialog, a search without a hit, and other data (another file, or a restored one) make the next one start from
+/// the beginning.
 class Finder : public QObject {
 public:
     Finder(Workspace& workspace, QObject* parent);
@@ -38,6 +42,8 @@ private:
     /// Goes to the next hit, and with `showList` lists all matches.
     void FindItem(bool showList);
     void showMatches();
+    /// A hit in other data says nothing about where to go on in these.
+    void forgetHitInOtherData();
 
     Workspace& mWorkspace;
     QPointer<frmFind> mDialog;
@@ -46,9 +52,5 @@ private:
     /// Where a search in the current folder looks: the selected folder when the dialog came up, then each hit's.
     int mFolderID = 0;
     int mLastHitID = 0;
+    std::weak_ptr<CSession> mHitSession;
 };
-
-class CContact;
-
-/// What a contact's call notes hold in their title: the full name, or the company when the contact has no name.
-QString callNotesTitle(const CContact& contact);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -34,7 +35,9 @@ frmFind::frmFind(FolderType type, QWidget* parent)
     chooseType(type);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row({labelFor(mItemType, "Item Type:"), mItemType, nullptr}));
+    QLabel* itemTypeLabel = labelFor(mItemType, "Item Type:");
+    itemTypeLabel->setObjectName("lblItemType");
+    layout->addLayout(row({itemTypeLabel, mItemType, nullptr}));
     layout->addWidget(createCriteria(), 1);
     layout->addWidget(createLocation());
     layout->addWidget(createButtons());

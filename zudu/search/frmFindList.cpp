@@ -49,7 +49,8 @@ frmFindList::frmFindList(Workspace& workspace, QWidget* parent)
 
     mMatches->setRootIsDecorated(false);
     mMatches->setUniformRowHeights(true);
-    mMatches->setMinimumSize(fontMetrics().averageCharWidth() * 40, fontMetrics().height() * 10);
+    // Wide enough for a long title or a contact's full name and company.
+    mMatches->setMinimumSize(fontMetrics().averageCharWidth() * 64, fontMetrics().height() * 12);
     connect(mMatches, &QTreeWidget::itemDoubleClicked, this, &frmFindList::DisplaySelectedItem);
 
     auto* box = new QDialogButtonBox;

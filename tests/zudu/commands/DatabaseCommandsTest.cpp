@@ -3,6 +3,7 @@
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/session/CUser.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "tests/support/FakeWorkspace.h"
 #include "tests/support/Home.h"
 #include "tests/support/Peer.h"
@@ -12,6 +13,7 @@
 #include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Settings.h"
 #include "zudu/editors/Editors.h"
 
 #include <QFile>
@@ -195,3 +197,47 @@ TEST_F(DatabaseCommandsTest, AFailedCountOfUsersGivesNoRights)
 }
 
 } // namespace
+
+TEST_F(DatabaseCommandsTest, DefaultOrLocalDataThatAreNotThereChangeNothing)
+{
+    ASSERT_FALSE(QFile::exists(localDatabasePath()));
+    const QString path = gstrDatabasePath;
+    const struct {
+        const char* entry;
+        QString defaultDatabase;
+        const char* message;
+        const char* title;
+    } cases[] = {
+        {"mnuFileReturnToDefaultData", {}, "No default database was specified", "Open default data"},
+        {"mnuFileReturnToDefaultData", homePath("gone.mdb"), "Default database does not exist", "Open default data"},
+        {"mnuFileReturnToLocalData", {}, "Local database does not exist", "Open local data"},
+    };
+    for (const auto& command : cases) {
+        SCOPED_TRACE(command.message);
+        setting::DefaultDatabase.set(command.defaultDatabase);
+        prompts.expect(command.message);
+        actions.run(command.entry);
+        EXPECT_EQ(lastTitle(), command.title);
+        EXPECT_EQ(gobjSession, session);
+        EXPECT_TRUE(session->IsConnected());
+        EXPECT_EQ(gstrDatabasePath, path);
+    }
+}
+
+TEST_F(DatabaseCommandsTest, ACancelledChangeOfUserKeepsTheUserAndTheEditors)
+{
+    session->SetUserRights(2);
+    session->SetUserID(7);
+    setting::LastUserPwd.set("remembered");
+    editItem(workspace, FT_Notes, database().queryInteger("SELECT NOT_ID FROM Notes").value());
+    {
+        const ExpectedDialog login("frmLogin", [](QWidget& dialog) { click(dialog, "cmdCancel"); });
+        actions.run("mnuFileReconnect");
+    }
+    EXPECT_EQ(gobjSession, session);
+    EXPECT_TRUE(session->IsConnected());
+    EXPECT_EQ(session->UserID(), 7);
+    EXPECT_FALSE(session->IsAdministrator());
+    EXPECT_EQ(shownEditors().size(), 1);
+    EXPECT_EQ(setting::LastUserPwd(), "");
+}

@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/records/CNote.h"
 #include "tests/support/FakeWorkspace.h"
+#include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
@@ -72,6 +73,7 @@ protected:
 TEST_F(FinderTest, ANewDialogTakesTheSelectedFoldersTypeAndAHiddenOneKeepsWhatItHad)
 {
     finder.showDialog();
+    EXPECT_EQ(child<QLabel>(dialog(), "lblItemType").text(), "Item Type:");
     EXPECT_EQ(shownType(), "Alarms");
     click(dialog(), "cmdClose");
     EXPECT_FALSE(dialog().isVisible());
@@ -142,6 +144,25 @@ TEST_F(FinderTest, FindGoesFromHitToHitAndFindNextStopsAfterTheLast)
     EXPECT_THAT(wentTo(), ElementsAre(QString("GoToItem 3 %1 %2 0").arg(notes).arg(first)));
 }
 
+TEST_F(FinderTest, OtherDataStartFromTheFirstMatch)
+{
+    const int first = addNote("Call Bert");
+    addNote("Call Bert too");
+    const QString toFirst = QString("GoToItem 3 %1 %2 0").arg(folderID("Notes")).arg(first);
+    finder.findCallNotes("Bert");
+    click(dialog(), "cmdFind");
+    EXPECT_THAT(wentTo(), ElementsAre(toFirst));
+
+    // A restored file holds a new session, as does any other file.
+    const QString copy = homePath("copy.mdb");
+    database().backupTo(copy);
+    gobjSession = openSession(copy);
+    finder.findNext();
+    EXPECT_THAT(wentTo(), ElementsAre());
+    click(dialog(), "cmdFind");
+    EXPECT_THAT(wentTo(), ElementsAre(toFirst));
+}
+
 TEST_F(FinderTest, AChangeOfLocationOrCriteriaStartsFromTheFirstMatch)
 {
     const int first = addNote("Call Bert");
@@ -162,9 +183,14 @@ TEST_F(FinderTest, AChangeOfLocationOrCriteriaStartsFromTheFirstMatch)
 
 TEST_F(FinderTest, ACustomFieldsOwnNameSearchesThatFieldOfThatTypeOnly)
 {
-    setting::CustomField1.set("Priority");
     workspace.folderID = folderID("Contacts");
     finder.showDialog();
+    // A custom field without a name of the user's goes by its own caption.
+    addCriterion("Custom field 1", "x");
+    EXPECT_EQ(dialog().request().criteria, std::vector<FindCriterion>({{"CNT_CustomField1", "x"}}));
+    criteria().clear();
+
+    setting::CustomField1.set("Priority");
     addCriterion("Priority", "high");
     choose(dialog(), "cmbItemType", "Tasks");
     addCriterion("Priority", "low");
@@ -186,6 +212,7 @@ TEST_F(FinderTest, ACriterionWithoutAValueIsNotAddedAndEditingKeepsItsField)
     criteria().setCurrentItem(criteria().topLevelItem(0));
     const ExpectedDialog edit("frmEditCriteria", [](QWidget& window) {
         EXPECT_EQ(child<QComboBox>(window, "cmbCriteria").currentText(), "Title");
+        EXPECT_EQ(child<QLabel>(window, "lblInfo1").text(), "Value");
         typeInto(window, "txtValue", "Anna");
         click(window, "cmdOK");
     });
