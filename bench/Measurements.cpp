@@ -88,16 +88,25 @@ Body findingInAllContactFields()
     };
 }
 
-/// Both timers' ticks at midnight, when no reminder can be due yet, but every item has to be looked at.
-void tickWithNothingDue(CSession& session, benchmark::State&)
+/// Both timers' ticks at midnight, when no reminder can be due yet, but every item has to be looked at. A scheduler
+/// that has ticked before keeps the day's items until the file is written to; a fresh one reads them, as after a write.
+Body tickingWithNothingDue(bool afterAWrite)
 {
-    session.SetUserID(1);
-    const std::shared_ptr<CSession> shared(&session, [](CSession*) {});
-    const ReminderScheduler scheduler({.announce = [](ReminderKind, const ReminderScheduler::ItemPtr&, Date) {
+    const ReminderScheduler::Hooks hooks{.announce = [](ReminderKind, const ReminderScheduler::ItemPtr&, Date) {
         throw Error(0, "A reminder was due");
-    }});
-    scheduler.tick(ReminderKind::Alarm, shared, Clock::today());
-    scheduler.tick(ReminderKind::Event, shared, Clock::today());
+    }};
+    return [afterAWrite, hooks, kept = std::make_shared<ReminderScheduler>(hooks)](CSession& session,
+                                                                                  benchmark::State&) {
+        session.SetUserID(1);
+        const auto tickBoth = [shared = session.shared_from_this()](const ReminderScheduler& scheduler) {
+            scheduler.tick(ReminderKind::Alarm, shared, Clock::today());
+            scheduler.tick(ReminderKind::Event, shared, Clock::today());
+        };
+        if (afterAWrite)
+            tickBoth(ReminderScheduler(hooks));
+        else
+            tickBoth(*kept);
+    };
 }
 
 void fillTodayPage(CSession& session, benchmark::State&)
@@ -112,7 +121,8 @@ const Work works[] = {
     {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>(), true},
     {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>(), true},
     {"Find in all fields of all contacts, no hit", 4, findingInAllContactFields(), true},
-    {"A reminder tick with nothing due", 1, tickWithNothingDue, true},
+    {"A reminder tick with nothing due", 1, tickingWithNothingDue(false), true},
+    {"A reminder tick with nothing due, the first after a write to the file", 1, tickingWithNothingDue(true), true},
     {"Today page", 3, fillTodayPage},
 };
 

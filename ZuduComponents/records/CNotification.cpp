@@ -1,6 +1,7 @@
 #include "ZuduComponents/records/CNotification.h"
 
 #include "ZuduComponents/session/Sequences.h"
+#include "platform/database/Connection.h"
 
 using enum RecordField::Trait;
 
@@ -28,3 +29,9 @@ const RecordTable CNotification::table{
         {"NTF_Type", &CNotification::mNType, nullptr, Incidental},
     },
 };
+
+void CNotification::saveOutcome(Connection& database, int id, NotificationStatus status, Date sendingDate)
+{
+    database.execute("UPDATE Notifications SET NTF_Status=?, NTF_SendingDate=? WHERE NTF_ID=?",
+                     {int(status), sendingDate, id});
+}

@@ -59,12 +59,29 @@ void ReminderScheduler::tick(ReminderKind kind, const std::shared_ptr<CSession>&
 {
     if (!session || !session->IsConnected() || session->UserID() < 0)
         return;
-    for (const int pass : {0, 1}) {
-        for (const ItemPtr& item : loadPass(kind, *session, pass, now)) {
-            for (const DueOccurrence& due : dueOccurrences(*item, kind, now))
-                announce(kind, item, due);
-        }
+    for (const ItemPtr& item : itemsOf(kind, session, now)) {
+        for (const DueOccurrence& due : dueOccurrences(*item, kind, now))
+            announce(kind, item, due);
     }
+}
+
+std::vector<ReminderScheduler::ItemPtr> ReminderScheduler::itemsOf(ReminderKind kind,
+                                                                   const std::shared_ptr<CSession>& session,
+                                                                   Date now) const
+{
+    Loaded& loaded = mLoaded[std::size_t(kind)];
+    const std::shared_ptr<Connection>& database = session->conDBConnection();
+    // Read before loading, so that a write that comes while the items are read is seen at the next tick.
+    const Connection::Revision revision = database->revision();
+    if (loaded.session.lock() == session && loaded.database.lock() == database && loaded.revision == revision &&
+        loaded.day == now.startOfDay())
+        return loaded.items;
+
+    loaded = {};
+    std::vector<ItemPtr> items = loadPass(kind, *session, 0, now);
+    std::ranges::move(loadPass(kind, *session, 1, now), std::back_inserter(items));
+    loaded = {session, database, revision, now.startOfDay(), std::move(items)};
+    return loaded.items;
 }
 
 void ReminderScheduler::announce(ReminderKind kind, const ItemPtr& item, const DueOccurrence& due) const
@@ -88,13 +105,15 @@ void ReminderScheduler::notify(const ItemPtr& item, const DueOccurrence& due) co
         return;
     const MailMessage mail{notification.Email(), notification.CC(), notification.BCC(), notification.Subject(),
                            notification.Message()};
-    // The status says what became of the mail, so it is written once sendmail has answered.
-    mHooks.send(mail, [item](const std::optional<QString>& error) {
-        CNotification& sent = item->Notification();
-        sent.SetStatus(error ? NS_ERRORS : NS_SENTOK);
-        sent.SetSendingDate(Clock::now());
-        if (!sent.Save())
-            throw failureOf(*item->Session());
+    // The status says what became of the mail, so it is written once sendmail has answered: also when the program is
+    // ending or has let go of the file by then.
+    mHooks.send(mail, [database = item->Session()->conDBConnection(), id = notification.ID()](
+                          const std::optional<QString>& error) {
+        try {
+            CNotification::saveOutcome(*database, id, error ? NS_ERRORS : NS_SENTOK, Clock::now());
+        } catch (const Error& failure) {
+            throw Failure(failure.text("CNotification.Save"));
+        }
         if (error)
             throw Failure(*error);
     });

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/database/Connection.h"
 #include "platform/desktop/MailMessage.h"
 #include "zudu/reminders/DueReminders.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,10 +14,10 @@ class CSession;
 /// Announces each due occurrence of the alarms or events once to each user: it opens its pop-up, marks it seen and
 /// sends its mail.
 ///
-/// It keeps nothing from one tick to the next but what the database holds, so a restart, a second program on the file
-/// or a clock that jumps changes nothing: what is due follows from the items, the seen marks and the time. A failure
-/// ends the tick by throwing a Failure; what was announced until then stays marked, and the rest waits for the next
-/// tick.
+/// What is due follows from the items, the seen marks and the time alone, so a restart, a second program on the file or
+/// a clock that jumps changes nothing. The items loaded for a day are kept for the next tick until anybody writes to
+/// the file; the seen marks are always read afresh. A failure ends the tick by throwing a Failure; what was announced
+/// until then stays marked, and the rest waits for the next tick.
 class ReminderScheduler {
 public:
     using ItemPtr = std::shared_ptr<ReminderItem>;
@@ -35,8 +37,20 @@ public:
     void tick(ReminderKind kind, const std::shared_ptr<CSession>& session, Date now) const;
 
 private:
+    /// The items of one kind that may be due on `day`, as they stood at `revision` of the session's file.
+    struct Loaded {
+        std::weak_ptr<CSession> session;
+        std::weak_ptr<Connection> database;
+        Connection::Revision revision;
+        Date day;
+        std::vector<ItemPtr> items;
+    };
+
+    /// A copy, which a tick that opens an error box meanwhile cannot change.
+    std::vector<ItemPtr> itemsOf(ReminderKind kind, const std::shared_ptr<CSession>& session, Date now) const;
     void announce(ReminderKind kind, const ItemPtr& item, const DueOccurrence& due) const;
     void notify(const ItemPtr& item, const DueOccurrence& due) const;
 
     Hooks mHooks;
+    mutable std::array<Loaded, 2> mLoaded;
 };

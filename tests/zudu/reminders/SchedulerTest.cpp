@@ -136,6 +136,21 @@ TEST_F(Scheduler, TheClockMayCrossMidnightOrJump)
     EXPECT_THAT(tickAt(at("2027-03-28 03:00:10")), ElementsAre(a(skipped, "2027-03-28 02:30")));
 }
 
+TEST_F(Scheduler, WhatAnotherProgramWritesOrANewMonthBringsIsSeenAtTheNextTick)
+{
+    const int moved = addAlarm(at("2027-03-10 12:00"))->ID();
+    EXPECT_THAT(tickAt(at("2027-03-10 09:01")), IsEmpty());
+
+    const auto other = otherSession();
+    other->database().execute("UPDATE Alarms SET ALA_StartDate = ? WHERE ALA_ID = ?", {at("2027-03-10 09:00"), moved});
+    EXPECT_THAT(tickAt(at("2027-03-10 09:02")), ElementsAre(a(moved, "2027-03-10 09:00")));
+
+    // Nothing is written between these two ticks; the later one looks half a year ahead from April.
+    const int october = addAlarm(at("2027-10-01 10:00"), REMINDER6MO)->ID();
+    EXPECT_THAT(tickAt(at("2027-03-31 23:59")), IsEmpty());
+    EXPECT_THAT(tickAt(at("2027-04-01 10:01")), ElementsAre(a(october, "2027-10-01 10:00")));
+}
+
 TEST_F(Scheduler, ANullRecurrenceIsNone)
 {
     const int alarm = addAlarm(at("2027-03-10 09:00"))->ID();
@@ -270,4 +285,27 @@ TEST_F(Scheduler, AMailThatFailsOrHangsNeverHoldsUpThePopUp)
                     ElementsAre("2|2027-03-10 09:30:00"))
             << test.name;
     }
+}
+
+TEST_F(Scheduler, TheMailsOutcomeIsRecordedAloneAndAlsoOnceTheFileWasLetGo)
+{
+    const RecordingSendmail sendmail;
+    const ScriptedPrompts noErrorBox;
+    const auto edited = withNotification(addAlarm(at("2027-03-10 09:00")), "a@x.org", NS_NOTSENT, {});
+    const auto deleted = withNotification(addAlarm(at("2027-03-10 09:00")), "b@x.org", NS_NOTSENT, {});
+    EXPECT_THAT(tickAt(at("2027-03-10 09:30")), testing::SizeIs(2));
+
+    // Before sendmail answers, another program changes one notification and deletes the other, and this one lets go
+    // of the file, as it does when it ends or opens other data.
+    const auto other = otherSession();
+    other->database().execute("UPDATE Notifications SET NTF_Subject = 'Plumber at ten' WHERE NTF_ID = ?",
+                              {edited->NotificationID()});
+    other->database().execute("DELETE FROM Notifications WHERE NTF_ID = ?", {deleted->NotificationID()});
+    session->DisconnectFromDatabase();
+    Clock::set(at("2027-03-10 09:31"));
+    MailDelivery::waitForAll();
+
+    EXPECT_EQ(sendmail.messages().size(), 2);
+    EXPECT_THAT(::rowsOf(other->database(), "SELECT NTF_ID, NTF_Subject, NTF_Status, NTF_SendingDate FROM Notifications"),
+                ElementsAre(QString("%1|Plumber at ten|1|2027-03-10 09:31:00").arg(edited->NotificationID())));
 }
