@@ -68,6 +68,105 @@ QString inPalette(QString style, const QPalette& palette)
     return style;
 }
 
+/// A row of one plain cell, as the task lists have.
+bool isSingleCellRow(const QDomElement& row)
+{
+    const QDomElement cell = row.firstChildElement();
+    return row.tagName() == u"tr" && cell.tagName() == u"td" && cell.nextSiblingElement().isNull() &&
+           !cell.hasAttribute("colspan");
+}
+
+/// Writes the page as HTML for the browser. It writes the document itself rather than through the DOM's own
+/// serialisation, which costs a copy of the whole document for the palette's colours.
+///
+/// A table whose rows are single cells is written as one cell of paragraphs: the browser lays out a table row by row
+/// with its own frame, which makes a list of a few thousand overdue tasks take a good part of a second.
+class HtmlWriter {
+public:
+    explicit HtmlWriter(const QPalette& palette) : mPalette(palette) {}
+
+    void write(const QDomElement& element)
+    {
+        const QString tag = element.tagName();
+        open(element, tag);
+        if (voidElements.contains(tag)) {
+            mHtml += "/>";
+            return;
+        }
+        mHtml += '>';
+        if (tag == u"style")
+            mHtml += inPalette(element.text(), mPalette);
+        else if (tag == u"table" && isList(element))
+            writeList(element);
+        else
+            writeChildren(element);
+        close(tag);
+    }
+
+    const QString& html() const { return mHtml; }
+
+private:
+    static bool isList(const QDomElement& table)
+    {
+        const QDomElement first = table.firstChildElement();
+        if (first.isNull())
+            return false;
+        for (QDomElement row = first; !row.isNull(); row = row.nextSiblingElement()) {
+            if (!isSingleCellRow(row))
+                return false;
+        }
+        return true;
+    }
+
+    void writeList(const QDomElement& table)
+    {
+        mHtml += "<tr><td>";
+        for (QDomElement row = table.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
+            const QDomElement cell = row.firstChildElement();
+            open(cell, "p");
+            mHtml += " style=\"margin-top:0; margin-bottom:0\">";
+            writeChildren(cell);
+            close("p");
+        }
+        mHtml += "</td></tr>";
+    }
+
+    void open(const QDomElement& element, const QString& tag)
+    {
+        mHtml += '<';
+        mHtml += tag;
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int index = 0; index < attributes.count(); ++index) {
+            const QDomAttr attribute = attributes.item(index).toAttr();
+            mHtml += ' ';
+            mHtml += attribute.name();
+            mHtml += "=\"";
+            mHtml += attribute.value().toHtmlEscaped();
+            mHtml += '"';
+        }
+    }
+
+    void close(const QString& tag)
+    {
+        mHtml += "</";
+        mHtml += tag;
+        mHtml += '>';
+    }
+
+    void writeChildren(const QDomElement& element)
+    {
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
+            if (child.isElement())
+                write(child.toElement());
+            else if (child.isText())
+                mHtml += child.nodeValue().toHtmlEscaped();
+        }
+    }
+
+    const QPalette& mPalette;
+    QString mHtml;
+};
+
 } // namespace
 
 TodayDocument::TodayDocument(const QString& path)
@@ -96,7 +195,7 @@ void TodayDocument::setText(QDomElement element, const QString& text)
     element.appendChild(mDocument.createTextNode(text));
 }
 
-void TodayDocument::appendRows(QDomElement table, const TodayRows& rows)
+QDomElement TodayDocument::appendRows(QDomElement table, const TodayRows& rows)
 {
     QDomElement row;
     for (const TodayRow& cells : rows) {
@@ -122,25 +221,20 @@ void TodayDocument::appendRows(QDomElement table, const TodayRows& rows)
             content.appendChild(mDocument.createTextNode(cell.text));
         }
     }
+    return row;
+}
+
+void TodayDocument::stretch(QDomElement row)
+{
     if (!row.isNull())
         row.setAttribute("height", "100%");
 }
 
 QString TodayDocument::html(const QPalette& palette) const
 {
-    QDomDocument copy = mDocument.cloneNode(true).toDocument();
-    forEachElement(copy.documentElement(), [&](QDomElement element) {
-        // A browser reads <td/> as an opening tag only.
-        if (!element.hasChildNodes() && !voidElements.contains(element.tagName()))
-            element.appendChild(copy.createTextNode({}));
-        if (element.tagName() != u"style")
-            return;
-        const QString style = inPalette(element.text(), palette);
-        while (!element.firstChild().isNull())
-            element.removeChild(element.firstChild());
-        element.appendChild(copy.createTextNode(style));
-    });
-    return copy.toString(-1);
+    HtmlWriter writer(palette);
+    writer.write(mDocument.documentElement());
+    return writer.html();
 }
 
 QString itemReferenceOf(const QString& address)

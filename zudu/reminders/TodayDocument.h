@@ -22,8 +22,10 @@ public:
     bool has(const QString& id, const QString& tag) const { return !element(id, tag).isNull(); }
 
     void setText(QDomElement element, const QString& text);
-    /// Appends to the table's rows; the last one appended takes up what height the table has left.
-    void appendRows(QDomElement table, const TodayRows& rows);
+    /// Appends to the table's rows and gives the last one appended, or a null element when there were none.
+    QDomElement appendRows(QDomElement table, const TodayRows& rows);
+    /// Lets the row take up what height its table has left; a null row is left alone.
+    void stretch(QDomElement row);
 
     /// The page for the browser, in the palette's colours.
     QString html(const QPalette& palette) const;

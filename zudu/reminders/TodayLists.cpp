@@ -149,7 +149,11 @@ TodayRows loadAlarmRows(CSession& session, Date today)
 std::pair<TodayRows, TodayRows> loadTaskRows(CSession& session, Date today)
 {
     CTasks tasks;
-    if (!session.LoadTasksWithCriteria(tasks, "TSK_RecurrenceID > 0 OR TSK_DueDate <= ?", {today.endOfDay()}))
+    // Only what can be listed: a series, what is due today, and what is overdue unless it is done.
+    if (!session.LoadTasksWithCriteria(tasks,
+                                       "TSK_RecurrenceID > 0 OR TSK_DueDate BETWEEN ? AND ? OR (TSK_DueDate < ? AND "
+                                       "TSK_DueDate <> ? AND ifnull(TSK_Completed, 0) < ?)",
+                                       {today, today.endOfDay(), today, Date(), completedPercent}))
         throw failureOf(session);
     QHash<int, QString> statuses;
     const auto statusOf = [&](int id) {

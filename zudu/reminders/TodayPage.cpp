@@ -63,20 +63,28 @@ void TodayPage::fill(CSession& session)
 {
     TodayDocument& page = *mDocument;
     const QDomElement title = page.element("tdTitle", "td");
-    if (!page.has("ancContacts", "a") || title.isNull() || !page.has("hdItemId", "input"))
+    if (!page.has("ancContacts", "a") || title.isNull())
         return;
     const Date today = Clock::today();
     page.setText(title, formatDate(today, DateFormat::LongDate));
+    if (!page.has("hdItemId", "input"))
+        return;
 
-    guarded(this, "DisplayEvents4Today",
-            [&] { page.appendRows(tableOf(page, "tblCalendarItems"), loadEventRows(session, today)); });
+    // Each list is loaded before its table is looked up, so that a failing load reports the session's error.
+    guarded(this, "DisplayEvents4Today", [&] {
+        const TodayRows rows = loadEventRows(session, today);
+        page.stretch(page.appendRows(tableOf(page, "tblCalendarItems"), rows));
+    });
     guarded(this, "DisplayTasks4Today", [&] {
         const auto [overdue, dueToday] = loadTaskRows(session, today);
-        page.appendRows(tableOf(page, "tblTaskItemsOverdue"), overdue);
-        page.appendRows(tableOf(page, "tblTaskItemsDueToday"), dueToday);
+        const QDomElement lastOverdue = page.appendRows(tableOf(page, "tblTaskItemsOverdue"), overdue);
+        const QDomElement lastDueToday = page.appendRows(tableOf(page, "tblTaskItemsDueToday"), dueToday);
+        page.stretch(lastDueToday.isNull() ? lastOverdue : lastDueToday);
     });
-    guarded(this, "DisplayAlarms4Today",
-            [&] { page.appendRows(tableOf(page, "tblAlarmItems"), loadAlarmRows(session, today)); });
+    guarded(this, "DisplayAlarms4Today", [&] {
+        const TodayRows rows = loadAlarmRows(session, today);
+        page.stretch(page.appendRows(tableOf(page, "tblAlarmItems"), rows));
+    });
 }
 
 void TodayPage::render()
@@ -98,8 +106,10 @@ void TodayPage::changeEvent(QEvent* event)
 void TodayPage::follow(const QUrl& address)
 {
     const QString text = address.toString();
-    if (const QString reference = itemReferenceOf(text); !reference.isEmpty())
-        openItem(reference);
+    if (const QString reference = itemReferenceOf(text); !reference.isEmpty()) {
+        if (mDocument && mDocument->has("hdItemId", "input"))
+            openItem(reference);
+    }
     else if (const QString id = clickedElementOf(text); id == u"ancContacts")
         emit contactsWanted();
     else if (id == u"hdPrint")

@@ -12,9 +12,10 @@ class TodayDocument;
 /// The Today page: the page file "today.htm" filled with the week's events, today's alarms and the tasks due, in a
 /// browser that runs no script. Its links ask for an item or the contacts; the host shows them.
 ///
-/// The page keeps the data of the moment it was loaded. Its contract: the cell "tdTitle", the anchor "ancContacts" and
-/// the input "hdItemId" must be there for anything to be filled; the tables "tblCalendarItems", "tblAlarmItems",
-/// "tblTaskItemsOverdue" and "tblTaskItemsDueToday" take the lists; the input "hdPrint" makes it printable.
+/// The page keeps the data of the moment it was loaded. Its contract: the anchor "ancContacts" and the cell "tdTitle"
+/// must be there for the date to be written into that cell, and the input "hdItemId", which item links go through, for
+/// the lists as well; the tables "tblCalendarItems", "tblAlarmItems", "tblTaskItemsOverdue" and
+/// "tblTaskItemsDueToday" take the lists; the input "hdPrint" makes it printable.
 class TodayPage : public QTextBrowser {
     Q_OBJECT
 

@@ -213,8 +213,8 @@ TEST_F(TodayPageTest, ThePageNeedsItsElementsAndEachListReportsItsOwnFailure)
 {
     addEvent("Dentist", at("2027-03-10 09:30"), at("2027-03-10 10:00"));
     page.load(*session, pageWith(R"(id="hdItemId")", R"(id="somethingElse")"));
-    EXPECT_FALSE(page.toPlainText().contains("Dentist")) << "nothing is filled without the item input";
-    EXPECT_FALSE(page.toPlainText().contains("2027"));
+    EXPECT_TRUE(page.toPlainText().contains("Wednesday, March 10, 2027")) << "the title comes before the item input";
+    EXPECT_FALSE(page.toPlainText().contains("Dentist")) << "no list is filled without the item input";
 
     prompts.expect("[DisplayAlarms4Today] Error: 91 - The page has no table tblAlarmItems");
     page.load(*session, pageWith(R"(<table id="tblAlarmItems")", R"(<table id="tblOther")"));
