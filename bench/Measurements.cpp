@@ -95,18 +95,18 @@ Body tickingWithNothingDue(bool afterAWrite)
     const ReminderScheduler::Hooks hooks{.announce = [](ReminderKind, const ReminderScheduler::ItemPtr&, Date) {
         throw Error(0, "A reminder was due");
     }};
-    return [afterAWrite, hooks, kept = std::make_shared<ReminderScheduler>(hooks)](CSession& session,
-                                                                                  benchmark::State&) {
-        session.SetUserID(1);
-        const auto tickBoth = [shared = session.shared_from_this()](const ReminderScheduler& scheduler) {
-            scheduler.tick(ReminderKind::Alarm, shared, Clock::today());
-            scheduler.tick(ReminderKind::Event, shared, Clock::today());
+    return
+        [afterAWrite, hooks, kept = std::make_shared<ReminderScheduler>(hooks)](CSession& session, benchmark::State&) {
+            session.SetUserID(1);
+            const auto tickBoth = [shared = session.shared_from_this()](const ReminderScheduler& scheduler) {
+                scheduler.tick(ReminderKind::Alarm, shared, Clock::today());
+                scheduler.tick(ReminderKind::Event, shared, Clock::today());
+            };
+            if (afterAWrite)
+                tickBoth(ReminderScheduler(hooks));
+            else
+                tickBoth(*kept);
         };
-        if (afterAWrite)
-            tickBoth(ReminderScheduler(hooks));
-        else
-            tickBoth(*kept);
-    };
 }
 
 void fillTodayPage(CSession& session, benchmark::State&)

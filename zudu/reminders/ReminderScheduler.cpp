@@ -65,9 +65,8 @@ void ReminderScheduler::tick(ReminderKind kind, const std::shared_ptr<CSession>&
     }
 }
 
-std::vector<ReminderScheduler::ItemPtr> ReminderScheduler::itemsOf(ReminderKind kind,
-                                                                   const std::shared_ptr<CSession>& session,
-                                                                   Date now) const
+std::vector<ReminderScheduler::ItemPtr>
+ReminderScheduler::itemsOf(ReminderKind kind, const std::shared_ptr<CSession>& session, Date now) const
 {
     Loaded& loaded = mLoaded[std::size_t(kind)];
     const std::shared_ptr<Connection>& database = session->conDBConnection();
@@ -107,8 +106,8 @@ void ReminderScheduler::notify(const ItemPtr& item, const DueOccurrence& due) co
                            notification.Message()};
     // The status says what became of the mail, so it is written once sendmail has answered: also when the program is
     // ending or has let go of the file by then.
-    mHooks.send(mail, [database = item->Session()->conDBConnection(), id = notification.ID()](
-                          const std::optional<QString>& error) {
+    mHooks.send(mail, [database = item->Session()->conDBConnection(),
+                       id = notification.ID()](const std::optional<QString>& error) {
         try {
             CNotification::saveOutcome(*database, id, error ? NS_ERRORS : NS_SENTOK, Clock::now());
         } catch (const Error& failure) {

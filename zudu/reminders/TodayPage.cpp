@@ -109,8 +109,7 @@ void TodayPage::follow(const QUrl& address)
     if (const QString reference = itemReferenceOf(text); !reference.isEmpty()) {
         if (mDocument && mDocument->has("hdItemId", "input"))
             openItem(reference);
-    }
-    else if (const QString id = clickedElementOf(text); id == u"ancContacts")
+    } else if (const QString id = clickedElementOf(text); id == u"ancContacts")
         emit contactsWanted();
     else if (id == u"hdPrint")
         clickPrint();

@@ -306,6 +306,7 @@ TEST_F(Scheduler, TheMailsOutcomeIsRecordedAloneAndAlsoOnceTheFileWasLetGo)
     MailDelivery::waitForAll();
 
     EXPECT_EQ(sendmail.messages().size(), 2);
-    EXPECT_THAT(::rowsOf(other->database(), "SELECT NTF_ID, NTF_Subject, NTF_Status, NTF_SendingDate FROM Notifications"),
-                ElementsAre(QString("%1|Plumber at ten|1|2027-03-10 09:31:00").arg(edited->NotificationID())));
+    EXPECT_THAT(
+        ::rowsOf(other->database(), "SELECT NTF_ID, NTF_Subject, NTF_Status, NTF_SendingDate FROM Notifications"),
+        ElementsAre(QString("%1|Plumber at ten|1|2027-03-10 09:31:00").arg(edited->NotificationID())));
 }
