@@ -23,16 +23,14 @@ namespace {
 /// Often enough for the windows to follow, seldom enough to cost nothing.
 constexpr int paintMilliseconds = 25;
 
-/// Lets the windows paint when it is time.
+/// Lets the windows paint when it is time, and once at the start.
 class Painting {
 public:
-    Painting() { mLast.start(); }
-
     void now()
     {
-        if (mLast.hasExpired(paintMilliseconds)) {
+        if (!mLast.isValid() || mLast.hasExpired(paintMilliseconds)) {
             QCoreApplication::processEvents();
-            mLast.restart();
+            mLast.start();
         }
     }
 
@@ -59,6 +57,12 @@ QString writerSuffix(EXPORT_FILE_FORMAT format)
     default:
         return "Text";
     }
+}
+
+/// The Access and previous-version sources, and Outlook, are not read here yet.
+Error unreadable(IMPORT_FILE_FORMAT format)
+{
+    return {errorNumber::invalidArgument, QString("Sources of the format %1 cannot be read").arg(format)};
 }
 
 } // namespace
@@ -174,11 +178,17 @@ bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, 
     return importSource(folder, fileName, format);
 }
 
+QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMAT format)
+{
+    if (format != IMP_TEXT && format != IMP_CSV)
+        throw unreadable(format);
+    return delimitedFieldNames(fileName, format == IMP_TEXT ? '\t' : ',');
+}
+
 bool CZuduIO::importSource(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format)
 {
     if (format != IMP_TEXT && format != IMP_CSV) {
-        record("OpenSourceRecordset",
-               Error(errorNumber::invalidArgument, QString("Sources of the format %1 cannot be read").arg(format)));
+        record("OpenSourceRecordset", unreadable(format));
         return false;
     }
     Painting painting;

@@ -56,6 +56,10 @@ public:
     bool ImportFile2Folder(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format,
                            IMPORTEXPORT_OUTLOOK_MODE mode = IEOM_ADDALL);
 
+    /// The field names of an import source, as an import names them: "_Empty0" for a field without a name, "Phone2"
+    /// for the second field named "Phone" when it is the third one. Throws.
+    static QStringList sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMAT format);
+
     // Lookups, from lists read once per object. Names match exactly, in letter case and blanks; nothing is created.
     /// -1 for none.
     int GetCategoryID(const QString& name);

@@ -7,6 +7,7 @@
 #include "bench/CalendarWindow.h"
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
+#include "bench/Exchange.h"
 #include "platform/base/Error.h"
 
 #include <QApplication>
@@ -74,6 +75,11 @@ Body loadingAll()
 const Work works[] = {
     {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>(), true},
     {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>(), true},
+    {"Export all contacts, any file format: text", 12, exportingAllContacts(EXP_FORMAT_TEXT), true},
+    {"Export all contacts, any file format: CSV", 12, exportingAllContacts(EXP_FORMAT_CSV), true},
+    {"Export all contacts, any file format: HTML", 12, exportingAllContacts(EXP_FORMAT_HTML), true},
+    {"Export all contacts, any file format: XML", 12, exportingAllContacts(EXP_FORMAT_XML), true},
+    {"Import 20,000 contacts from CSV", 60, importingContactsFromCsv(), true},
 };
 
 const char* const showingContacts = "Show the contacts folder: load, sort, first paint";

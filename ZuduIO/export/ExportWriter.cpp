@@ -9,16 +9,44 @@ namespace {
 
 const QByteArray lineEnd = "\r\n";
 
-QString quoted(QString value)
+/// Adds the value between double quotes, with its own doubled.
+void appendQuoted(QString& line, const QString& value)
 {
-    return '"' + value.replace('"', "\"\"") + '"';
+    line += '"';
+    for (const QChar c : value) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+void appendTextField(QString& line, const ExportValue& value)
+{
+    const QString& text = value.text;
+    const bool needsQuotes =
+        text.startsWith('"') || std::ranges::any_of(text, [](QChar c) { return c == '\t' || c == '\r' || c == '\n'; });
+    if (needsQuotes)
+        appendQuoted(line, text);
+    else
+        line += text;
+}
+
+void appendCsvField(QString& line, const ExportValue& value)
+{
+    if (value.isNumber)
+        line += value.text;
+    else
+        appendQuoted(line, value.text);
 }
 
 /// Rows of fields between delimiters, one line each; the formats differ in how a field is written.
 class DelimitedWriter : public ExportWriter {
 public:
-    DelimitedWriter(QIODevice& device, QChar delimiter, QString (*field)(const ExportValue&))
-        : mDevice(device), mDelimiter(delimiter), mField(field)
+    using AppendField = void (*)(QString& line, const ExportValue& value);
+
+    DelimitedWriter(QIODevice& device, QChar delimiter, AppendField appendField)
+        : mDevice(device), mDelimiter(delimiter), mAppendField(appendField)
     {
     }
 
@@ -32,13 +60,14 @@ public:
 
     void row(const std::vector<ExportValue>& values) override
     {
-        QString line;
+        mLine.clear();
         for (size_t i = 0; i < values.size(); ++i) {
             if (i > 0)
-                line += mDelimiter;
-            line += mField(values[i]);
+                mLine += mDelimiter;
+            mAppendField(mLine, values[i]);
         }
-        mDevice.write(line.toUtf8() + lineEnd);
+        mLine += u"\r\n";
+        mDevice.write(mLine.toUtf8());
     }
 
     void end() override {}
@@ -46,7 +75,9 @@ public:
 private:
     QIODevice& mDevice;
     QChar mDelimiter;
-    QString (*mField)(const ExportValue&);
+    AppendField mAppendField;
+    /// Kept from row to row for its capacity.
+    QString mLine;
 };
 
 /// One table, every value escaped, and no line end after the last tag.
@@ -87,8 +118,13 @@ private:
     static QString cells(const QStringList& texts)
     {
         QString cells;
-        for (const QString& text : texts)
-            cells += "<td>" + escapeHtml(text) + "</td>";
+        for (const QString& text : texts) {
+            cells += u"<td>";
+            const bool plain = std::ranges::all_of(
+                text, [](QChar c) { return c.unicode() <= 126 && c != '&' && c != '<' && c != '>' && c != '"'; });
+            cells += plain ? text : escapeHtml(text);
+            cells += u"</td>";
+        }
         return cells;
     }
 
@@ -102,9 +138,14 @@ private:
 /// XML 1.0 allows no control characters but TAB, LF and CR, and no unpaired surrogates.
 QString xmlText(const QString& text)
 {
+    const auto allowed = [](QChar c) {
+        return c.unicode() >= 0x20 ? c.unicode() < 0xD800 : c == '\t' || c == '\n' || c == '\r';
+    };
+    if (std::ranges::all_of(text, allowed))
+        return text;
     QString clean = text;
     for (qsizetype i = 0; i < clean.size(); ++i) {
-        const char16_t c = clean[i].unicode();
+        const char16_t c = clean.at(i).unicode();
         const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
         const bool paired = QChar::isHighSurrogate(c)
                                 ? i + 1 < clean.size() && clean[i + 1].isLowSurrogate()
@@ -120,7 +161,7 @@ QString xmlText(const QString& text)
 /// A root element for the kind, one element per item, and in it one element per column.
 class XmlWriter : public ExportWriter {
 public:
-    explicit XmlWriter(QIODevice& device) : mXml(&device) {}
+    explicit XmlWriter(QIODevice& device) : mDevice(device), mXml(&mText) {}
 
     void begin(const ExportKind& kind, const QStringList& headers) override
     {
@@ -133,14 +174,36 @@ public:
     void row(const std::vector<ExportValue>& values) override
     {
         mXml.writeStartElement(mItem);
-        for (size_t i = 0; i < values.size(); ++i)
-            mXml.writeTextElement(mElements[qsizetype(i)], xmlText(values[i].text));
+        // An empty element is written much faster in its short form, which means the same.
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (values[i].text.isEmpty())
+                mXml.writeEmptyElement(mElements[qsizetype(i)]);
+            else
+                mXml.writeTextElement(mElements[qsizetype(i)], xmlText(values[i].text));
+        }
         mXml.writeEndElement();
+        if (mText.size() > flushSize)
+            flush();
     }
 
-    void end() override { mXml.writeEndDocument(); }
+    void end() override
+    {
+        mXml.writeEndDocument();
+        flush();
+    }
 
 private:
+    /// The writer is far quicker on a text than on a device, so the text goes to the device in pieces of this size.
+    static constexpr qsizetype flushSize = 1 << 16;
+
+    void flush()
+    {
+        mDevice.write(mText.toUtf8());
+        mText.clear();
+    }
+
+    QIODevice& mDevice;
+    QString mText;
     QXmlStreamWriter mXml;
     QString mItem;
     QStringList mElements;
@@ -152,11 +215,9 @@ std::unique_ptr<ExportWriter> makeExportWriter(EXPORT_FILE_FORMAT format, QIODev
 {
     switch (format) {
     case EXP_FORMAT_TEXT:
-        return std::make_unique<DelimitedWriter>(device, '\t',
-                                                 [](const ExportValue& value) { return textField(value.text); });
+        return std::make_unique<DelimitedWriter>(device, '\t', appendTextField);
     case EXP_FORMAT_CSV:
-        return std::make_unique<DelimitedWriter>(
-            device, ',', [](const ExportValue& value) { return value.isNumber ? value.text : csvField(value.text); });
+        return std::make_unique<DelimitedWriter>(device, ',', appendCsvField);
     case EXP_FORMAT_HTML:
         return std::make_unique<HtmlWriter>(device);
     case EXP_FORMAT_XML:
@@ -184,12 +245,14 @@ ExportStyle exportStyle(EXPORT_FILE_FORMAT format)
 
 QString textField(const QString& value)
 {
-    const bool needsQuotes =
-        value.startsWith('"') || value.contains('\t') || value.contains('\r') || value.contains('\n');
-    return needsQuotes ? quoted(value) : value;
+    QString field;
+    appendTextField(field, {value});
+    return field;
 }
 
 QString csvField(const QString& value)
 {
-    return quoted(value);
+    QString field;
+    appendQuoted(field, value);
+    return field;
 }
