@@ -93,8 +93,12 @@ void frmExport::fillModes()
 QLayout* frmExport::controlsLayout()
 {
     auto* form = new QFormLayout;
-    form->addRow(labelFor(txtFolderName, "Folder To Export"), txtFolderName);
-    form->addRow(labelFor(cmbFormats, "&Format As"), cmbFormats);
+    QLabel* folderLabel = labelFor(txtFolderName, "Folder To Export");
+    folderLabel->setObjectName("lblFolder");
+    QLabel* formatLabel = labelFor(cmbFormats, "&Format As");
+    formatLabel->setObjectName("lblFormat");
+    form->addRow(folderLabel, txtFolderName);
+    form->addRow(formatLabel, cmbFormats);
     lblFilePath->setBuddy(txtFilePath);
     form->addRow(lblFilePath, row({txtFilePath, cmdBrowse}));
     lblMode->setBuddy(cmbMode);

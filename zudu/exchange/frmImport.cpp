@@ -181,9 +181,13 @@ QLayout* frmImport::controlsLayout()
     lblMode->setBuddy(cmbMode);
 
     auto* layout = new QVBoxLayout;
-    layout->addWidget(labelFor(cmbSourceType, "Please &Select Source File Type:"));
+    QLabel* typeLabel = labelFor(cmbSourceType, "Please &Select Source File Type:");
+    typeLabel->setObjectName("lblInfo0");
+    QLabel* fileLabel = labelFor(txtSourceFile, "Please Select Source &File:");
+    fileLabel->setObjectName("lblInfo1");
+    layout->addWidget(typeLabel);
     layout->addWidget(cmbSourceType);
-    layout->addWidget(labelFor(txtSourceFile, "Please Select Source &File:"));
+    layout->addWidget(fileLabel);
     layout->addLayout(row({txtSourceFile, cmdBrowse}));
     layout->addWidget(lblMode);
     layout->addWidget(cmbMode);
@@ -225,16 +229,11 @@ void frmImport::cmbSourceType_Click()
     cmdBrowse->setEnabled(true);
     txtSourceFile->clear();
     lstSourceFields->clear();
-    setMappingEnabled(true);
+    fraMapping->setEnabled(true);
     cmbMode->setEnabled(false);
     lblMode->setEnabled(false);
     mPreparedSourceType = cmbSourceType->currentIndex();
     InsertDestinationFieldsInList();
-}
-
-void frmImport::setMappingEnabled(bool enabled)
-{
-    fraMapping->setEnabled(enabled);
 }
 
 void frmImport::InsertDestinationFieldsInList()

@@ -42,7 +42,6 @@ private:
     void InsertDestinationFieldsInList();
     /// The error text of a failure, or nothing.
     QString InsertSourceFieldsInList();
-    void setMappingEnabled(bool enabled);
     void report(bool imported, int importedItems, int failedItems, const QString& errorText, const QString& itemErrors);
     void closeEvent(QCloseEvent* event) override;
 
