@@ -224,6 +224,19 @@ TEST_F(ExportTest, FailedWritesAreReportedAndLeaveTheOldFile)
     EXPECT_THAT(QDir(homePath()).entryList({"old.csv*"}, QDir::Files | QDir::Hidden), ElementsAre("old.csv"));
 }
 
+TEST_F(ExportTest, AFailedLoadPassesOnTheSessionsError)
+{
+    const std::shared_ptr<CFolder> notes = folder("Notes");
+    database().execute("DROP TABLE Notes");
+    CZuduIO io;
+    io.Connect2Session(session);
+    EXPECT_FALSE(io.ExportFolder2File(*notes, homePath("n.txt"), EXP_FORMAT_TEXT));
+    EXPECT_TRUE(io.GetErrorDescription().startsWith("CSession->")) << qUtf8Printable(io.GetErrorDescription());
+    EXPECT_EQ(io.GetErrorProcedure(), session->GetErrorProcedure());
+    EXPECT_EQ(io.GetErrorCode(), session->GetErrorCode());
+    EXPECT_FALSE(QFile::exists(homePath("n.txt")));
+}
+
 TEST_F(ExportTest, LookupsMatchNamesExactly)
 {
     const int work = addCategory("Work");
