@@ -9,12 +9,14 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -150,7 +152,9 @@ frmImport::frmImport(QWidget* parent, std::shared_ptr<CFolder> folder)
     connect(tmStatus, &QTimer::timeout, this, &frmImport::tmStatus_Timer);
 
     setLayout(controlsLayout());
-    resize(sizeHint().expandedTo({560, 480}));
+    // Roomy where the screen allows, and never beyond it.
+    const QSize available = screen()->availableGeometry().size();
+    resize(sizeHint().expandedTo({640, 480}).boundedTo(available).expandedTo(minimumSizeHint()));
 }
 
 frmImport::~frmImport() = default;
@@ -180,17 +184,17 @@ QLayout* frmImport::controlsLayout()
     buttons->addButton(cmdCancel, QDialogButtonBox::RejectRole);
     lblMode->setBuddy(cmbMode);
 
-    auto* layout = new QVBoxLayout;
     QLabel* typeLabel = labelFor(cmbSourceType, "Please &Select Source File Type:");
     typeLabel->setObjectName("lblInfo0");
     QLabel* fileLabel = labelFor(txtSourceFile, "Please Select Source &File:");
     fileLabel->setObjectName("lblInfo1");
-    layout->addWidget(typeLabel);
-    layout->addWidget(cmbSourceType);
-    layout->addWidget(fileLabel);
-    layout->addLayout(row({txtSourceFile, cmdBrowse}));
-    layout->addWidget(lblMode);
-    layout->addWidget(cmbMode);
+    auto* source = new QFormLayout;
+    source->addRow(typeLabel, cmbSourceType);
+    source->addRow(fileLabel, row({txtSourceFile, cmdBrowse}));
+    source->addRow(lblMode, cmbMode);
+
+    auto* layout = new QVBoxLayout;
+    layout->addLayout(source);
     layout->addWidget(mappingFrame(), 1);
     layout->addWidget(named<QLabel>("lblInfo4", "Import Status"));
     layout->addWidget(pbStatus);
