@@ -1,5 +1,6 @@
 #include "zudu/commands/ExchangeCommands.h"
 
+#include "ZuduComponents/session/CFolder.h"
 #include "platform/base/Files.h"
 #include "tests/support/FakeWorkspace.h"
 #include "tests/support/Home.h"
@@ -8,7 +9,9 @@
 #include "tests/support/Windows.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Settings.h"
 #include "zudu/editors/FolderView.h"
+#include "zudu/mainwindow/frmMain.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,6 +104,62 @@ TEST_F(ExchangeCommandsTest, FoldersThatGatherAllTakeNoImport)
     prompts.expect("Cannot import data in this folder!");
     actions.run("mnuFileImport");
     EXPECT_THAT(workspace.calls, IsEmpty());
+}
+
+TEST(ExchangeCommandsInTheWindow, TheImportedFolderIsSelectedWhereverItLies)
+{
+    setting::StartupTips.set(false);
+    setting::AskExit.set(false);
+    ScriptedPrompts prompts;
+    std::optional<ExpectedDialog> login(std::in_place, "frmLogin", [](QWidget& box) { click(box, "cmdOK"); });
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    settle();
+    login.reset();
+
+    // A folder two levels down, whose node the tree has not loaded yet.
+    const auto addFolder = [](const QString& name, int parent) {
+        const auto folder = gobjSession->CreateFolder();
+        folder->SetName(name);
+        folder->SetItemsType(FT_Notes);
+        folder->SetParentID(parent);
+        EXPECT_TRUE(folder->Save());
+        return folder->ID();
+    };
+    const int notes = gobjSession->GetFolderID4PhoneCallNotes();
+    const int deep = addFolder("Deep", addFolder("Middle", gobjSession->GetFolder(notes)->ParentID()));
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    window->GoToFolder(contacts);
+
+    const QString path = homePath("in.csv");
+    writeTextFile(path, "Title\r\nOne\r\n");
+    const ExpectedDialog picker("frmFolderMove", [deep](QWidget& box) {
+        auto& folders = child<FolderView>(box, "tvFolders");
+        ASSERT_TRUE(folders.LoadFolderInTreeView(deep));
+        folders.setCurrentItem(folders.node(deep));
+        click(box, "cmdOK");
+    });
+    const ExpectedDialog dialog("frmImport", [&](QWidget& box) {
+        prompts.answerFile(path);
+        click(box, "cmdBrowse");
+        auto& destinations = child<QTreeWidget>(box, "lvDestination");
+        destinations.setCurrentItem(destinations.topLevelItem(1));
+        child<QListWidget>(box, "lstSourceFields").setCurrentRow(0);
+        click(box, "cmdMove");
+        prompts.expect("Succesfully imported 1 items.");
+        click(box, "cmdOK");
+    });
+    child<QAction>(*window, "mnuFileImport").trigger();
+    settle();
+
+    EXPECT_EQ(window->selectedFolderID(), deep);
+    EXPECT_TRUE(window->shownContent().isListOf(FT_Notes));
+    EXPECT_EQ(window->listedItems().all.size(), 1);
+    window->close();
+    window.reset();
+    QApplication::closeAllWindows();
+    settle();
+    resetGlobals();
 }
 
 } // namespace
