@@ -5,6 +5,9 @@
 #include <QIODevice>
 #include <QXmlStreamWriter>
 
+#include <deque>
+#include <future>
+
 namespace {
 
 const QByteArray lineEnd = "\r\n";
@@ -158,10 +161,40 @@ QString xmlText(const QString& text)
     return clean;
 }
 
+using Rows = std::vector<std::vector<ExportValue>>;
+
+/// The item elements of some rows, without anything around them.
+QByteArray itemElements(const Rows& rows, const QString& item, const QStringList& elements)
+{
+    QString text;
+    QXmlStreamWriter xml(&text);
+    for (const std::vector<ExportValue>& values : rows) {
+        xml.writeStartElement(item);
+        // An empty element is written much faster in its short form, which means the same.
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (values[i].text.isEmpty())
+                xml.writeEmptyElement(elements[qsizetype(i)]);
+            else
+                xml.writeTextElement(elements[qsizetype(i)], xmlText(values[i].text));
+        }
+        xml.writeEndElement();
+    }
+    return text.toUtf8();
+}
+
 /// A root element for the kind, one element per item, and in it one element per column.
+///
+/// The stream writer takes most of the time of an export, so the item elements are written in pieces on other
+/// threads, and the pieces go to the device in their order.
 class XmlWriter : public ExportWriter {
 public:
     explicit XmlWriter(QIODevice& device) : mDevice(device), mXml(&mText) {}
+
+    ~XmlWriter() override
+    {
+        for (std::future<QByteArray>& piece : mPieces)
+            piece.wait();
+    }
 
     void begin(const ExportKind& kind, const QStringList& headers) override
     {
@@ -169,32 +202,46 @@ public:
         mElements = headers;
         mXml.writeStartDocument();
         mXml.writeStartElement(kind.plural);
+        // Closes the start tag, so that the pieces can follow it.
+        mXml.writeCharacters({});
+        flush();
     }
 
     void row(const std::vector<ExportValue>& values) override
     {
-        mXml.writeStartElement(mItem);
-        // An empty element is written much faster in its short form, which means the same.
-        for (size_t i = 0; i < values.size(); ++i) {
-            if (values[i].text.isEmpty())
-                mXml.writeEmptyElement(mElements[qsizetype(i)]);
-            else
-                mXml.writeTextElement(mElements[qsizetype(i)], xmlText(values[i].text));
-        }
-        mXml.writeEndElement();
-        if (mText.size() > flushSize)
-            flush();
+        mRows.push_back(values);
+        if (mRows.size() == rowsPerPiece)
+            startPiece();
     }
 
     void end() override
     {
+        if (!mRows.empty())
+            startPiece();
+        while (!mPieces.empty())
+            writeFirstPiece();
+        mXml.writeEndElement();
         mXml.writeEndDocument();
         flush();
     }
 
 private:
-    /// The writer is far quicker on a text than on a device, so the text goes to the device in pieces of this size.
-    static constexpr qsizetype flushSize = 1 << 16;
+    static constexpr size_t rowsPerPiece = 256;
+    static constexpr size_t piecesAtOnce = 4;
+
+    void startPiece()
+    {
+        if (mPieces.size() >= piecesAtOnce)
+            writeFirstPiece();
+        mPieces.push_back(std::async(std::launch::async, itemElements, std::exchange(mRows, {}), mItem, mElements));
+    }
+
+    void writeFirstPiece()
+    {
+        const QByteArray piece = mPieces.front().get();
+        mPieces.pop_front();
+        mDevice.write(piece);
+    }
 
     void flush()
     {
@@ -207,6 +254,8 @@ private:
     QXmlStreamWriter mXml;
     QString mItem;
     QStringList mElements;
+    Rows mRows;
+    std::deque<std::future<QByteArray>> mPieces;
 };
 
 } // namespace

@@ -156,6 +156,21 @@ TEST_F(ExportTest, XmlIsWellFormedForAnyTextAndReadsBack)
         QString("Contacts %1 ['WorkURL', 'LastMeetingDate', 'ReferredBy'] 02/29/1980").arg(awkwardTexts.size() + 1));
 }
 
+TEST_F(ExportTest, AnEmptyFolderGivesTheHeadersAlone)
+{
+    const struct {
+        EXPORT_FILE_FORMAT format;
+        QByteArray content;
+    } cases[] = {
+        {EXP_FORMAT_TEXT, "Category\tText\tStartDate\tReminder\tDateLastUpdate\r\n"},
+        {EXP_FORMAT_XML, "<?xml version=\"1.0\"?><Alarms></Alarms>\n"},
+    };
+    for (const auto& [format, content] : cases) {
+        ASSERT_TRUE(exportFolder("Alarms", homePath("empty"), format));
+        EXPECT_EQ(QString::fromUtf8(bytesOf(homePath("empty"))), QString::fromUtf8(content));
+    }
+}
+
 TEST_F(ExportTest, FolderZeroMeansEveryFolderOfTheKind)
 {
     addNote("In Notes");
