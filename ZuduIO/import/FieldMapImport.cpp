@@ -148,6 +148,7 @@ void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, I
             run.countFailure();
             continue;
         }
+        // Only what completes an item needs to know which destinations were set.
         QSet<QString> set;
         for (size_t column = 0; column < row.size(); ++column) {
             if (isNull(row[column]))
@@ -155,7 +156,8 @@ void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, I
             for (const Destination<Item>* destination : feeds[column]) {
                 try {
                     apply(*item, *destination, row[column], ids);
-                    set.insert(destination->name);
+                    if (kind.complete)
+                        set.insert(destination->name);
                 } catch (const Error&) {
                     if (!kind.passesOverFailures)
                         throw;
