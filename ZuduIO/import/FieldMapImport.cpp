@@ -94,8 +94,9 @@ std::optional<int> numberOf(const JetValue& value)
     throw Error(errorNumber::typeMismatch, QString("\"%1\" is not a number").arg(text));
 }
 
+/// False when the value leaves the property as it is: an empty text in a date or number field.
 template <typename Item>
-void apply(Item& item, const Destination<Item>& destination, const JetValue& value, IDLookups& ids)
+bool apply(Item& item, const Destination<Item>& destination, const JetValue& value, IDLookups& ids)
 {
     const auto setText = [&](const QString& text) {
         (item.*std::get<void (Item::*)(const QString&)>(destination.set))(text);
@@ -104,20 +105,28 @@ void apply(Item& item, const Destination<Item>& destination, const JetValue& val
     const auto setNumber = [&](int number) { (item.*std::get<void (Item::*)(const int&)>(destination.set))(number); };
     switch (destination.conversion) {
     case Conversion::Text:
-        return setText(textOf(value));
-    case Conversion::Date:
-        if (const std::optional<Date> date = dateOf(value))
+        setText(textOf(value));
+        return true;
+    case Conversion::Date: {
+        const std::optional<Date> date = dateOf(value);
+        if (date)
             setDate(*date);
-        return;
-    case Conversion::Number:
-        if (const std::optional<int> number = numberOf(value))
-            setNumber(*number);
-        return;
-    case Conversion::Category:
-        return setNumber(ids.GetCategoryID(textOf(value)));
-    case Conversion::Status:
-        return setNumber(ids.GetStatusID(textOf(value)));
+        return date.has_value();
     }
+    case Conversion::Number: {
+        const std::optional<int> number = numberOf(value);
+        if (number)
+            setNumber(*number);
+        return number.has_value();
+    }
+    case Conversion::Category:
+        setNumber(ids.GetCategoryID(textOf(value)));
+        return true;
+    case Conversion::Status:
+        setNumber(ids.GetStatusID(textOf(value)));
+        return true;
+    }
+    return false;
 }
 
 template <typename Item>
@@ -155,8 +164,7 @@ void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, I
                 continue;
             for (const Destination<Item>* destination : feeds[column]) {
                 try {
-                    apply(*item, *destination, row[column], ids);
-                    if (kind.complete)
+                    if (apply(*item, *destination, row[column], ids) && kind.complete)
                         set.insert(destination->name);
                 } catch (const Error&) {
                     if (!kind.passesOverFailures)

@@ -140,12 +140,15 @@ TEST_F(FieldMapImportTest, EmptyDatesAndNumbersLeaveTheDefault)
 
 TEST_F(FieldMapImportTest, AnEventWithoutEndEndsAtItsStartOrTheNextMidnight)
 {
-    const QString path = file("Text,Start\r\nmeeting,3/15/2024 9:30 AM\r\nholiday,3/16/2024\r\n");
-    importInto("Calendar", path, IMP_CSV, {{"Text", "Text"}, {"Start Date", "Start"}});
+    // An empty end, as our own export writes it, is no end either.
+    const QString path = file("Text,End,Start\r\nmeeting,,3/15/2024 9:30 AM\r\nholiday,,3/16/2024\r\n"
+                              "walk,3/18/2024 9:00 AM,3/18/2024 8:00 AM\r\n");
+    importInto("Calendar", path, IMP_CSV, {{"Text", "Text"}, {"Start Date", "Start"}, {"End Date", "End"}});
     const CEvents events = itemsOf(&CSession::LoadEventsWithCriteria);
-    ASSERT_EQ(events.Count(), 2);
+    ASSERT_EQ(events.Count(), 3);
     EXPECT_EQ(events.ItemByIdx(1)->EndDate(), at("2024-03-15 09:30"));
     EXPECT_EQ(events.ItemByIdx(2)->EndDate(), at("2024-03-17"));
+    EXPECT_EQ(events.ItemByIdx(3)->EndDate(), at("2024-03-18 09:00"));
 }
 
 TEST_F(FieldMapImportTest, ABadValueStopsAllButContactsAndKeepsWhatWasSaved)
