@@ -154,7 +154,7 @@ void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, I
         if (!item) {
             if (!kind.passesOverFailures)
                 throw run.session().lastError();
-            run.countFailure();
+            run.countFailure(kind.noun);
             continue;
         }
         // Only what completes an item needs to know which destinations were set.

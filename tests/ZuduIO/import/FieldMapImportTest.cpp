@@ -192,6 +192,8 @@ TEST_F(FieldMapImportTest, AViewerGetsEveryContactCountedAsFailedAndNoNotes)
     const CZuduIO contacts = importInto("Contacts", path, IMP_CSV, {{"Last Name", "Name"}});
     EXPECT_EQ(contacts.ImportedItemsNo(), 2);
     EXPECT_EQ(contacts.ErrorsItemsNo(), 2);
+    EXPECT_EQ(contacts.ImportError().count("Error importing contact : [CSession.CreateContact] Error: 105 - "), 2)
+        << qUtf8Printable(contacts.ImportError());
 
     const CZuduIO notes = failingImport("Notes", path, {{"Title", "Name"}});
     EXPECT_EQ(notes.GetErrorProcedure(), "ImportNotesFromRecordset");
