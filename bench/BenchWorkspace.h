@@ -15,6 +15,7 @@ public:
     void selectRow(int) override {}
     void UpdateFolderContent() override {}
     void ShowTodayPage() override {}
+    void printTodayPage() override {}
     void GoToFolder(int) override {}
     void GoToItem(FolderType, int, int, bool) override {}
     void openItem(FolderType, int) override {}

@@ -5,10 +5,17 @@
 #include "ZuduComponents/session/CSession.h"
 #include "bench/BenchSession.h"
 #include "bench/CalendarWindow.h"
+#include "bench/ContactListPrintout.h"
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
 #include "bench/Exchange.h"
+#include "bench/StartWindow.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Error.h"
+#include "platform/database/Connection.h"
+#include "zudu/reminders/ReminderScheduler.h"
+#include "zudu/reminders/TodayPage.h"
+#include "zudu/search/FindQuery.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,15 +79,51 @@ Body loadingAll()
     };
 }
 
+/// A value that no field of the seeded data holds, so that every field of every contact is looked at.
+Body findingInAllContactFields()
+{
+    return [](CSession& session, benchmark::State&) {
+        const BoundQuery query = buildFindQuery({FT_CONTACTS, false, {{{}, "no field holds this"}}}, 0, 0);
+        if (!session.database().query(query.sql, query.values).atEnd())
+            throw Error(0, "The search for a value that nobody has found something");
+    };
+}
+
+/// Both timers' ticks at midnight, when no reminder can be due yet, but every item has to be looked at.
+void tickWithNothingDue(CSession& session, benchmark::State&)
+{
+    session.SetUserID(1);
+    const std::shared_ptr<CSession> shared(&session, [](CSession*) {});
+    const ReminderScheduler scheduler({.announce = [](ReminderKind, const ReminderScheduler::ItemPtr&, Date) {
+        throw Error(0, "A reminder was due");
+    }});
+    scheduler.tick(ReminderKind::Alarm, shared, Clock::today());
+    scheduler.tick(ReminderKind::Event, shared, Clock::today());
+}
+
+void fillTodayPage(CSession& session, benchmark::State&)
+{
+    TodayPage page;
+    page.resize(1000, 700);
+    page.load(session);
+    benchmark::DoNotOptimize(page.document()->characterCount());
+}
+
 const Work works[] = {
     {"Load all contacts as records", 4, loadingAll<CContacts, &CSession::LoadContactsWithCriteria>(), true},
     {"Load all events with their sub-records", 6, loadingAll<CEvents, &CSession::LoadEventsWithCriteria>(), true},
+    {"Find in all fields of all contacts, no hit", 4, findingInAllContactFields(), true},
+    {"A reminder tick with nothing due", 1, tickWithNothingDue, true},
+    {"Today page", 3, fillTodayPage},
     {"Export all contacts, any file format: text", 12, exportingAllContacts(EXP_FORMAT_TEXT), true},
     {"Export all contacts, any file format: CSV", 12, exportingAllContacts(EXP_FORMAT_CSV), true},
     {"Export all contacts, any file format: HTML", 12, exportingAllContacts(EXP_FORMAT_HTML), true},
     {"Export all contacts, any file format: XML", 12, exportingAllContacts(EXP_FORMAT_XML), true},
     {"Import 20,000 contacts from CSV", 60, importingContactsFromCsv(), true},
 };
+
+const char* const startingUp = "From the end of the splash to a usable window with the Today page (remembered login)";
+constexpr double startingUpBudget = 6;
 
 const char* const showingContacts = "Show the contacts folder: load, sort, first paint";
 constexpr double showingContactsBudget = 5;
@@ -104,6 +147,11 @@ const struct {
 
 const char* const showingYear = "Year view";
 constexpr double showingYearBudget = 5;
+
+const char* const paginatingList = "Paginate a 500-page list (the contact list printout)";
+constexpr double paginatingListBudget = 40;
+const char* const showingPreviewPage = "Show any one page of its preview";
+constexpr double showingPreviewPageBudget = 1;
 
 const struct {
     const char* work;
@@ -239,6 +287,41 @@ void registerMeasurements(const BenchDatabases& databases)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
 
+    benchmark::RegisterBenchmark(paginatingList,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     const auto session = benchSession(path);
+                                     const ContactListPrintout printout(*session);
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(printout.paginate());
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+    benchmark::RegisterBenchmark(showingPreviewPage,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     const auto session = benchSession(path);
+                                     ContactListPrintout printout(*session);
+                                     printout.prepare();
+                                     int page = 0;
+                                     // Pages far apart, so that none is drawn from what the last one left.
+                                     for (auto _ : state) {
+                                         page = (page + 137) % ContactListPrintout::pageCount;
+                                         printout.showPage(page + 1);
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+    benchmark::RegisterBenchmark(startingUp,
+                                 [path = databases.usual](benchmark::State& state) {
+                                     StartWindow window(path);
+                                     for (auto _ : state)
+                                         window.start();
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+
     // Last, when the writing of the seeded files has settled.
     benchmark::RegisterBenchmark(unitOfWork,
                                  [path = databases.usual](benchmark::State& state) {
@@ -302,6 +385,12 @@ std::vector<Figure> runMeasurements()
                            slowestPeriod->second, slowestPeriod->second / r, goingToAnotherPeriodBudget});
     if (const auto year = times.find(showingYear); year != times.end())
         figures.push_back({showingYear, year->second, year->second / r, showingYearBudget});
+    if (const auto paginated = times.find(paginatingList); paginated != times.end())
+        figures.push_back({paginatingList, paginated->second, paginated->second / r, paginatingListBudget});
+    if (const auto shown = times.find(showingPreviewPage); shown != times.end())
+        figures.push_back({showingPreviewPage, shown->second, shown->second / r, showingPreviewPageBudget});
+    if (const auto started = times.find(startingUp); started != times.end())
+        figures.push_back({startingUp, started->second, started->second / r, startingUpBudget});
     return figures;
 }
 

@@ -90,6 +90,11 @@ QString CContact::FullName() const
     return name;
 }
 
+QString CContact::callNotesTitle() const
+{
+    return (FirstName() + LastName() + MI()).isEmpty() ? Company() : FullName();
+}
+
 void CContact::CopyCompanyInformation(const CContact* source)
 {
     constexpr QString CContact::*companyFields[] = {

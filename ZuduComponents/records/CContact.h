@@ -59,6 +59,9 @@ public:
 
     /// "Miller, Ann B. Jr"
     QString FullName() const;
+    /// What the titles of the contact's call notes hold: the full name, or the company when the contact has no first,
+    /// last or middle name.
+    QString callNotesTitle() const;
     /// Takes over the company and the work fields, but not the job title. Does nothing without a source.
     void CopyCompanyInformation(const CContact* source);
     /// Seeds a new contact without marking it modified. The area codes become the beginnings of the phone numbers.

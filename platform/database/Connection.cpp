@@ -2,6 +2,7 @@
 
 #include "platform/database/CaseFolding.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/DateDisplay.h"
 #include "platform/database/PasswordGate.h"
 #include "platform/database/SharingLock.h"
 #include "platform/database/Statement.h"
@@ -62,6 +63,7 @@ Connection::Connection(Unchecked, const QString& path, Access access) : mPath(pa
     // A quoted name that is no column is an error, not a text.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     installCaseFolding(handle);
+    installDateDisplay(handle);
 }
 
 Connection::Connection(const QString& path, const QString& password, Access access,

@@ -2,6 +2,8 @@
 //
 //     database_peer draw FILE COUNT   says "ready", waits for a line, then prints COUNT new contact IDs, one a line
 //     database_peer lock FILE         says "locked" while it writes to FILE, and lets go when its input ends
+//     database_peer restore FILE BACKUP  says "ready", waits for a line, replaces the content of FILE by that of
+//                                         BACKUP, and says "restored"
 //
 // A failure is printed on standard error and ends the program with status 1.
 
@@ -44,6 +46,16 @@ void lock(const QString& path)
     waitForLine();
 }
 
+void restore(const QString& path, const QString& backupPath)
+{
+    Connection database(path);
+    Connection backup(backupPath, {}, Connection::ReadOnly);
+    say("ready");
+    waitForLine();
+    database.restoreFrom(backup);
+    say("restored");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,8 +67,11 @@ int main(int argc, char** argv)
             draw(arguments[2], arguments[3].toInt());
         else if (arguments.size() == 3 && arguments[1] == "lock")
             lock(arguments[2]);
+        else if (arguments.size() == 4 && arguments[1] == "restore")
+            restore(arguments[2], arguments[3]);
         else
-            throw Error(errorNumber::invalidArgument, "Usage: database_peer draw FILE COUNT | lock FILE");
+            throw Error(errorNumber::invalidArgument,
+                        "Usage: database_peer draw FILE COUNT | lock FILE | restore FILE BACKUP");
     } catch (const Error& error) {
         std::cerr << error.what() << std::endl;
         return 1;

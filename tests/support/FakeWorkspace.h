@@ -24,6 +24,7 @@ public:
     void selectRow(int row) override { record("selectRow", row); }
     void UpdateFolderContent() override { record("UpdateFolderContent"); }
     void ShowTodayPage() override { record("ShowTodayPage"); }
+    void printTodayPage() override { record("printTodayPage"); }
     void GoToFolder(int id) override { record("GoToFolder", id); }
     void GoToItem(FolderType type, int folder, int item, bool open) override
     {

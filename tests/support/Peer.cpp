@@ -49,3 +49,14 @@ QStringList Peer::finish()
         << mProcess.readAllStandardError().constData();
     return QString::fromUtf8(mProcess.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
+
+bool Peer::ended()
+{
+    return mProcess.state() == QProcess::NotRunning || mProcess.waitForFinished(0);
+}
+
+void Peer::kill()
+{
+    mProcess.kill();
+    mProcess.waitForFinished(patience);
+}

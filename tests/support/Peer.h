@@ -19,6 +19,10 @@ public:
     /// Ends the input, waits for the end, and gives the rest of the output's lines. The test fails unless the program
     /// succeeds.
     QStringList finish();
+    /// Whether the program has ended, without waiting.
+    bool ended();
+    /// Ends the program at once, as a crash or a loss of power would, and waits for that.
+    void kill();
 
 private:
     QProcess mProcess;

@@ -5,12 +5,14 @@
 #include "zudu/common/Launching.h"
 #include "zudu/common/Loading.h"
 #include "zudu/editors/Editors.h"
+#include "zudu/printing/envelope/frmEnvelope.h"
 
 ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
     bind("mnuContactsSendEmail", &ContactCommands::sendEmail);
     bind("mnuContactsWebPage", &ContactCommands::openWebPage);
     bind("mnuContactsNewSameCompany", &ContactCommands::newFromSameCompany);
+    bind("mnuContactsEnvelope", [this] { frmEnvelope(*currentContact(), mainWindow()).exec(); });
 }
 
 void ContactCommands::sendEmail()

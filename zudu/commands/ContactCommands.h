@@ -4,8 +4,8 @@
 
 class CContact;
 
-/// The Contacts menu's ways out to the mail program and the browser, and New From Same Company. They act on the
-/// current row of the contacts list.
+/// The Contacts menu's ways out to the mail program and the browser, the envelope, and New From Same Company. They
+/// act on the current row of the contacts list.
 class ContactCommands : public CommandGroup {
 public:
     ContactCommands(Actions& actions, Workspace& workspace);

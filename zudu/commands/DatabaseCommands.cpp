@@ -4,6 +4,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
 #include "platform/database/Connection.h"
+#include "platform/database/DatabaseError.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/OpenWindows.h"
@@ -138,7 +139,14 @@ bool DatabaseCommands::replaceDataWith(const QString& backupPath)
     if (!closeOtherWindows(mainWindow()))
         return false;
     const BusyPointer busy;
-    gobjSession->database().restoreFrom(*backup);
+    try {
+        gobjSession->database().restoreFrom(*backup);
+    } catch (const Error& error) {
+        if (error.number() != databaseError::inUse)
+            throw;
+        throw Failure("Another program is connected to this database. Close it there, then restore the database "
+                      "again.");
+    }
     return true;
 }
 

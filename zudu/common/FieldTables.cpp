@@ -120,7 +120,10 @@ QString allFieldsCaption(ListType list)
     return list == ListType::Notes || list == ListType::Tasks ? "All Fields" : "All fields";
 }
 
-QString headerCaption(const FindField& field)
+namespace {
+
+/// The setting that holds the user's name for the field, or null when it is no custom field.
+const setting::Text* customFieldName(const FindField& field)
 {
     const std::pair<QLatin1String, const setting::Text&> customFields[] = {
         {QLatin1String("CNT_CustomField1"), setting::CustomField1},
@@ -128,9 +131,23 @@ QString headerCaption(const FindField& field)
         {QLatin1String("TSK_CustomField1"), setting::TasksCustomField1},
         {QLatin1String("TSK_CustomField2"), setting::TasksCustomField2},
     };
-    for (const auto& [column, caption] : customFields) {
+    for (const auto& [column, name] : customFields) {
         if (column == field.column)
-            return caption();
+            return &name;
     }
-    return field.caption;
+    return nullptr;
+}
+
+} // namespace
+
+QString headerCaption(const FindField& field)
+{
+    const setting::Text* name = customFieldName(field);
+    return name ? (*name)() : QString(field.caption);
+}
+
+QString searchCaption(const FindField& field)
+{
+    const setting::Text* name = customFieldName(field);
+    return name ? name->valueOr(field.caption) : QString(field.caption);
 }

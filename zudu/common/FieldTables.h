@@ -39,3 +39,5 @@ QString allFieldsCaption(ListType list);
 
 /// The field's caption, or the name that the user gave to a custom field.
 QString headerCaption(const FindField& field);
+/// The same for the search, which calls a custom field that the user never named by its own caption.
+QString searchCaption(const FindField& field);

@@ -54,6 +54,8 @@ public:
     /// Loads the selected folder again, keeping the selected rows.
     virtual void UpdateFolderContent() = 0;
     virtual void ShowTodayPage() = 0;
+    /// Clicks the Today page's print element; does nothing without one.
+    virtual void printTodayPage() = 0;
     /// Does nothing when the folder is gone.
     virtual void GoToFolder(int folderID) = 0;
     /// Shows the folder as a list and selects the item's row; with `open` its editor comes up as well.

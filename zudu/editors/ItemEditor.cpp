@@ -164,10 +164,11 @@ void ItemEditor::print(PrintOutput output)
     UpdateObjectFromControls();
     if (output == PrintOutput::Printer && !ShowPrinterDialog(this))
         return;
+    // Fields that cannot be read print nothing, rather than an empty item.
     const std::optional<FieldRows> rows = mItem->GetFieldsArray(FN_SERIALIZE);
     if (!rows)
-        prompt::show(this, {sessionFailure().description(), "Error"});
-    PrintItemDetails(this, mKind.plural, rows.value_or(FieldRows()), output);
+        throw sessionFailure();
+    PrintItemDetails(this, mKind.plural, *rows, output);
 }
 
 QString ItemEditor::discardQuestion(Step) const

@@ -49,8 +49,6 @@ frmContact::frmContact(Workspace& workspace, ItemPtr contact)
         addCommand("mnuFileNewSameComapny", "New From Sa&me Company", {}, [this] { newFromSameCompany(); }),
         "mnuFileNew");
     QAction* findCalls = addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); });
-    // The search for logged calls comes with the find window.
-    findCalls->setEnabled(false);
     insertInToolbar(findCalls);
 }
 
@@ -190,9 +188,7 @@ void frmContact::newFromSameCompany()
 
 void frmContact::findPhoneCalls()
 {
-    const CContact& contact = record();
-    const bool hasName = !(contact.FirstName() + contact.LastName() + contact.MI()).isEmpty();
-    workspace().findCallNotes(hasName ? contact.FullName() : contact.Company());
+    workspace().findCallNotes(record().callNotesTitle());
 }
 
 QString frmContact::BuildContactCaption() const

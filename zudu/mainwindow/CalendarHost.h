@@ -2,6 +2,7 @@
 
 #include "zudu/calendar/CalendarEntry.h"
 #include "zudu/commands/CommandGroup.h"
+#include "zudu/common/DateDialogs.h"
 #include "zudu/common/ItemKinds.h"
 
 #include <optional>
@@ -36,6 +37,8 @@ public:
     /// Opens the year window on the shown folder; a day double-clicked there is shown in the daily view.
     void showYear();
 
+    /// The first and the last day of what was drawn last.
+    DateInterval drawnDays() const { return {mdtCalendarStart, mdtCalendarEnd}; }
     Planner& daily() const { return *mDaily; }
     EntryCommands& entryCommands() const { return *mEntries; }
     DayGrid& grid() const { return *mGrid; }

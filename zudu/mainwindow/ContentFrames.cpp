@@ -3,10 +3,10 @@
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/common/LetterTabs.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/reminders/TodayPage.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,11 +32,10 @@ QWidget* frameAround(const QString& name, QLayout* layout)
 } // namespace
 
 ContentFrames::ContentFrames(QWidget* parent)
-    : QStackedWidget(parent), mEmpty(addFrame("fraEmpty", nullptr)), mToday(named<QTextBrowser>("wbToday"))
+    : QStackedWidget(parent), mEmpty(addFrame("fraEmpty", nullptr)), mToday(new TodayPage)
 {
     setObjectName("fraContent");
     addFrame("fraToday", mToday);
-    mToday->setAccessibleName("Today");
     for (const auto& [type, frame] : listFrames) {
         auto* list = new ItemList(listTypeOf(type));
         mLists[listTypeOf(type)] = list;

@@ -11,7 +11,7 @@
 class DateSelector;
 class LetterTabs;
 class QButtonGroup;
-class QTextBrowser;
+class TodayPage;
 
 /// The right-hand side of the main window: one frame at a time, each filling the whole area.
 ///
@@ -41,7 +41,7 @@ public:
 
     DateSelector& dateSelector() const { return *mDateSelector; }
     LetterTabs& letterTabs() const { return *mLetterTabs; }
-    QTextBrowser& todayPage() const { return *mToday; }
+    TodayPage& todayPage() const { return *mToday; }
     /// Where the calendar views go.
     QStackedWidget& calendarViews() const { return *mCalendarViews; }
 
@@ -62,7 +62,7 @@ private:
     std::map<ListType, ItemList*> mLists;
     std::map<FolderType, QWidget*> mListFrames;
     QWidget* mEmpty;
-    QTextBrowser* mToday;
+    TodayPage* mToday;
     QWidget* mCalendar = nullptr;
     QStackedWidget* mCalendarViews = nullptr;
     DateSelector* mDateSelector = nullptr;

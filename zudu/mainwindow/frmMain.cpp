@@ -9,9 +9,11 @@
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/commands/DatabaseCommands.h"
 #include "zudu/commands/ExchangeCommands.h"
+#include "zudu/commands/FindCommands.h"
 #include "zudu/commands/FolderCommands.h"
 #include "zudu/commands/HelpCommands.h"
 #include "zudu/commands/ItemCommands.h"
+#include "zudu/commands/PrintCommands.h"
 #include "zudu/commands/ToolCommands.h"
 #include "zudu/common/Confirmations.h"
 #include "zudu/common/ErrorBox.h"
@@ -36,6 +38,9 @@
 #include "zudu/mainwindow/TrayIcon.h"
 #include "zudu/mainwindow/ViewCommands.h"
 #include "zudu/mainwindow/WindowPlacement.h"
+#include "zudu/reminders/ReminderTimers.h"
+#include "zudu/reminders/TodayPage.h"
+#include "zudu/search/Finder.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -66,7 +71,8 @@ CalendarViewType storedCalendarViewType()
 frmMain::frmMain()
     : mActions(new Actions(*this)), mTree(new FolderTree(*mActions)), mContent(new ContentFrames),
       mTitle(plainLabel("lblTitle")), mSplitter(named<QSplitter>("imgSplitter", Qt::Horizontal)),
-      mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this))
+      mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this)), mFinder(new Finder(*this, this)),
+      mReminders(new ReminderTimers(this))
 {
     gblnExiting = false;
     setObjectName("frmMain");
@@ -76,6 +82,7 @@ frmMain::frmMain()
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(mStatusText, 1);
     addContent();
+    addTodayPage();
     addCommands();
     readViewSettings();
     restorePlacement(*this);
@@ -83,6 +90,7 @@ frmMain::frmMain()
     gobjSession = std::make_shared<CSession>();
     ShowDisconnectedState();
     ApplyInterfaceFont();
+    mReminders->start();
 }
 
 frmMain::~frmMain() = default;
@@ -128,6 +136,14 @@ void frmMain::addContent()
     });
 }
 
+void frmMain::addTodayPage()
+{
+    TodayPage& page = mContent->todayPage();
+    connect(&page, &TodayPage::itemWanted, this,
+            [this](FolderType type, int folderID, int itemID) { GoToItem(type, folderID, itemID, false); });
+    connect(&page, &TodayPage::contactsWanted, this, [this] { GoToFolder(gobjSession->GetFolderID4Contacts()); });
+}
+
 void frmMain::addCommands()
 {
     new DatabaseCommands(*mActions, *this);
@@ -135,10 +151,14 @@ void frmMain::addCommands()
     new FolderCommands(*mActions, *this, *mTree);
     new ItemCommands(*mActions, *this);
     new ContactCommands(*mActions, *this);
+    new FindCommands(*mActions, *this, *mFinder);
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);
-    new CalendarHost(*mActions, *this, *mContent, *mFolderContent);
+    auto* calendar = new CalendarHost(*mActions, *this, *mContent, *mFolderContent);
+    new PrintCommands(
+        *mActions, *this,
+        {[calendar] { return calendar->drawnDays(); }, [this] { return mContent->dateSelector().value(); }});
     mView = new ViewCommands(*mActions, *this, *this, *mContent, *mFolderContent, *mTree, [this] { updateActions(); });
 }
 
@@ -357,6 +377,12 @@ void frmMain::ShowTodayPage()
     mTitle->setText("Zudu Today");
     mFolderContent->setShownPage(ShownContent::Page::Today);
     showContent(shownContent());
+    mContent->todayPage().load(*gobjSession);
+}
+
+void frmMain::printTodayPage()
+{
+    mContent->todayPage().clickPrint();
 }
 
 void frmMain::GoToFolder(int folderID)
@@ -381,9 +407,9 @@ void frmMain::openItem(FolderType type, int itemID)
     editItem(*this, type, itemID);
 }
 
-void frmMain::findCallNotes(const QString& /*name*/)
+void frmMain::findCallNotes(const QString& name)
 {
-    // The contact editor offers this command only once the phone log can be searched.
+    mFinder->findCallNotes(name);
 }
 
 CalendarViewType frmMain::calendarViewType() const

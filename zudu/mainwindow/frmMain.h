@@ -8,8 +8,10 @@ class Actions;
 class ContentFrames;
 class ContentWatch;
 class FolderContent;
+class Finder;
 class FolderTree;
 class QLabel;
+class ReminderTimers;
 class QSplitter;
 class TrayIcon;
 class ViewCommands;
@@ -34,6 +36,7 @@ public:
     void selectRow(int row) override;
     void UpdateFolderContent() override;
     void ShowTodayPage() override;
+    void printTodayPage() override;
     void GoToFolder(int folderID) override;
     void GoToItem(FolderType type, int folderID, int itemID, bool open) override;
     void openItem(FolderType type, int itemID) override;
@@ -59,6 +62,7 @@ private:
     QWidget* centralArea();
     void addContent();
     void addCommands();
+    void addTodayPage();
     void readViewSettings();
 
     void startUp();
@@ -86,6 +90,8 @@ private:
     QLabel* mStatusText;
     ViewCommands* mView = nullptr;
     TrayIcon* mTray;
+    Finder* mFinder;
+    ReminderTimers* mReminders;
 
     bool mFirstActivation = true;
 };

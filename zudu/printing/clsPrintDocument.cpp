@@ -6,6 +6,7 @@
 #include "zudu/printing/frmPreview.h"
 
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -140,8 +141,13 @@ void clsPrintDocument::PrintDoc(int startPage, int endPage, int copies, bool col
 void clsPrintDocument::Preview(QWidget* parent)
 {
     frmPreview window(*this, parent);
-    if (!mPreviewGeometry.isEmpty())
+    if (!mPreviewGeometry.isEmpty()) {
         window.restoreGeometry(mPreviewGeometry);
+    } else {
+        // In the middle of the screen, where its title bar stays in sight also when it is nearly as tall.
+        const QRect screen = window.screen()->availableGeometry();
+        window.move(screen.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
     window.exec();
     mPreviewGeometry = window.saveGeometry();
 }

@@ -3,9 +3,12 @@
 #include "tests/platform/database/Items.h"
 #include "tests/support/FolderSnapshot.h"
 #include "tests/support/Home.h"
+#include "tests/support/Peer.h"
 #include "tests/support/Values.h"
 
 #include <QFile>
+
+#include <filesystem>
 
 TEST(Sharing, ARestoreWaitsUntilNobodyElseIsConnected)
 {
@@ -60,4 +63,79 @@ TEST(Sharing, ChangesByOthersChangeTheRevision)
     EXPECT_EQ(database.revision(), seen);
     other.execute("UPDATE Items SET Name = 'Bert'");
     EXPECT_NE(database.revision(), seen);
+}
+
+namespace {
+
+/// A file of `count` items named `prefix` and a number, each with 4 KiB of content, and its path.
+QString newLargeItemsFile(const QString& name, const QString& prefix, int count)
+{
+    const QString path = newItemsFile(name);
+    Connection database(path);
+    database.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT INTO Items (Name, Content) SELECT ? || i, randomblob(4096) FROM n",
+                     {count, prefix});
+    return path;
+}
+
+qint64 sizeOf(const QString& path)
+{
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(QFile::encodeName(path).toStdString(), missing);
+    return missing ? 0 : qint64(size);
+}
+
+/// Whether the file's items are exactly those of `other`.
+bool holdsItemsOf(Connection& database, const QString& other)
+{
+    database.execute("ATTACH ? AS other", {other});
+    const bool same =
+        database.queryInteger("SELECT (SELECT count(*) FROM Items) = (SELECT count(*) FROM other.Items) "
+                              "AND NOT EXISTS (SELECT * FROM Items EXCEPT SELECT * FROM other.Items)") == 1;
+    database.execute("DETACH other");
+    return same;
+}
+
+} // namespace
+
+TEST(Sharing, ARestoreCutOffAtAnyMomentLeavesTheOldDataOrTheNew)
+{
+    const QString oldData = newLargeItemsFile("old.mdb", "old ", 2000);
+    const QString newData = newLargeItemsFile("new.mdb", "new ", 4000);
+    const QString path = homePath("live.mdb");
+    const qint64 oldSize = sizeOf(oldData);
+    // The journal fills with the old pages, then the file grows to the new size: together they count up to that.
+    const qint64 fullProgress = sizeOf(newData);
+
+    // Cut off before it starts, at points of the way, and never.
+    constexpr double never = 2;
+    for (const double cutAt : {0.0, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99, never}) {
+        SCOPED_TRACE(cutAt);
+        if (!QFile::exists(path)) {
+            ASSERT_TRUE(QFile::copy(oldData, path));
+        }
+        {
+            Peer restorer({"restore", path, newData});
+            ASSERT_EQ(restorer.nextLine(), "ready");
+            if (cutAt > 0)
+                restorer.send("go");
+            const auto progress = [&] { return sizeOf(path + "-journal") + std::max(sizeOf(path) - oldSize, 0LL); };
+            while (!restorer.ended() && progress() < cutAt * fullProgress) {
+            }
+            restorer.kill();
+        }
+        bool isOld = false;
+        bool isNew = false;
+        {
+            Connection database(path);
+            database.checkIntegrity();
+            isOld = holdsItemsOf(database, oldData);
+            isNew = holdsItemsOf(database, newData);
+        }
+        EXPECT_TRUE(isOld != isNew);
+        EXPECT_TRUE(cutAt != 0 || isOld);
+        EXPECT_TRUE(cutAt != never || isNew);
+        if (isNew)
+            QFile::remove(path);
+    }
 }

@@ -198,11 +198,13 @@ TEST_F(ContactEditorTest, NewFromSameCompanyFilesTheNewContactBesideItsSource)
     window.close();
 }
 
-TEST_F(ContactEditorTest, ItOpensOnTheDatesWhenAskedAndCallNotesWaitForTheFindWindow)
+TEST_F(ContactEditorTest, ItOpensOnTheDatesWhenAskedAndFindsTheCallNotesByName)
 {
     QWidget& window = open(storeContact({"Ann", "Lee"}), {.showDates = true});
     EXPECT_EQ(child<QTabWidget>(window, "tsContact").currentWidget()->objectName(), "fraMiscellaneous");
-    EXPECT_FALSE(child<QAction>(window, "FindPhoneCalls").isEnabled());
+    workspace.calls.clear();
+    click(window, "FindPhoneCalls");
+    EXPECT_EQ(workspace.calls, QStringList{"findCallNotes Lee, Ann"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/database/Connection.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestPrinters.h"
 #include "tests/support/Windows.h"
 #include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/calendar/DateSelector.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -291,6 +293,37 @@ TEST_F(CalendarHostTest, TypingIntoASlotOpensANewEventButNotInAllEvents)
         << "nothing is stored before the user saves";
 }
 
+TEST_F(CalendarHostTest, PrintsTheShownDaysOrTheSelectedDay)
+{
+    const TestPrinters printers;
+    const int calendar = folderNamed("Calendar");
+    const Date day = Date::of(2027, 3, 11);
+    addEvent("Dentist", calendar, day.addMinutes(9 * 60));
+    window->GoToFolder(calendar);
+    trigger("mnuViewCalendarType2");
+    child<DateSelector>(*window, "mvCalendar").setValue(day);
+    emit child<DateSelector>(*window, "mvCalendar").dateClicked();
+    settle();
+
+    QStringList offered;
+    {
+        const ExpectedDialog interval("frmSelectInterval", [&](QWidget& dialog) {
+            for (const char* picker : {"dtpStartDate", "dtpEndDate"})
+                offered << child<QDateEdit>(dialog, picker).date().toString(Qt::ISODate);
+            click(dialog, "cmdCancel");
+        });
+        trigger("mnuFilePrintPreview");
+    }
+    EXPECT_EQ(offered, QStringList({"2027-03-08", "2027-03-14"})) << "the week shown";
+
+    const ExpectedDialog setup("frmPrinterSetup", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+    trigger("mnuCalendarPrintDay");
+    const QStringList lines = printers.office().lines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Calendar from 3/11/2027 to 3/11/2027");
+    EXPECT_EQ(lines[2], "09:00 AM - 10:00 AM Dentist");
+}
+
 TEST_F(CalendarHostTest, ExportWritesTheShownDaysAsAPage)
 {
     const int calendar = folderNamed("Calendar");
@@ -304,7 +337,7 @@ TEST_F(CalendarHostTest, ExportWritesTheShownDaysAsAPage)
 
     QAction& exportEntry = child<QAction>(*window, "mnuCalendarExport");
     EXPECT_TRUE(exportEntry.isEnabled());
-    EXPECT_FALSE(child<QAction>(*window, "mnuCalendarPrintDay").isEnabled());
+    EXPECT_TRUE(child<QAction>(*window, "mnuCalendarPrintDay").isEnabled());
 
     const QString path = homePath("week.htm");
     const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });

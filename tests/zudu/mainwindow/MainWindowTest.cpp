@@ -1,17 +1,24 @@
+#include "ZuduComponents/records/CAlarm.h"
+#include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/Ticker.h"
 #include "zudu/mainwindow/frmMain.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -262,4 +269,55 @@ TEST_F(MainWindow, AMinimisedWindowStaysReachableWithoutANotificationArea)
     ASSERT_TRUE(exit());
     EXPECT_EQ(setting::MainLeft(), 1500);
     EXPECT_EQ(setting::LastDatabase.stored(), localDatabasePath());
+}
+
+TEST_F(MainWindow, TheTodayPageLeadsToItsItemsAndTheRemindersTickEveryMinute)
+{
+    start();
+    for (const char* timer : {"tmAlarm", "tmEvent"}) {
+        EXPECT_TRUE(child<QTimer>(*window, timer).isActive()) << timer;
+        EXPECT_EQ(child<QTimer>(*window, timer).interval(), 60'000) << timer;
+    }
+
+    const auto event = gobjSession->CreateEvent();
+    event->SetFolderID(gobjSession->GetFolder(gobjSession->GetFolderID4AllEvents())->ParentID());
+    event->SetText("Dentist");
+    event->SetStartDate(Clock::today().addSeconds(9 * 3600));
+    event->SetEndDate(Clock::today().addSeconds(10 * 3600));
+    ASSERT_TRUE(event->Save());
+    auto& page = child<QTextBrowser>(*window, "wbToday");
+    EXPECT_FALSE(page.toPlainText().contains("Dentist"));
+    click(*window, "mnuToday");
+    EXPECT_TRUE(page.toPlainText().contains("Dentist")) << "shown again, the page is filled anew";
+
+    emit page.anchorClicked(QUrl(QString("javascript:OpenItem('E%1,%2');").arg(event->ID()).arg(event->FolderID())));
+    EXPECT_TRUE(window->shownContent().isListOf(FT_EVENTS));
+    EXPECT_EQ(window->listedItems().current, event->ID());
+    EXPECT_EQ(window->calendarViewType(), CalendarViewType::EventsList);
+
+    window->ShowTodayPage();
+    emit page.anchorClicked(QUrl("click:ancContacts"));
+    EXPECT_EQ(window->selectedFolderID(), gobjSession->GetFolderID4Contacts());
+}
+
+TEST_F(MainWindow, ADueAlarmPopsUpWhileTheWindowIsHidden)
+{
+    const RecordingPlayer player;
+    start();
+    const auto alarm = gobjSession->CreateAlarm();
+    CFolders folders;
+    ASSERT_TRUE(gobjSession->LoadFoldersWithCriteria(folders, "FLD_Type = 6"));
+    alarm->SetFolderID((*folders.begin())->ID());
+    alarm->SetText("Stretch");
+    alarm->SetStartDate(at("2027-03-10 09:00"));
+    ASSERT_TRUE(alarm->Save());
+
+    window->hide();
+    Clock::set(at("2027-03-10 09:00:30"));
+    child<Ticker>(*window, "tmAlarm").tick();
+    settle();
+    EXPECT_TRUE(openWindow("frmAlarmPopup").isVisible());
+    child<Ticker>(*window, "tmAlarm").tick();
+    EXPECT_EQ(openWindows("frmAlarmPopup").size(), 1) << "once";
+    click(openWindow("frmAlarmPopup"), "cmdDismiss");
 }

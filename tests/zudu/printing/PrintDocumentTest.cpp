@@ -199,6 +199,20 @@ TEST_F(PrintDocument, JustifiesWrappedLines)
     EXPECT_NEAR(printers.office().placeOf("hh").x(), 0.3, 0.02) << "the last line stays as it is";
 }
 
+TEST_F(PrintDocument, JustifiesALineOfOneCharacterToTheLeft)
+{
+    // Room for one letter of a tenth of an inch.
+    document.SetMarginLeft(0);
+    document.SetMarginRight(7.84 * twipsPerInch);
+    document.AddText("a b c dd", {"Courier New", 12}, TextAlignment::Justify);
+    document.AddText("after", {"Courier New", 12});
+    const QList<QStringList> pages = printed();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_THAT(pages[0].mid(0, 3), ElementsAre("a", "b", "c")) << "a line each";
+    EXPECT_EQ(pages[0].join(""), "abcddafter");
+    EXPECT_NEAR(printers.office().placeOf("c").x(), 0, 0.02);
+}
+
 TEST_F(PrintDocument, PrintsRangesAndCopies)
 {
     addPages({"1", "2", "3"});

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
@@ -208,9 +209,17 @@ TEST_F(PrintWindows, PreviewZooms)
 
 TEST_F(PrintWindows, PreviewReopensAsItWasClosed)
 {
+    // In a corner, so that a preview centred on it is not centred on the screen.
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 100);
+    owner.show();
     {
-        const ExpectedDialog first("frmPreview", [](QWidget& window) { window.resize(700, 400); });
-        document.Preview();
+        const ExpectedDialog first("frmPreview", [](QWidget& window) {
+            const QPoint offCentre = window.geometry().center() - window.screen()->availableGeometry().center();
+            EXPECT_LE(offCentre.manhattanLength(), 2) << "a new document's preview is centred on the screen";
+            window.resize(700, 400);
+        });
+        document.Preview(&owner);
     }
     const ExpectedDialog second("frmPreview", [](QWidget& window) { EXPECT_EQ(window.size(), QSize(700, 400)); });
     document.Preview();

@@ -123,14 +123,14 @@ public:
     TextBlock run(const std::vector<Span>& spans)
     {
         std::vector<Letter> letters;
-        for (const Span& span : spans) {
-            appendLetters(letters, span);
-            if (span.end == Span::End::Tag)
+        for (auto span = spans.begin(); span != spans.end(); ++span) {
+            appendLetters(letters, *span);
+            if (span->end == Span::End::Tag)
                 continue;
-            addColumn(letters, span.state, &span == &spans.back());
+            addColumn(letters, span->state, nextColumnLeft(span, spans.end()), span + 1 == spans.end());
             letters.clear();
-            if (span.end == Span::End::Line)
-                finishLine(Typeface::of(span.state.style));
+            if (span->end == Span::End::Line)
+                finishRow(Typeface::of(span->state.style));
         }
         mBlock.width = mBlock.lines.size() > 1 ? mBlock.room : std::min(mBlock.width, mBlock.room);
         return std::move(mBlock);
@@ -144,6 +144,28 @@ private:
         double width() const { return right - left; }
     };
 
+    /// A line of the row being laid out, with the stretches that its columns have taken.
+    struct RowLine {
+        TextLine line;
+        std::vector<Extent> taken;
+    };
+
+    using SpanIterator = std::vector<Span>::const_iterator;
+
+    /// Where the next column of the same row starts, if it has text; the row's column ends at `column`.
+    static std::optional<double> nextColumnLeft(SpanIterator column, SpanIterator end)
+    {
+        if (column->end == Span::End::Line)
+            return std::nullopt;
+        for (auto span = column + 1; span != end; ++span) {
+            if (!span->text.isEmpty())
+                return span->state.leftIndent;
+            if (span->end == Span::End::Line)
+                break;
+        }
+        return std::nullopt;
+    }
+
     Extent columnOf(const MarkupState& state) const
     {
         const Extent column{state.leftIndent, mBlock.room - state.rightIndent};
@@ -151,18 +173,27 @@ private:
     }
 
     /// Adds the letters up to a stop or line end, at which `state` is in force.
-    void addColumn(Letters letters, const MarkupState& state, bool endsText)
+    ///
+    /// A column that a later one of its row follows wraps before that one, which then starts in the row's first
+    /// line, so that the columns of a list stand side by side.
+    void addColumn(Letters letters, const MarkupState& state, std::optional<double> nextLeft, bool endsText)
     {
-        const Extent column = columnOf(state);
+        Extent column = columnOf(state);
+        const bool bounded = nextLeft && *nextLeft - columnGap - column.left >= minimumColumn;
+        if (bounded)
+            column.right = std::min(column.right, *nextLeft - columnGap);
+        const size_t firstLine = mCurrent;
         while (!letters.empty()) {
-            const Letters fitting = letters.first(countFitting(letters, column.width(), endsText));
+            const Letters fitting = letters.first(countFitting(letters, column.width(), endsText && !bounded));
             letters = letters.subspan(fitting.size());
             const bool wraps = !letters.empty();
             // An alignment governs the whole line in which its tag stands.
             addSegment(fitting, column, fitting.back().span->state.alignment, wraps);
             if (wraps)
-                finishLine(*fitting.back().typeface);
+                moveDown();
         }
+        if (bounded)
+            mCurrent = firstLine;
     }
 
     void addSegment(Letters letters, Extent column, TextAlignment alignment, bool wraps)
@@ -181,45 +212,60 @@ private:
         if (!inked.empty())
             claim({left, left + inkWidth});
 
-        mLine.left = mLine.runs.empty() ? column.left : std::min(mLine.left, column.left);
-        mLine.right = std::max(mLine.right, column.right);
+        TextLine& line = mRow[mCurrent].line;
+        line.left = line.runs.empty() ? column.left : std::min(line.left, column.left);
+        line.right = std::max(line.right, column.right);
         mBlock.width = std::max(mBlock.width, segment.width);
         for (TextRun& run : segment.runs) {
             run.x += left;
-            growLine(*run.typeface);
-            mLine.runs.push_back(std::move(run));
+            grow(line, *run.typeface);
+            line.runs.push_back(std::move(run));
         }
     }
 
-    /// Takes that stretch of the line, or of a new line if it is in use.
+    /// Takes that stretch of the current line, or of the first line below where it is free.
     void claim(Extent wanted)
     {
         const auto overlaps = [&](Extent taken) { return taken.left < wanted.right && wanted.left < taken.right; };
-        if (std::ranges::any_of(mTaken, overlaps))
-            finishLine(*mLine.runs.back().typeface);
-        mTaken.push_back(wanted);
+        while (std::ranges::any_of(mRow[mCurrent].taken, overlaps))
+            moveDown();
+        mRow[mCurrent].taken.push_back(wanted);
     }
 
-    void growLine(const Typeface& typeface)
+    static void grow(TextLine& line, const Typeface& typeface)
     {
-        mLine.ascent = std::max(mLine.ascent, typeface.ascent());
-        mLine.height = std::max(mLine.height, typeface.height());
+        line.ascent = std::max(line.ascent, typeface.ascent());
+        line.height = std::max(line.height, typeface.height());
     }
 
-    /// An empty line is as tall as `typeface`.
-    void finishLine(const Typeface& typeface)
+    void moveDown()
     {
-        if (mLine.runs.empty()) {
-            growLine(typeface);
-            mLine.right = mBlock.room;
+        if (++mCurrent == mRow.size())
+            mRow.emplace_back();
+    }
+
+    /// Ends the row at a line end. An empty line is as tall as `typeface`.
+    void finishRow(const Typeface& typeface)
+    {
+        TextLine& first = mRow.front().line;
+        if (first.runs.empty()) {
+            grow(first, typeface);
+            first.right = mBlock.room;
         }
-        mBlock.lines.push_back(std::exchange(mLine, {}));
-        mTaken.clear();
+        for (RowLine& line : mRow)
+            mBlock.lines.push_back(std::move(line.line));
+        mRow.assign(1, {});
+        mCurrent = 0;
     }
+
+    /// Between a column and the next one of its row.
+    static constexpr double columnGap = 120;
+    /// Narrower than this, a column is not wrapped before the next one.
+    static constexpr double minimumColumn = 360;
 
     TextBlock mBlock;
-    TextLine mLine;
-    std::vector<Extent> mTaken;
+    std::vector<RowLine> mRow = std::vector<RowLine>(1);
+    size_t mCurrent = 0;
 };
 
 } // namespace

@@ -7,5 +7,6 @@
 ///
 /// Lines break after spaces and hyphens; a word wider than the line is cut where it no longer fits. No character is
 /// ever lost: indents that leave no room are ignored, and a column that would be printed over an earlier one moves
-/// down a line.
+/// down a line. A column wraps before the next column of its row, which starts in the row's first line, so that
+/// columns stand side by side; the next row starts below the longest.
 TextBlock breakLines(const std::vector<Span>& spans, double room);

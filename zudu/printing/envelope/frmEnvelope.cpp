@@ -165,8 +165,9 @@ QLayout* frmEnvelope::createAlignment()
 QWidget* frmEnvelope::createButtons()
 {
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* barCode = addButton(buttons, "Command1", "&Barcode Zipcode");
-    // Dormant: nothing prints a bar code yet.
+    // Dormant: nothing prints a bar code yet. Outside the box, which would show it again.
+    auto* barCode = named<QPushButton>("Command1", "&Barcode Zipcode");
+    barCode->setParent(this);
     barCode->hide();
     QPushButton* print = addButton(buttons, "Command5", "&Print");
     QPushButton* cancel = addButton(buttons, "Command2", "&Cancel", QDialogButtonBox::RejectRole);

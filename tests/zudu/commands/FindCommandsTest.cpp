@@ -1,0 +1,67 @@
+#include "zudu/commands/FindCommands.h"
+
+#include "ZuduComponents/records/CContact.h"
+#include "tests/support/FakeWorkspace.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
+#include "zudu/commands/Actions.h"
+#include "zudu/common/Globals.h"
+#include "zudu/search/Finder.h"
+#include "zudu/search/frmFind.h"
+
+#include <QMainWindow>
+
+namespace {
+
+class FindCommandsTest : public DatabaseTest {
+protected:
+    FindCommandsTest()
+    {
+        gobjSession = session;
+        new FindCommands(actions, workspace, finder);
+        workspace.shown = {ShownContent::Page::List, FT_CONTACTS};
+    }
+    ~FindCommandsTest() override { resetGlobals(); }
+
+    int addContact(const QString& last, const QString& first, const QString& company)
+    {
+        const auto contact = session->require(session->CreateContact());
+        contact->SetFolderID(folderID("Contacts"));
+        contact->SetLastName(last);
+        contact->SetFirstName(first);
+        contact->SetCompany(company);
+        session->require(contact->Save());
+        return contact->ID();
+    }
+
+    ScriptedPrompts prompts;
+    FakeWorkspace workspace;
+    QMainWindow window;
+    Actions actions{window};
+    Finder finder{workspace, nullptr};
+};
+
+TEST_F(FindCommandsTest, CallNotesAreLookedUpByNameOrElseByCompany)
+{
+    workspace.listed.current = addContact("Smith", "Anna", "Acme");
+    actions.run("mnuContactsFindCallNotes");
+    workspace.listed.current = addContact("", "", "Acme");
+    actions.run("mnuContactsFindCallNotes");
+    EXPECT_EQ(workspace.calls, QStringList({"findCallNotes Smith, Anna", "findCallNotes Acme"}));
+
+    workspace.listed.current = 0;
+    prompts.expect("Please select an item first.");
+    actions.run("mnuContactsFindCallNotes");
+}
+
+TEST_F(FindCommandsTest, FindItemOpensTheDialogAndFindNextWaitsForAHit)
+{
+    actions.run("mnuViewFindNext");
+    EXPECT_EQ(finder.dialog(), nullptr);
+    actions.run("mnuViewFind");
+    ASSERT_NE(finder.dialog(), nullptr);
+    EXPECT_TRUE(finder.dialog()->isVisible());
+    delete finder.dialog();
+}
+
+} // namespace

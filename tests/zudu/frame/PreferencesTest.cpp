@@ -1,0 +1,166 @@
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/Windows.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/ListLayouts.h"
+#include "zudu/common/Settings.h"
+#include "zudu/frame/preferences/frmOptions.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+namespace {
+
+class PreferencesTest : public DatabaseTest {
+protected:
+    PreferencesTest()
+    {
+        dialog.show();
+        child<QTabWidget>(dialog, "tbsOptions").setCurrentWidget(&child(dialog, "fraLists"));
+    }
+    ~PreferencesTest() override { resetGlobals(); }
+
+    /// Moves the chosen field at `row` of the shown item type back to the available ones.
+    void dropChosen(int row)
+    {
+        auto& chosen = child<QListWidget>(dialog, "lstSelectedFields");
+        chosen.setCurrentRow(row);
+        click(dialog, "cmdRight2Left");
+    }
+    int chosenCount() const { return child<QListWidget>(dialog, "lstSelectedFields").count(); }
+
+    ScriptedPrompts prompts;
+    /// The dialog loads the categories of the program's session as it is built.
+    const bool connected = (gobjSession = session, true);
+    frmOptions dialog{nullptr};
+};
+
+TEST_F(PreferencesTest, CancelKeepsTheColumnsOfEveryListAlsoAfterASwitchOfType)
+{
+    choose(dialog, "cmbItemType", "Notes");
+    dropChosen(0);
+    choose(dialog, "cmbItemType", "Tasks");
+    dropChosen(0);
+    click(dialog, "cmdCancel");
+    EXPECT_FALSE(setting::Fields4Lists[int(ListType::Notes)].exists());
+    EXPECT_FALSE(setting::Fields4Lists[int(ListType::Tasks)].exists());
+    EXPECT_EQ(listColumns(ListType::Notes).size(), 3);
+}
+
+TEST_F(PreferencesTest, ApplyKeepsWhatItTookAndCancelAfterwardsUndoesOnlyTheRest)
+{
+    choose(dialog, "cmbItemType", "Notes");
+    dropChosen(0);
+    click(dialog, "cmdApply");
+    dropChosen(0);
+    click(dialog, "cmdCancel");
+    EXPECT_EQ(setting::Fields4Lists[int(ListType::Notes)](), ";NOT_Text;CAT_Name;");
+}
+
+TEST_F(PreferencesTest, AListWithoutColumnsIsStoredAsSuchAndShownWithItsDefaultColumns)
+{
+    choose(dialog, "cmbItemType", "Notes");
+    while (chosenCount() > 0)
+        dropChosen(0);
+    click(dialog, "cmdOK");
+    EXPECT_EQ(setting::Fields4Lists[int(ListType::Notes)](), ";");
+    ASSERT_EQ(listColumns(ListType::Notes).size(), 3);
+    EXPECT_STREQ(listColumns(ListType::Notes).first()->column, "NOT_Title");
+}
+
+TEST_F(PreferencesTest, TheTwelveHourBoxOpensAsTheProgramShowsTimes)
+{
+    EXPECT_TRUE(setting::Planner12Hour());
+    EXPECT_TRUE(child<QCheckBox>(dialog, "chk12hour").isChecked());
+    click(dialog, "cmdOK");
+    EXPECT_TRUE(setting::Planner12Hour());
+}
+
+TEST_F(PreferencesTest, OkStoresEveryBoxUnderItsKey)
+{
+    // The keys as stored files have them, misspellings included.
+    const std::pair<const char*, const char*> texts[] = {
+        {"txtCustomField1", "CustomField1"},
+        {"txtCustomField2", "CustomField2"},
+        {"txtDefaultSalutation", "DefaultSalutation"},
+        {"txtDefaultCity", "DefaultCity"},
+        {"txtDefaultState", "DefaultState"},
+        {"txtDefaultZip", "DefaultZip"},
+        {"txtDefaultAreaCode", "DefaultAreCode"},
+        {"txtDefaultWorkCity", "DefaultWorkCity"},
+        {"txtDefaultWorkState", "DefaultWorkState"},
+        {"txtDefaultWorkZip", "DefaultWorkZip"},
+        {"txtDefaultWorkAreaCode", "DefaultWorkAreCode"},
+        {"txtTasksCustomField1", "TasksCustomField1"},
+        {"txtTasksCustomField2", "TasksCustomField2"},
+        {"txtDialingPrefix", "ModemDialPrefix"},
+        {"txtLongDistanceDialingPrefix", "ModemLongDistancePrefix"},
+        {"txtLocalAreaCode", "ModemLocalAreaCode"},
+        {"txtInitializationString", "ModemInitialization"},
+        {"txtDefaultDatabase", "DefaultDatabase"},
+    };
+    const std::pair<const char*, const char*> numbers[] = {
+        {"txtRefreshInterval", "RefreshInterval"},
+        {"txtListRefreshInterval", "ListRefreshInterval"},
+        {"txtMarginTop", "PrintTop"},
+        {"txtMarginBottom", "PrintBottom"},
+        {"txtMarginLeft", "PrintLeft"},
+        {"txtMarginRight", "PrintRight"},
+        {"txtFieldValueIndent", "PrintIndentForFieldValue"},
+    };
+    const std::pair<const char*, const char*> flags[] = {
+        {"chkCallerID", "CallerID"},
+        {"chk12hour", "Planner12Hour"},
+        {"chkPrintHeader", "PrintHeader"},
+        {"chkPrintFooter", "PrintFooter"},
+        {"chkUseIndentForFields", "PrintUseIndentForFieldValue"},
+        {"chkDeleteConfirmation", "DeleteConfirmation"},
+        {"chkShowInTaskBar", "ShowInTaskBar"},
+        {"chkStartMinimized", "StartMinimized"},
+        {"chkShowTodayAtStartup", "ShowTodayAtStart"},
+        {"chkConfirmReload", "Ask4DataReload"},
+        {"chkMoveCompletedTasks", "AutoMoveComplTasks"},
+    };
+    for (const auto& [box, key] : texts)
+        child<QLineEdit>(dialog, box).setText(QString(key) + " text");
+    for (int number = 1; const auto& [box, key] : numbers)
+        child<QLineEdit>(dialog, box).setText(QString::number(number++));
+    std::map<QString, bool> ticked;
+    for (const auto& [box, key] : flags) {
+        auto& check = child<QCheckBox>(dialog, box);
+        check.setChecked(!check.isChecked());
+        ticked[key] = check.isChecked();
+    }
+    click(dialog, "cmdOK");
+
+    for (const auto& [box, key] : texts)
+        EXPECT_EQ(SettingKey(key).text(), QString(key) + " text") << key;
+    for (int number = 1; const auto& [box, key] : numbers)
+        EXPECT_EQ(SettingKey(key).text(), QString::number(number++)) << key;
+    for (const auto& [box, key] : flags)
+        EXPECT_EQ(SettingKey(key).text(), ticked[key] ? "true" : "false") << key;
+}
+
+TEST_F(PreferencesTest, AMarginThatIsNoNumberStopsOkAndApplyWithItsMessage)
+{
+    child<QLineEdit>(dialog, "txtMarginBottom").setText("wide");
+    child<QLineEdit>(dialog, "txtMarginRight").setText("");
+    child<QLineEdit>(dialog, "txtCustomField1").setText("Mood");
+    prompts.expect("Invalid value for bottom margin on Printing tab");
+    click(dialog, "cmdApply");
+    prompts.expect("Invalid value for bottom margin on Printing tab");
+    click(dialog, "cmdOK");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(setting::CustomField1.exists());
+}
+
+TEST_F(PreferencesTest, AnIntervalOpensAsAWholeNumber)
+{
+    setting::RefreshInterval.setText("1.5");
+    const frmOptions reopened(nullptr);
+    EXPECT_EQ(child<QLineEdit>(reopened, "txtRefreshInterval").text(), "2");
+}
+
+} // namespace

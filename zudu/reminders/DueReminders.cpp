@@ -1,0 +1,40 @@
+#include "zudu/reminders/DueReminders.h"
+
+#include "ZuduComponents/records/ReminderItem.h"
+
+namespace {
+
+/// The moment to announce an occurrence at; the zero date for never.
+Date momentOf(const ReminderItem& item, ReminderKind kind, Date start)
+{
+    if (item.Reminder() < 0)
+        return kind == ReminderKind::Alarm ? start : Date();
+    return reminderMoment(start, item.Reminder());
+}
+
+} // namespace
+
+bool isDue(Date moment, Date now)
+{
+    return !moment.isZero() && moment < now && moment.startOfDay() == now.startOfDay();
+}
+
+Date reminderHorizon(Date now)
+{
+    return now.addMonths(REMINDER6MO / REMINDER1MO).startOfMonth().addMonths(1).addSeconds(-1);
+}
+
+std::vector<DueOccurrence> dueOccurrences(const ReminderItem& item, ReminderKind kind, Date now)
+{
+    if (item.StartDate().isZero() || (kind == ReminderKind::Event && item.Reminder() < 0))
+        return {};
+    const bool recurs = item.RecurrenceID() > 0;
+    const Series series(recurs ? item.Recurrence().rule() : RecurrenceRule(), item.StartDate());
+    // No lead time is negative, so nothing that starts before today can be announced today.
+    std::vector<DueOccurrence> due;
+    for (const Occurrence& occurrence : series.touching(now.startOfDay(), reminderHorizon(now))) {
+        if (isDue(momentOf(item, kind, occurrence.start), now))
+            due.push_back({occurrence.start, recurs && occurrence.start == item.StartDate()});
+    }
+    return due;
+}
