@@ -11,6 +11,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -36,6 +37,8 @@ struct ImportKind {
     std::vector<Destination<Item>> destinations;
     /// What follows from the destinations that a row has set.
     void (*complete)(Item&, const QSet<QString>& set) = nullptr;
+    /// Source fields whose dates are written month first, as our own export names them.
+    QStringList monthFirstFields = {};
 };
 
 QString textOf(const JetValue& value)
@@ -80,6 +83,19 @@ std::optional<Date> dateOf(const JetValue& value)
     throw Error(errorNumber::typeMismatch, QString("\"%1\" is not a date").arg(text));
 }
 
+/// "03/04/2024" as 4 March 2024, whatever the locale, as our export writes the dates of tasks; other texts as any date.
+std::optional<Date> monthFirstDateOf(const JetValue& value)
+{
+    static const QRegularExpression monthFirst(R"(^ *([0-9]{2})([^0-9])([0-9]{2})\2([0-9]{4}) *$)");
+    if (const QString* text = std::get_if<QString>(&value))
+        if (const QRegularExpressionMatch match = monthFirst.match(*text); match.hasMatch()) {
+            const QDate day(match.captured(4).toInt(), match.captured(1).toInt(), match.captured(3).toInt());
+            if (day.isValid())
+                return Date(day, QTime(0, 0));
+        }
+    return dateOf(value);
+}
+
 std::optional<int> numberOf(const JetValue& value)
 {
     if (const int* number = std::get_if<int>(&value))
@@ -96,7 +112,7 @@ std::optional<int> numberOf(const JetValue& value)
 
 /// False when the value leaves the property as it is: an empty text in a date or number field.
 template <typename Item>
-bool apply(Item& item, const Destination<Item>& destination, const JetValue& value, IDLookups& ids)
+bool apply(Item& item, const Destination<Item>& destination, const JetValue& value, bool monthFirst, IDLookups& ids)
 {
     const auto setText = [&](const QString& text) {
         (item.*std::get<void (Item::*)(const QString&)>(destination.set))(text);
@@ -108,7 +124,7 @@ bool apply(Item& item, const Destination<Item>& destination, const JetValue& val
         setText(textOf(value));
         return true;
     case Conversion::Date: {
-        const std::optional<Date> date = dateOf(value);
+        const std::optional<Date> date = monthFirst ? monthFirstDateOf(value) : dateOf(value);
         if (date)
             setDate(*date);
         return date.has_value();
@@ -135,12 +151,15 @@ void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, I
 {
     // The destinations that each field of the source feeds.
     std::vector<std::vector<const Destination<Item>*>> feeds(source.columns.size());
-    for (size_t column = 0; column < source.columns.size(); ++column)
+    std::vector<bool> monthFirst(source.columns.size());
+    for (size_t column = 0; column < source.columns.size(); ++column) {
+        monthFirst[column] = kind.monthFirstFields.contains(source.columns[column].name);
         for (const FieldPair& pair : map)
             if (pair.source == source.columns[column].name)
                 for (const Destination<Item>& destination : kind.destinations)
                     if (pair.destination == destination.name)
                         feeds[column].push_back(&destination);
+    }
 
     for (const JetRow& row : source.rows) {
         run.nextItem();
@@ -164,7 +183,7 @@ void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, I
                 continue;
             for (const Destination<Item>* destination : feeds[column]) {
                 try {
-                    if (apply(*item, *destination, row[column], ids) && kind.complete)
+                    if (apply(*item, *destination, row[column], monthFirst[column], ids) && kind.complete)
                         set.insert(destination->name);
                 } catch (const Error&) {
                     if (!kind.passesOverFailures)
@@ -242,7 +261,9 @@ const ImportKind<CTask> tasks{"task",
                                   {"Date Last Update", Conversion::Date, &CTask::SetDateLastUpdate},
                                   {"Custom Field 1", Conversion::Text, &CTask::SetCustomField1},
                                   {"Custom Field 2", Conversion::Text, &CTask::SetCustomField2},
-                              }};
+                              },
+                              nullptr,
+                              {"StartDate", "DueDate"}};
 
 const ImportKind<CNote> notes{"note",
                               &CSession::CreateNote,

@@ -7,7 +7,8 @@
 // not counted; so is a contact, task or note that holds nothing. An empty text in a date or number field counts as
 // null. A contact value that does not convert is passed over; for the other kinds it stops the import, and what was
 // saved before stays. An event with a start but no end ends at its start, or at the next midnight when the start has
-// no time of day.
+// no time of day. The fields "StartDate" and "DueDate" of a task file hold their dates month first, as our own export
+// writes them, in any locale.
 
 #include "ZuduComponents/session/FolderType.h"
 #include "ZuduIO/FieldMap.h"

@@ -8,6 +8,7 @@
 #include "tests/ZuduIO/ExchangeTest.h"
 #include "tests/support/Home.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -98,6 +99,40 @@ TEST_F(FieldMapImportTest, TasksWithoutDatesComeBackFromTheirExport)
     ASSERT_EQ(tasks.Count(), 2);
     EXPECT_EQ(tasks.ItemByIdx(2)->Name(), "No dates");
     EXPECT_EQ(tasks.ItemByIdx(2)->DueDate(), Date());
+}
+
+TEST_F(FieldMapImportTest, TaskDatesOfOurExportComeBackInADayFirstLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    auto task = session->require(session->CreateTask());
+    task->SetFolderID(folderID("Tasks"));
+    task->SetName("Dated");
+    task->SetStartDate(at("2024-03-02"));
+    task->SetDueDate(at("2024-03-04"));
+    ASSERT_TRUE(task->Save());
+    for (const auto& [exportFormat, importFormat] :
+         {std::pair{EXP_FORMAT_TEXT, IMP_TEXT}, std::pair{EXP_FORMAT_CSV, IMP_CSV}}) {
+        const QString path = homePath("tasks.out");
+        ASSERT_TRUE(exportFolder("Tasks", path, exportFormat));
+        const int target = addFolder(QString("Back %1").arg(exportFormat), FT_TASKS);
+        importInto(QString("Back %1").arg(exportFormat), path, importFormat,
+                   {{"Name", "Name"}, {"Start Date", "StartDate"}, {"Due Date", "DueDate"}});
+        CTasks back;
+        ASSERT_TRUE(session->LoadTasks4Folder(back, target));
+        ASSERT_EQ(back.Count(), 1);
+        EXPECT_EQ(back.ItemByIdx(1)->StartDate(), at("2024-03-02"));
+        EXPECT_EQ(back.ItemByIdx(1)->DueDate(), at("2024-03-04"));
+    }
+
+    // Other fields keep the locale's order.
+    const int other = addFolder("Other", FT_TASKS);
+    importInto("Other", file("Name,Due\r\nSpreadsheet,03/04/2024\r\n"), IMP_CSV,
+               {{"Name", "Name"}, {"Due Date", "Due"}});
+    CTasks tasks;
+    ASSERT_TRUE(session->LoadTasks4Folder(tasks, other));
+    ASSERT_EQ(tasks.Count(), 1);
+    EXPECT_EQ(tasks.ItemByIdx(1)->DueDate(), at("2024-04-03"));
 }
 
 TEST_F(FieldMapImportTest, AFieldFeedsEveryDestinationPairedWithIt)
