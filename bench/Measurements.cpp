@@ -8,6 +8,7 @@
 #include "bench/ContactListPrintout.h"
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
+#include "bench/Exchange.h"
 #include "bench/StartWindow.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
@@ -124,6 +125,11 @@ const Work works[] = {
     {"A reminder tick with nothing due", 1, tickingWithNothingDue(false), true},
     {"A reminder tick with nothing due, the first after a write to the file", 1, tickingWithNothingDue(true), true},
     {"Today page", 3, fillTodayPage},
+    {"Export all contacts, any file format: text", 12, exportingAllContacts(EXP_FORMAT_TEXT), true},
+    {"Export all contacts, any file format: CSV", 12, exportingAllContacts(EXP_FORMAT_CSV), true},
+    {"Export all contacts, any file format: HTML", 12, exportingAllContacts(EXP_FORMAT_HTML), true},
+    {"Export all contacts, any file format: XML", 12, exportingAllContacts(EXP_FORMAT_XML), true},
+    {"Import 20,000 contacts from CSV", 60, importingContactsFromCsv(), true},
 };
 
 const char* const startingUp = "From the end of the splash to a usable window with the Today page (remembered login)";

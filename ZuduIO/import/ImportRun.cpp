@@ -49,16 +49,15 @@ bool ImportRun::save(ItemRecord& item, const char* noun)
         ++mBatchTally.handled;
         return true;
     }
-    countFailure();
-    mBatchTally.errorLines +=
-        QString("Error importing %1 %2: %3\r\n").arg(noun, item.displayName(), mSession.GetEntireErrorDesc());
+    countFailure(noun, item.displayName());
     return false;
 }
 
-void ImportRun::countFailure()
+void ImportRun::countFailure(const char* noun, const QString& name)
 {
     ++mBatchTally.handled;
     ++mBatchTally.failed;
+    mBatchTally.errorLines += QString("Error importing %1 %2: %3\r\n").arg(noun, name, mSession.GetEntireErrorDesc());
 }
 
 void ImportRun::commitBatch()

@@ -34,10 +34,11 @@ public:
 
     /// To be called before each item is read or created.
     void nextItem();
-    /// A failure is counted, and gets the line "Error importing `noun` name: reason".
+    /// A failure is counted, and gets the line of countFailure.
     bool save(ItemRecord& item, const char* noun);
-    /// For an item that could not even be created.
-    void countFailure();
+    /// Counts an item that failed, such as one that the session would not create, with the line "Error importing
+    /// `noun` `name`: " and the session's last error.
+    void countFailure(const char* noun, const QString& name = {});
 
 private:
     void commitBatch();

@@ -59,7 +59,7 @@ void importContact(ImportRun& run, const QByteArray& record)
 
     const std::shared_ptr<CContact> contact = run.session().CreateContact();
     if (!contact)
-        return run.countFailure();
+        return run.countFailure("contact", textOf(record, lastNameField));
     for (const ContactField& field : contactFields)
         (*contact.*field.set)(textOf(record, field));
     if (!contact->IsEmpty())

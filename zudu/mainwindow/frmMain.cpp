@@ -8,6 +8,7 @@
 #include "zudu/commands/AdministrationCommands.h"
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/commands/DatabaseCommands.h"
+#include "zudu/commands/ExchangeCommands.h"
 #include "zudu/commands/FindCommands.h"
 #include "zudu/commands/FolderCommands.h"
 #include "zudu/commands/HelpCommands.h"
@@ -146,6 +147,7 @@ void frmMain::addTodayPage()
 void frmMain::addCommands()
 {
     new DatabaseCommands(*mActions, *this);
+    new ExchangeCommands(*mActions, *this);
     new FolderCommands(*mActions, *this, *mTree);
     new ItemCommands(*mActions, *this);
     new ContactCommands(*mActions, *this);

@@ -1,0 +1,283 @@
+#include "ZuduIO/CZuduIO.h"
+
+#include "ZuduComponents/records/CAlarm.h"
+#include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CNote.h"
+#include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/session/CCategory.h"
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CSession.h"
+#include "ZuduIO/export/ExportWriter.h"
+#include "ZuduIO/import/FieldMapImport.h"
+#include "ZuduIO/import/ImportRun.h"
+#include "platform/base/Files.h"
+#include "platform/base/Numbers.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QIODevice>
+
+namespace {
+
+/// Often enough for the windows to follow, seldom enough to cost nothing.
+constexpr int paintMilliseconds = 25;
+
+/// Lets the windows paint when it is time, and once at the start.
+class Painting {
+public:
+    void now()
+    {
+        if (!mLast.isValid() || mLast.hasExpired(paintMilliseconds)) {
+            QCoreApplication::processEvents();
+            mLast.start();
+        }
+    }
+
+private:
+    QElapsedTimer mLast;
+};
+
+/// The formats that makeExportWriter knows.
+bool writesRows(EXPORT_FILE_FORMAT format)
+{
+    return format == EXP_FORMAT_TEXT || format == EXP_FORMAT_CSV || format == EXP_FORMAT_HTML ||
+           format == EXP_FORMAT_XML;
+}
+
+QString writerSuffix(EXPORT_FILE_FORMAT format)
+{
+    switch (format) {
+    case EXP_FORMAT_CSV:
+        return "CSV";
+    case EXP_FORMAT_HTML:
+        return "HTML";
+    case EXP_FORMAT_XML:
+        return "XML";
+    default:
+        return "Text";
+    }
+}
+
+/// The Access and previous-version sources, and Outlook, are not read here yet.
+Error unreadable(IMPORT_FILE_FORMAT format)
+{
+    return {errorNumber::invalidArgument, QString("Sources of the format %1 cannot be read").arg(format)};
+}
+
+} // namespace
+
+/// The object's lookups, as the export columns and the field-map import ask for them.
+class CZuduIO::Lookups final : public NameLookups, public IDLookups {
+public:
+    explicit Lookups(CZuduIO& io) : mIO(io) {}
+
+    QString GetCategoryName(int id) override { return mIO.GetCategoryName(id); }
+    QString GetStatusName(int id) override { return mIO.GetStatusName(id); }
+    QString GetContactName(int id) override { return mIO.GetContactName(id); }
+    int GetCategoryID(const QString& name) override { return mIO.GetCategoryID(name); }
+    int GetStatusID(const QString& text) override { return mIO.GetStatusID(text); }
+
+private:
+    CZuduIO& mIO;
+};
+
+CZuduIO::CZuduIO() = default;
+CZuduIO::~CZuduIO() = default;
+
+void CZuduIO::AddFieldMap(const QString& destination, const QString& source)
+{
+    if (mFieldMap.size() >= size_t(fieldMapCapacity))
+        throw Error(errorNumber::outOfRange, QString("A field map holds no more than %1 pairs").arg(fieldMapCapacity));
+    mFieldMap.push_back({destination, source});
+}
+
+bool CZuduIO::Connect2Session(std::shared_ptr<CSession> session)
+{
+    return trap("Connect2Session", [&] {
+        if (!session)
+            throw Error(errorNumber::noObject, "There is no data session");
+        mSession = std::move(session);
+    });
+}
+
+CSession& CZuduIO::session() const
+{
+    if (!mSession)
+        throw Error(errorNumber::noObject, "There is no data session");
+    return *mSession;
+}
+
+bool CZuduIO::ExportFolder2File(const CFolder& folder, const QString& fileName, EXPORT_FILE_FORMAT format,
+                                IMPORTEXPORT_OUTLOOK_MODE /*mode*/)
+{
+    return attempt("ExportFolder2File", [&] {
+        switch (folder.ItemsType()) {
+        case FT_CONTACTS:
+            return exportItems(folder, fileName, format, &CSession::LoadContacts4Folder,
+                               &CSession::LoadContactsWithCriteria);
+        case FT_TASKS:
+            return exportItems(folder, fileName, format, &CSession::LoadTasks4Folder, &CSession::LoadTasksWithCriteria);
+        case FT_Notes:
+            return exportItems(folder, fileName, format, &CSession::LoadNotes4Folder, &CSession::LoadNotesWithCriteria);
+        case FT_EVENTS:
+            return exportItems(folder, fileName, format, &CSession::LoadEvents4Folder,
+                               &CSession::LoadEventsWithCriteria);
+        case FT_ALARMS:
+            return exportItems(folder, fileName, format, &CSession::LoadAlarms4Folder,
+                               &CSession::LoadAlarmsWithCriteria);
+        }
+        return false;
+    });
+}
+
+template <typename Item>
+bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT_FILE_FORMAT format,
+                          bool (CSession::*loadFolder)(KeyedCollection<Item>&, int),
+                          bool (CSession::*loadAll)(KeyedCollection<Item>&, const QString&, const Values&))
+{
+    CSession& data = session();
+    KeyedCollection<Item> items;
+    const bool everyFolder = folder.ID() == 0 || folder.IsAllTasksFolder() || folder.IsAllEventsFolder();
+    if (!(everyFolder ? (data.*loadAll)(items, {}, {}) : (data.*loadFolder)(items, folder.ID()))) {
+        record(data.GetErrorProcedure(), Error(data.GetErrorCode(), "CSession->" + data.GetErrorDescription()));
+        return false;
+    }
+    const ExportKind& kind = exportKind(folder.ItemsType());
+    if (!writesRows(format))
+        return false;
+
+    const ExportStyle style = exportStyle(format);
+    Lookups names(*this);
+    return trap("Export" + kind.plural + "2" + writerSuffix(format), [&] {
+        replaceFile(fileName, [&](QIODevice& device) {
+            const std::unique_ptr<ExportWriter> writer = makeExportWriter(format, device);
+            QStringList headers;
+            for (const ExportColumn& column : kind.columns)
+                headers += columnHeader(kind, column, style);
+            writer->begin(kind, headers);
+            Painting painting;
+            std::vector<ExportValue> values(kind.columns.size());
+            int position = 0;
+            for (const std::shared_ptr<Item>& item : items) {
+                painting.now();
+                mExportCompletionPercent = roundToInt(position++ * 100.0 / items.Count());
+                for (size_t i = 0; i < kind.columns.size(); ++i)
+                    values[i] = formatCell(kind.columns[i].value(*item, names), kind.columns[i], style);
+                writer->row(values);
+            }
+            writer->end();
+        });
+    });
+}
+
+bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format,
+                                IMPORTEXPORT_OUTLOOK_MODE /*mode*/)
+{
+    ClearError();
+    return importSource(folder, fileName, format);
+}
+
+QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMAT format)
+{
+    if (format != IMP_TEXT && format != IMP_CSV)
+        throw unreadable(format);
+    return delimitedFieldNames(fileName, format == IMP_TEXT ? '\t' : ',');
+}
+
+bool CZuduIO::importSource(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format)
+{
+    if (format != IMP_TEXT && format != IMP_CSV) {
+        record("OpenSourceRecordset", unreadable(format));
+        return false;
+    }
+    Painting painting;
+    SourceTable source;
+    const bool opened = trap("TXTRsInitialize", [&] {
+        source = readDelimitedText(fileName, format == IMP_TEXT ? '\t' : ',', [&] { painting.now(); });
+    });
+    if (!opened)
+        return false;
+
+    const FolderType type = folder.ItemsType();
+    const QString importer = fieldMapImporterName(type);
+    if (importer.isEmpty())
+        return true;
+    ImportTally tally;
+    const bool imported = trap(importer, [&] {
+        ImportRun run(session(), folder.ID(), tally);
+        Lookups ids(*this);
+        run.perform(importer, [&] { importRows(run, type, source, mFieldMap, ids); });
+    });
+    mImportedItemsNo += tally.handled;
+    mErrorsItemsNo += tally.failed;
+    mImportError += tally.errorLines;
+    return imported;
+}
+
+const CCategories* CZuduIO::categories()
+{
+    if (!mCategories) {
+        mCategories.emplace();
+        mCategoriesFilled = mSession && mSession->LoadCategoriesWithCriteria(*mCategories);
+    }
+    return mCategoriesFilled ? &*mCategories : nullptr;
+}
+
+const CTags* CZuduIO::statuses()
+{
+    if (!mStatuses) {
+        mStatuses.emplace();
+        mStatusesFilled = mSession && mSession->LoadTaskStatusList(*mStatuses);
+    }
+    return mStatusesFilled ? &*mStatuses : nullptr;
+}
+
+int CZuduIO::GetCategoryID(const QString& name)
+{
+    if (const CCategories* list = categories())
+        for (const std::shared_ptr<CCategory>& category : *list)
+            if (category->Name() == name)
+                return category->ID();
+    return -1;
+}
+
+int CZuduIO::GetStatusID(const QString& text)
+{
+    if (const CTags* list = statuses())
+        for (const std::shared_ptr<CTag>& status : *list)
+            if (status->Text == text)
+                return status->ID;
+    return -1;
+}
+
+QString CZuduIO::GetCategoryName(int id)
+{
+    if (id < 0)
+        return {};
+    const CCategories* list = categories();
+    const std::shared_ptr<CCategory> category = list ? list->find(id) : nullptr;
+    return category ? category->Name() : QString();
+}
+
+QString CZuduIO::GetStatusName(int id)
+{
+    if (id <= 0)
+        return {};
+    const CTags* list = statuses();
+    const std::shared_ptr<CTag> status = list ? list->find(id) : nullptr;
+    return status ? status->Text : QString();
+}
+
+QString CZuduIO::GetContactName(int id)
+{
+    if (id < 1 || !mSession)
+        return {};
+    const std::shared_ptr<CContact> contact = mSession->GetContact(id);
+    return contact ? contact->FullName() : QString();
+}
+
+Date CZuduIO::IsValidDate(Date date)
+{
+    return date >= Date::of(1800, 1, 1) && date <= Date::of(3000, 1, 1) ? date : Date();
+}

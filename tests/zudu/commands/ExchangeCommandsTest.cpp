@@ -1,0 +1,165 @@
+#include "zudu/commands/ExchangeCommands.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "platform/base/Files.h"
+#include "tests/support/FakeWorkspace.h"
+#include "tests/support/Home.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/Windows.h"
+#include "zudu/commands/Actions.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Settings.h"
+#include "zudu/editors/FolderView.h"
+#include "zudu/mainwindow/frmMain.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QTreeWidget>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ExchangeCommandsTest : public DatabaseTest {
+protected:
+    ExchangeCommandsTest()
+    {
+        gobjSession = session;
+        new ExchangeCommands(actions, workspace);
+        window.show();
+    }
+
+    ~ExchangeCommandsTest() override
+    {
+        QApplication::closeAllWindows();
+        settle();
+        gobjSession.reset();
+    }
+
+    static ExpectedDialog picking(int destination)
+    {
+        return ExpectedDialog("frmFolderMove", [destination](QWidget& box) {
+            auto& picker = child<FolderView>(box, "tvFolders");
+            ASSERT_TRUE(picker.LoadFolderInTreeView(destination));
+            picker.setCurrentItem(picker.node(destination));
+            click(box, "cmdOK");
+        });
+    }
+
+    ScriptedPrompts prompts;
+    FakeWorkspace workspace;
+    QMainWindow window;
+    Actions actions{window};
+};
+
+TEST_F(ExchangeCommandsTest, ExportOpensTheDialogForTheSelectedFolder)
+{
+    workspace.folderID = 0;
+    actions.run("mnuFileExport");
+    workspace.folderID = folderID("Phone Calls Notes");
+    QString shown;
+    const ExpectedDialog dialog("frmExport", [&](QWidget& box) {
+        shown = child<QLineEdit>(box, "txtFolderName").text();
+        click(box, "cmdCancel");
+    });
+    actions.run("mnuFileExport");
+    EXPECT_EQ(shown, "Phone Calls Notes");
+}
+
+TEST_F(ExchangeCommandsTest, AfterAnImportTheDestinationIsSelectedAndShown)
+{
+    const int ideas = addFolder("Ideas", FT_Notes, folderID("Notes"));
+    const QString path = homePath("in.csv");
+    writeTextFile(path, "Title\r\nOne\r\n");
+    workspace.folderID = folderID("Contacts");
+    {
+        const ExpectedDialog picker = picking(ideas);
+        const ExpectedDialog dialog("frmImport", [&](QWidget& box) { click(box, "cmdCancel"); });
+        actions.run("mnuFileImport");
+    }
+    EXPECT_THAT(workspace.calls, IsEmpty());
+
+    const ExpectedDialog picker = picking(ideas);
+    const ExpectedDialog dialog("frmImport", [&](QWidget& box) {
+        prompts.answerFile(path);
+        click(box, "cmdBrowse");
+        auto& destinations = child<QTreeWidget>(box, "lvDestination");
+        destinations.setCurrentItem(destinations.topLevelItem(1));
+        child<QListWidget>(box, "lstSourceFields").setCurrentRow(0);
+        click(box, "cmdMove");
+        prompts.expect("Succesfully imported 1 items.");
+        click(box, "cmdOK");
+    });
+    actions.run("mnuFileImport");
+    EXPECT_THAT(workspace.calls, ElementsAre(QString("GoToFolder %1").arg(ideas)));
+    EXPECT_EQ(rowCount(QString("Notes WHERE NOT_FolderID = %1").arg(ideas)), 1);
+}
+
+TEST_F(ExchangeCommandsTest, FoldersThatGatherAllTakeNoImport)
+{
+    const ExpectedDialog picker = picking(folderID("All Events"));
+    prompts.expect("Cannot import data in this folder!");
+    actions.run("mnuFileImport");
+    EXPECT_THAT(workspace.calls, IsEmpty());
+}
+
+TEST(ExchangeCommandsInTheWindow, TheImportedFolderIsSelectedWhereverItLies)
+{
+    setting::StartupTips.set(false);
+    setting::AskExit.set(false);
+    ScriptedPrompts prompts;
+    std::optional<ExpectedDialog> login(std::in_place, "frmLogin", [](QWidget& box) { click(box, "cmdOK"); });
+    auto window = std::make_unique<frmMain>();
+    window->show();
+    settle();
+    login.reset();
+
+    // A folder two levels down, whose node the tree has not loaded yet.
+    const auto addFolder = [](const QString& name, int parent) {
+        const auto folder = gobjSession->CreateFolder();
+        folder->SetName(name);
+        folder->SetItemsType(FT_Notes);
+        folder->SetParentID(parent);
+        EXPECT_TRUE(folder->Save());
+        return folder->ID();
+    };
+    const int notes = gobjSession->GetFolderID4PhoneCallNotes();
+    const int deep = addFolder("Deep", addFolder("Middle", gobjSession->GetFolder(notes)->ParentID()));
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    window->GoToFolder(contacts);
+
+    const QString path = homePath("in.csv");
+    writeTextFile(path, "Title\r\nOne\r\n");
+    const ExpectedDialog picker("frmFolderMove", [deep](QWidget& box) {
+        auto& folders = child<FolderView>(box, "tvFolders");
+        ASSERT_TRUE(folders.LoadFolderInTreeView(deep));
+        folders.setCurrentItem(folders.node(deep));
+        click(box, "cmdOK");
+    });
+    const ExpectedDialog dialog("frmImport", [&](QWidget& box) {
+        prompts.answerFile(path);
+        click(box, "cmdBrowse");
+        auto& destinations = child<QTreeWidget>(box, "lvDestination");
+        destinations.setCurrentItem(destinations.topLevelItem(1));
+        child<QListWidget>(box, "lstSourceFields").setCurrentRow(0);
+        click(box, "cmdMove");
+        prompts.expect("Succesfully imported 1 items.");
+        click(box, "cmdOK");
+    });
+    child<QAction>(*window, "mnuFileImport").trigger();
+    settle();
+
+    EXPECT_EQ(window->selectedFolderID(), deep);
+    EXPECT_TRUE(window->shownContent().isListOf(FT_Notes));
+    EXPECT_EQ(window->listedItems().all.size(), 1);
+    window->close();
+    window.reset();
+    QApplication::closeAllWindows();
+    settle();
+    resetGlobals();
+}
+
+} // namespace

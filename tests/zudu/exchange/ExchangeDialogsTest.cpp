@@ -1,0 +1,255 @@
+#include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/CNote.h"
+#include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/session/CFolder.h"
+#include "platform/base/Files.h"
+#include "tests/support/Home.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/Windows.h"
+#include "zudu/common/Globals.h"
+#include "zudu/exchange/frmExport.h"
+#include "zudu/exchange/frmImport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using testing::ElementsAre;
+
+QStringList entriesOf(const QComboBox& box)
+{
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i)
+        entries += box.itemText(i);
+    return entries;
+}
+
+class ExchangeDialogsTest : public DatabaseTest {
+protected:
+    ExchangeDialogsTest() { gobjSession = session; }
+    ~ExchangeDialogsTest() override
+    {
+        QApplication::closeAllWindows();
+        settle();
+        gobjSession.reset();
+    }
+
+    std::shared_ptr<CFolder> folder(const QString& name) const { return session->GetFolder(folderID(name)); }
+
+    /// Tries to close or start the dialog again in every way while it works, and tells whether it stayed.
+    static void tryClosingWhileRunning(QDialog& dialog, const QString& start, bool& stayed)
+    {
+        QTimer::singleShot(0, &dialog, [&dialog, start, &stayed] {
+            dialog.reject();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            dialog.close();
+            child<QPushButton>(dialog, start).click();
+            stayed = dialog.isVisible() && dialog.result() == QDialog::Rejected;
+        });
+    }
+
+    ScriptedPrompts prompts;
+};
+
+class ExportDialogTest : public ExchangeDialogsTest {
+protected:
+    void exportTo(frmExport& dialog, const QString& format, const QString& path) const
+    {
+        choose(dialog, "cmbFormats", format);
+        typeInto(dialog, "txtFilePath", path);
+        click(dialog, "cmdExport");
+    }
+};
+
+TEST_F(ExportDialogTest, OffersTheFormatsAndWaitsForOne)
+{
+    frmExport dialog(nullptr, folder("Alarms"));
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Export");
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtFolderName").text(), "Alarms");
+    EXPECT_THAT(
+        entriesOf(child<QComboBox>(dialog, "cmbFormats")),
+        ElementsAre("Comma separated values (*.csv)", "HTML (*.html,*.htm)", "Text File (.txt)", "XML Files (.xml)"));
+    EXPECT_FALSE(child<QPushButton>(dialog, "cmdExport").isEnabled());
+    EXPECT_FALSE(child<QComboBox>(dialog, "cmbMode").isEnabled());
+    choose(dialog, "cmbFormats", "XML Files (.xml)");
+    EXPECT_TRUE(child<QPushButton>(dialog, "cmdExport").isEnabled());
+
+    typeInto(dialog, "txtFilePath", "/somewhere/alarms");
+    prompts.answerFile(std::nullopt);
+    click(dialog, "cmdBrowse");
+    EXPECT_EQ(prompts.lastFileRequest().start, "/somewhere/alarms");
+    EXPECT_EQ(prompts.lastFileRequest().defaultSuffix, "xml");
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtFilePath").text(), "/somewhere/alarms");
+}
+
+TEST_F(ExportDialogTest, ASuccessfulExportClosesWithoutAWord)
+{
+    addNote("Hello");
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    exportTo(dialog, "Text File (.txt)", "  " + homePath("notes.txt") + " ");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(readTextFile(homePath("notes.txt")).contains("Hello"));
+}
+
+TEST_F(ExportDialogTest, AFailureIsShownAndEachRunFollowsTheAllFoldersBox)
+{
+    addNote("In Notes");
+    auto other = session->require(session->CreateNote());
+    other->SetFolderID(addFolder("Ideas", FT_Notes));
+    other->SetTitle("In Ideas");
+    ASSERT_TRUE(other->Save());
+
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    child<QCheckBox>(dialog, "chkAllFolders").setChecked(true);
+    prompts.expect("Failed to export folder!\r\n[ExportNotes2CSV] Error: ");
+    exportTo(dialog, "Comma separated values (*.csv)", homePath("missing/notes.csv"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(child<QPushButton>(dialog, "cmdExport").isEnabled());
+    EXPECT_EQ(prompts.shown().back().title, "Export");
+
+    child<QCheckBox>(dialog, "chkAllFolders").setChecked(false);
+    typeInto(dialog, "txtFilePath", homePath("notes.csv"));
+    click(dialog, "cmdExport");
+    const QString exported = readTextFile(homePath("notes.csv"));
+    EXPECT_TRUE(exported.contains("In Notes"));
+    EXPECT_FALSE(exported.contains("In Ideas"));
+}
+
+TEST_F(ExportDialogTest, NothingClosesTheDialogWhileItExports)
+{
+    addNote("Hello");
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    bool stayed = false;
+    tryClosingWhileRunning(dialog, "cmdExport", stayed);
+    exportTo(dialog, "HTML (*.html,*.htm)", homePath("notes.htm"));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+class ImportDialogTest : public ExchangeDialogsTest {
+protected:
+    static QString file(const QString& content)
+    {
+        const QString path = homePath("in.csv");
+        writeTextFile(path, content);
+        return path;
+    }
+
+    void browse(frmImport& dialog, const QString& path)
+    {
+        choose(dialog, "cmbSourceType", "Comma separated files (*.csv)");
+        prompts.answerFile(path);
+        click(dialog, "cmdBrowse");
+    }
+
+    static void pair(frmImport& dialog, const QString& destination, const QString& source)
+    {
+        auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
+        destinations.setCurrentItem(destinations.findItems(destination, Qt::MatchExactly).value(0));
+        auto& sources = child<QListWidget>(dialog, "lstSourceFields");
+        sources.setCurrentItem(sources.findItems(source, Qt::MatchExactly).value(0));
+        click(dialog, "cmdMove");
+    }
+
+    static QStringList sourcesOf(const frmImport& dialog)
+    {
+        QStringList names;
+        for (const QListWidgetItem* item :
+             child<QListWidget>(dialog, "lstSourceFields").findItems("*", Qt::MatchWildcard))
+            names += item->text();
+        return names;
+    }
+};
+
+TEST_F(ImportDialogTest, OffersTheSourcesAndDestinationsOfTheKind)
+{
+    frmImport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Importing notes into folder Notes");
+    EXPECT_THAT(entriesOf(child<QComboBox>(dialog, "cmbSourceType")),
+                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)"));
+    auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
+    ASSERT_EQ(destinations.topLevelItemCount(), 4);
+    EXPECT_EQ(destinations.topLevelItem(2)->text(0), "Category");
+    EXPECT_EQ(child<QTreeWidget>(frmImport(nullptr, folder("Tasks")), "lvDestination").topLevelItemCount(), 13);
+    EXPECT_FALSE(dialog.blnAction());
+}
+
+TEST_F(ImportDialogTest, ListsTheFieldsAsTheImportNamesThem)
+{
+    frmImport dialog(nullptr, folder("Contacts"));
+    dialog.show();
+    browse(dialog, file("\"Name\",,Phone,Phone\r\nAnn,x,1,2\r\n"));
+    EXPECT_THAT(sourcesOf(dialog), ElementsAre("Name", "_Empty0", "Phone", "Phone3"));
+    pair(dialog, "Mobile Phone", "Phone3");
+    EXPECT_EQ(child<QTreeWidget>(dialog, "lvDestination").findItems("Mobile Phone", Qt::MatchExactly)[0]->text(1),
+              "Phone3");
+
+    browse(dialog, file("Other\r\n"));
+    EXPECT_THAT(sourcesOf(dialog), ElementsAre("Other"));
+    EXPECT_TRUE(child<QTreeWidget>(dialog, "lvDestination").findItems("Phone3", Qt::MatchExactly, 1).isEmpty());
+
+    prompts.expect("[InsertSourceFieldsInList] Error:321-The file is empty");
+    browse(dialog, file(""));
+}
+
+TEST_F(ImportDialogTest, ImportsThePairsAndReports)
+{
+    frmImport dialog(nullptr, folder("Contacts"));
+    dialog.show();
+    browse(dialog, file("Name,Phone\r\nAnn,1\r\nBo,2\r\n"));
+    pair(dialog, "Last Name", "Name");
+    pair(dialog, "Phone", "Phone");
+    pair(dialog, "Work Phone", "Phone");
+    bool stayed = false;
+    tryClosingWhileRunning(dialog, "cmdOK", stayed);
+    prompts.expect("Succesfully imported 2 items. Errors on importing 0 items.");
+    click(dialog, "cmdOK");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.blnAction());
+    EXPECT_EQ(prompts.shown().back().title, "Import report");
+    EXPECT_THAT(rowsOf("SELECT CNT_LastName, CNT_Phone, CNT_WorkPhone FROM Contacts"),
+                ElementsAre("Ann|1|1", "Bo|2|2"));
+}
+
+TEST_F(ImportDialogTest, ReportsFailedItemsAndStops)
+{
+    frmImport dialog(nullptr, folder("Tasks"));
+    dialog.show();
+    browse(dialog, file("Name,Priority,Due\r\nfine,High,3/1/2024\r\ntoo long," + QString(300, 'x') +
+                        ",3/2/2024\r\nbad,Low,soon\r\n"));
+    pair(dialog, "Name", "Name");
+    pair(dialog, "Priority", "Priority");
+    pair(dialog, "Due Date", "Due");
+    prompts.expect("Some errors occured during import. Imported 1 items.");
+    prompts.expect("[ImportTasksFromRecordset] Error: 13 - \"soon\" is not a date");
+    click(dialog, "cmdOK");
+    EXPECT_TRUE(dialog.blnAction());
+    EXPECT_EQ(rowCount("Tasks"), 1);
+}
+
+TEST_F(ImportDialogTest, ShowsTheErrorsOfItemsThatFailed)
+{
+    frmImport dialog(nullptr, folder("Tasks"));
+    dialog.show();
+    browse(dialog, file("Name,Priority\r\nfine,High\r\ntoo long," + QString(300, 'x') + "\r\n"));
+    pair(dialog, "Name", "Name");
+    pair(dialog, "Priority", "Priority");
+    prompts.expect("Succesfully imported 1 items. Errors on importing 1 items.");
+    prompts.expect("Error importing task too long: ");
+    click(dialog, "cmdOK");
+    EXPECT_EQ(prompts.shown().back().title, "The error message is");
+}
+
+} // namespace

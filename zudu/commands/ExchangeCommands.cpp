@@ -1,0 +1,51 @@
+#include "zudu/commands/ExchangeCommands.h"
+
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CSession.h"
+#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Widgets.h"
+#include "zudu/editors/frmFolderMove.h"
+#include "zudu/exchange/frmExport.h"
+#include "zudu/exchange/frmImport.h"
+
+ExchangeCommands::ExchangeCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
+{
+    bind("mnuFileExport", &ExchangeCommands::mnuFileExport_Click);
+    bind("mnuFileImport", &ExchangeCommands::mnuFileImport_Click);
+}
+
+void ExchangeCommands::mnuFileExport_Click()
+{
+    const int folderID = workspace().selectedFolderID();
+    if (folderID <= 0)
+        return;
+    std::shared_ptr<CFolder> folder;
+    {
+        const BusyPointer busy;
+        folder = gobjSession->GetFolder(folderID);
+    }
+    if (!folder)
+        return;
+    frmExport dialog(mainWindow(), std::move(folder));
+    dialog.exec();
+}
+
+void ExchangeCommands::mnuFileImport_Click()
+{
+    const std::optional<int> folderID = frmFolderMove(mainWindow()).choose();
+    if (!folderID || *folderID <= 0)
+        return;
+    const std::shared_ptr<CFolder> folder = gobjSession->GetFolder(*folderID);
+    if (!folder) {
+        if (const QString error = gobjSession->GetEntireErrorDesc(); !error.isEmpty())
+            ShowErrorMessage(mainWindow(), error, "Error");
+        return;
+    }
+    if (folder->IsAllEventsFolder() || folder->IsAllTasksFolder())
+        return ShowErrorMessage(mainWindow(), "Cannot import data in this folder!", "Error");
+    frmImport dialog(mainWindow(), folder);
+    dialog.exec();
+    if (dialog.blnAction())
+        workspace().GoToFolder(*folderID);
+}
