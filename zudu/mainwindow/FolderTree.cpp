@@ -68,11 +68,13 @@ FolderTree::FolderTree(Actions& actions, QWidget* parent) : FolderView(parent), 
         this));
 }
 
-void FolderTree::LoadFolderTree(FolderType lastType)
+void FolderTree::LoadFolderTree(std::optional<FolderType> lastType)
 {
     guarded(this, "LoadFolderTree", [&] {
         reload();
-        if (const QList<int> folders = topLevelFolders(lastType); !folders.isEmpty())
+        if (!lastType)
+            return;
+        if (const QList<int> folders = topLevelFolders(*lastType); !folders.isEmpty())
             showFolder(folders.last());
     });
 }

@@ -3,6 +3,8 @@
 #include "ZuduComponents/session/FolderType.h"
 #include "zudu/editors/FolderView.h"
 
+#include <optional>
+
 class Actions;
 class CFolder;
 struct ItemKind;
@@ -17,8 +19,8 @@ public:
     /// `actions` supplies Delete Folder and the pop-up menu, which composes itself for the shown folder.
     explicit FolderTree(Actions& actions, QWidget* parent = nullptr);
 
-    /// Builds the tree anew, then selects and shows the top-level folder of that type.
-    void LoadFolderTree(FolderType lastType);
+    /// Builds the tree anew, then selects and shows the top-level folder of that type; with none, shows nothing.
+    void LoadFolderTree(std::optional<FolderType> lastType);
 
     /// Selects and expands a node without showing its folder, loading its ancestors first. False when it is gone.
     bool selectFolder(int folderID);

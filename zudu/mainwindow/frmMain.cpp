@@ -187,10 +187,15 @@ void frmMain::startUp()
     const bool connected = connectAtStart(this);
     if (QFile::exists(gstrDatabasePath) && setting::StartupTips() && QFile::exists(frmTip::tipsPath()))
         showSharedWindow<frmTip>();
-    showConnectionState();
+    // The Today page takes the place of the folder that the tree would show first, which is then not loaded at all.
+    const bool today = connected && setting::ShowTodayAtStart();
+    if (today)
+        ShowConnectedState(true);
+    else
+        showConnectionState();
     if (setting::StartMinimized())
         showMinimized();
-    if (connected && setting::ShowTodayAtStart())
+    if (today)
         ShowTodayPage();
 }
 
@@ -260,12 +265,12 @@ void frmMain::showConnectionState()
         ShowDisconnectedState();
 }
 
-void frmMain::ShowConnectedState()
+void frmMain::ShowConnectedState(bool todayFollows)
 {
     clearContent();
     mStatusText->setText("Your current data is " + gstrDatabasePath);
     updateActions();
-    mTree->LoadFolderTree(shownContent().type);
+    mTree->LoadFolderTree(todayFollows ? std::nullopt : std::optional(shownContent().type));
     widenTreeToFit();
 }
 

@@ -69,7 +69,8 @@ private:
     bool unload();
     void saveWindowState() const;
 
-    void ShowConnectedState();
+    /// With the Today page to come, no folder is shown first.
+    void ShowConnectedState(bool todayFollows = false);
     void ShowDisconnectedState();
     void clearContent();
     void widenTreeToFit();
