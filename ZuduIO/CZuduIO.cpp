@@ -9,10 +9,13 @@
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "ZuduIO/export/ExportWriter.h"
+#include "ZuduIO/export/OutlookExport.h"
 #include "ZuduIO/import/FieldMapImport.h"
 #include "ZuduIO/import/ImportRun.h"
+#include "ZuduIO/import/OutlookImport.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/outlook/OutlookFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,7 +62,7 @@ QString writerSuffix(EXPORT_FILE_FORMAT format)
     }
 }
 
-/// The Access and previous-version sources, and Outlook, are not read here yet.
+/// The Access and previous-version sources are not read here yet.
 Error unreadable(IMPORT_FILE_FORMAT format)
 {
     return {errorNumber::invalidArgument, QString("Sources of the format %1 cannot be read").arg(format)};
@@ -108,23 +111,30 @@ CSession& CZuduIO::session() const
     return *mSession;
 }
 
+QString CZuduIO::OutlookDirectory() const
+{
+    return outlookDirectory(mOutlookDirectory);
+}
+
 bool CZuduIO::ExportFolder2File(const CFolder& folder, const QString& fileName, EXPORT_FILE_FORMAT format,
-                                IMPORTEXPORT_OUTLOOK_MODE /*mode*/)
+                                IMPORTEXPORT_OUTLOOK_MODE mode)
 {
     return attempt("ExportFolder2File", [&] {
         switch (folder.ItemsType()) {
         case FT_CONTACTS:
-            return exportItems(folder, fileName, format, &CSession::LoadContacts4Folder,
+            return exportItems(folder, fileName, format, mode, &CSession::LoadContacts4Folder,
                                &CSession::LoadContactsWithCriteria);
         case FT_TASKS:
-            return exportItems(folder, fileName, format, &CSession::LoadTasks4Folder, &CSession::LoadTasksWithCriteria);
+            return exportItems(folder, fileName, format, mode, &CSession::LoadTasks4Folder,
+                               &CSession::LoadTasksWithCriteria);
         case FT_Notes:
-            return exportItems(folder, fileName, format, &CSession::LoadNotes4Folder, &CSession::LoadNotesWithCriteria);
+            return exportItems(folder, fileName, format, mode, &CSession::LoadNotes4Folder,
+                               &CSession::LoadNotesWithCriteria);
         case FT_EVENTS:
-            return exportItems(folder, fileName, format, &CSession::LoadEvents4Folder,
+            return exportItems(folder, fileName, format, mode, &CSession::LoadEvents4Folder,
                                &CSession::LoadEventsWithCriteria);
         case FT_ALARMS:
-            return exportItems(folder, fileName, format, &CSession::LoadAlarms4Folder,
+            return exportItems(folder, fileName, format, mode, &CSession::LoadAlarms4Folder,
                                &CSession::LoadAlarmsWithCriteria);
         }
         return false;
@@ -133,7 +143,7 @@ bool CZuduIO::ExportFolder2File(const CFolder& folder, const QString& fileName, 
 
 template <typename Item>
 bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT_FILE_FORMAT format,
-                          bool (CSession::*loadFolder)(KeyedCollection<Item>&, int),
+                          IMPORTEXPORT_OUTLOOK_MODE mode, bool (CSession::*loadFolder)(KeyedCollection<Item>&, int),
                           bool (CSession::*loadAll)(KeyedCollection<Item>&, const QString&, const Values&))
 {
     CSession& data = session();
@@ -143,6 +153,8 @@ bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT
         record(data.GetErrorProcedure(), Error(data.GetErrorCode(), "CSession->" + data.GetErrorDescription()));
         return false;
     }
+    if (format == EXP_FORMAT_OUTLOOK)
+        return exportToOutlook(items, mode);
     const ExportKind& kind = exportKind(folder.ItemsType());
     if (!writesRows(format))
         return false;
@@ -171,11 +183,61 @@ bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT
     });
 }
 
+/// Alarms have no Outlook folder.
+template <typename Item>
+bool CZuduIO::exportToOutlook(const KeyedCollection<Item>& items, IMPORTEXPORT_OUTLOOK_MODE mode)
+{
+    const OutlookExport writer(OutlookDirectory(), mode, [&, painting = Painting()](int position, int count) mutable {
+        painting.now();
+        mExportCompletionPercent = roundToInt(position * 100.0 / count);
+    });
+    if constexpr (requires { writer.write(items); })
+        return trap("ExportFolder2File", [&] { writer.write(items); });
+    return false;
+}
+
 bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format,
-                                IMPORTEXPORT_OUTLOOK_MODE /*mode*/)
+                                IMPORTEXPORT_OUTLOOK_MODE mode)
 {
     ClearError();
+    if (format == IMP_OUTLOOK)
+        return importFromOutlook(folder, mode);
     return importSource(folder, fileName, format);
+}
+
+bool CZuduIO::importFromOutlook(const CFolder& folder, IMPORTEXPORT_OUTLOOK_MODE mode)
+{
+    using Importer = void (*)(ImportRun&, const QString&, IMPORTEXPORT_OUTLOOK_MODE);
+    Importer importer = nullptr;
+    switch (folder.ItemsType()) {
+    case FT_CONTACTS:
+        importer = ImportContactsFromOutlook;
+        break;
+    case FT_EVENTS:
+        importer = ImportEventsFromOutlook;
+        break;
+    case FT_Notes:
+        importer = ImportNotesFromOutlook;
+        break;
+    case FT_TASKS:
+        importer = ImportTasksFromOutlook;
+        break;
+    case FT_ALARMS:
+        record(fieldMapImporterName(FT_ALARMS),
+               Error(errorNumber::invalidArgument, "Alarms cannot be imported from Outlook"));
+        return false;
+    default:
+        return true;
+    }
+    ImportTally tally;
+    const bool imported = trap("ImportFile2Folder", [&] {
+        ImportRun run(session(), folder.ID(), tally);
+        importer(run, OutlookDirectory(), mode);
+    });
+    mImportedItemsNo += tally.handled;
+    mErrorsItemsNo += tally.failed;
+    mImportError += tally.errorLines;
+    return imported;
 }
 
 QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMAT format)

@@ -44,6 +44,11 @@ public:
     /// Pairs a field of the import source with a destination such as "Last Name". Throws past fieldMapCapacity pairs.
     void AddFieldMap(const QString& destination, const QString& source);
 
+    /// The directory that holds the Outlook default folders; empty stands for the usual one in the local data folder.
+    void SetOutlookDirectory(const QString& directory) { mOutlookDirectory = directory; }
+    /// The directory that an Outlook export or import uses.
+    QString OutlookDirectory() const;
+
     bool Connect2Session(std::shared_ptr<CSession> session);
     void DisconnectFromSession() { mSession.reset(); }
 
@@ -77,9 +82,12 @@ private:
 
     template <typename Item>
     bool exportItems(const CFolder& folder, const QString& fileName, EXPORT_FILE_FORMAT format,
-                     bool (CSession::*loadFolder)(KeyedCollection<Item>&, int),
+                     IMPORTEXPORT_OUTLOOK_MODE mode, bool (CSession::*loadFolder)(KeyedCollection<Item>&, int),
                      bool (CSession::*loadAll)(KeyedCollection<Item>&, const QString&, const Values&));
+    template <typename Item>
+    bool exportToOutlook(const KeyedCollection<Item>& items, IMPORTEXPORT_OUTLOOK_MODE mode);
     bool importSource(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format);
+    bool importFromOutlook(const CFolder& folder, IMPORTEXPORT_OUTLOOK_MODE mode);
     CSession& session() const;
     const CCategories* categories();
     const CTags* statuses();
@@ -90,6 +98,7 @@ private:
     QString mImportError;
     int mExportCompletionPercent = 0;
     FieldMap mFieldMap;
+    QString mOutlookDirectory;
     std::optional<CCategories> mCategories;
     bool mCategoriesFilled = false;
     std::optional<CTags> mStatuses;

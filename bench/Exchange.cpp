@@ -33,6 +33,29 @@ void exportContacts(CSession& session, const QString& path, EXPORT_FILE_FORMAT f
         throw Error(0, io.GetEntireErrorDesc());
 }
 
+/// Another database of the same data, with a folder for the imported contacts.
+std::pair<std::shared_ptr<CSession>, std::shared_ptr<CFolder>> importTarget(CSession& session, const QString& copy)
+{
+    if (!QFile::copy(session.database().path(), copy))
+        throw Error(0, "The database cannot be copied");
+    auto target = benchSession(copy);
+    std::shared_ptr<CFolder> destination = target->CreateFolder();
+    destination->SetName("Imported");
+    destination->SetItemsType(FT_CONTACTS);
+    if (!destination->Save())
+        throw Error(0, target->GetEntireErrorDesc());
+    return {target, destination};
+}
+
+void exportToOutlook(CSession& session, const QString& directory, IMPORTEXPORT_OUTLOOK_MODE mode)
+{
+    CZuduIO io;
+    io.Connect2Session(session.shared_from_this());
+    io.SetOutlookDirectory(directory);
+    if (!io.ExportFolder2File(allContacts(), {}, EXP_FORMAT_OUTLOOK, mode))
+        throw Error(0, io.GetEntireErrorDesc());
+}
+
 } // namespace
 
 std::function<void(CSession&, benchmark::State&)> exportingAllContacts(EXPORT_FILE_FORMAT format)
@@ -66,6 +89,37 @@ std::function<void(CSession&, benchmark::State&)> importingContactsFromCsv()
         state.ResumeTiming();
 
         if (!io.ImportFile2Folder(*destination, csv, IMP_CSV))
+            throw Error(0, io.GetEntireErrorDesc());
+        benchmark::DoNotOptimize(io.ImportedItemsNo());
+    };
+}
+
+std::function<void(CSession&, benchmark::State&)> exportingContactsToOutlook(IMPORTEXPORT_OUTLOOK_MODE mode)
+{
+    return [mode](CSession& session, benchmark::State& state) {
+        state.PauseTiming();
+        const QTemporaryDir folder;
+        // The matching modes meet an item of the same name for every contact.
+        if (mode != IEOM_ADDALL)
+            exportToOutlook(session, folder.path(), IEOM_ADDALL);
+        state.ResumeTiming();
+        exportToOutlook(session, folder.path(), mode);
+    };
+}
+
+std::function<void(CSession&, benchmark::State&)> importingContactsFromOutlook(IMPORTEXPORT_OUTLOOK_MODE mode)
+{
+    return [mode](CSession& session, benchmark::State& state) {
+        state.PauseTiming();
+        const QTemporaryDir folder;
+        exportToOutlook(session, folder.path(), IEOM_ADDALL);
+        const auto [target, destination] = importTarget(session, folder.filePath("copy.mdb"));
+        CZuduIO io;
+        io.Connect2Session(target);
+        io.SetOutlookDirectory(folder.path());
+        state.ResumeTiming();
+
+        if (!io.ImportFile2Folder(*destination, {}, IMP_OUTLOOK, mode))
             throw Error(0, io.GetEntireErrorDesc());
         benchmark::DoNotOptimize(io.ImportedItemsNo());
     };

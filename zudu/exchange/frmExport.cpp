@@ -5,6 +5,7 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
+#include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@ namespace {
 
 const QString caption = "Export";
 
-/// An entry of the format list. The Access and Outlook writers are not part of this program yet.
+/// An entry of the format list. The Access writer is not part of this program yet.
 struct FormatEntry {
     const char* text;
     EXPORT_FILE_FORMAT format;
@@ -30,6 +31,7 @@ const FormatEntry formats[] = {
     {"Comma separated values (*.csv)", EXP_FORMAT_CSV, "'Comma Separated Values' files (*.csv)", "csv"},
     {"HTML (*.html,*.htm)", EXP_FORMAT_HTML, "HTML Pages (*.htm *.html)", "htm"},
     {"Text File (.txt)", EXP_FORMAT_TEXT, "Text files (*.txt)", "txt"},
+    {"Outlook", EXP_FORMAT_OUTLOOK, "", ""},
     {"XML Files (.xml)", EXP_FORMAT_XML, "XML files (*.xml)", "xml"},
 };
 
@@ -41,13 +43,18 @@ const FormatEntry* entryOf(int format)
     return nullptr;
 }
 
+const QString outlookWarning = "Because the option you chose will carefully compare your Outlook data with "
+                               "Kestrova data, this process can take up to 30 minutes on "
+                               "some systems. Please do not exit the program during this time. The export "
+                               "data window will close when the process is completed.";
+
 } // namespace
 
 frmExport::frmExport(QWidget* parent, std::shared_ptr<CFolder> folder)
     : QDialog(parent), m_fldFolder(std::move(folder)), txtFolderName(named<QLineEdit>("txtFolderName")),
       cmbFormats(named<QComboBox>("cmbFormats")), lblFilePath(named<QLabel>("lblFilePath", "File &Path")),
       txtFilePath(named<QLineEdit>("txtFilePath")), lblMode(named<QLabel>("lblMode", "Outlook Export &Mode")),
-      cmbMode(named<QComboBox>("cmbMode")),
+      cmbMode(named<QComboBox>("cmbMode")), lblOutlookFolder(named<QLabel>("lblOutlookFolder")),
       chkAllFolders(named<QCheckBox>("chkAllFolders", "&Export All Folders Of This Type")),
       cmdBrowse(named<QPushButton>("cmdBrowse", "&Browse")), cmdExport(named<QPushButton>("cmdExport", "&Export")),
       cmdCancel(named<QPushButton>("cmdCancel", "&Cancel"))
@@ -76,7 +83,8 @@ frmExport::~frmExport() = default;
 void frmExport::fillFormats()
 {
     for (const FormatEntry& entry : formats)
-        cmbFormats->addItem(entry.text, entry.format);
+        if (entry.format != EXP_FORMAT_OUTLOOK || m_fldFolder->ItemsType() != FT_ALARMS)
+            cmbFormats->addItem(entry.text, entry.format);
     cmbFormats->setCurrentIndex(-1);
 }
 
@@ -88,6 +96,11 @@ void frmExport::fillModes()
     cmbMode->setCurrentIndex(0);
     cmbMode->setEnabled(false);
     lblMode->setEnabled(false);
+    lblOutlookFolder->setTextFormat(Qt::PlainText);
+    CZuduIO where;
+    where.SetOutlookDirectory(setting::OutlookFolder());
+    lblOutlookFolder->setText("Outlook folders: " + where.OutlookDirectory());
+    lblOutlookFolder->setEnabled(false);
 }
 
 QLayout* frmExport::controlsLayout()
@@ -103,6 +116,7 @@ QLayout* frmExport::controlsLayout()
     form->addRow(lblFilePath, row({txtFilePath, cmdBrowse}));
     lblMode->setBuddy(cmbMode);
     form->addRow(lblMode, cmbMode);
+    form->addRow({}, lblOutlookFolder);
     form->addRow(chkAllFolders);
 
     auto* buttons = new QDialogButtonBox;
@@ -118,10 +132,15 @@ QLayout* frmExport::controlsLayout()
 void frmExport::cmbFormats_Click()
 {
     const bool chosen = cmbFormats->currentIndex() >= 0;
+    const bool outlook = chosen && cmbFormats->currentData().toInt() == EXP_FORMAT_OUTLOOK;
     cmdExport->setEnabled(chosen);
-    cmdBrowse->setEnabled(chosen);
-    lblFilePath->setEnabled(chosen);
-    txtFilePath->setEnabled(chosen);
+    cmdBrowse->setEnabled(chosen && !outlook);
+    lblFilePath->setEnabled(!outlook);
+    txtFilePath->setEnabled(!outlook);
+    if (outlook)
+        txtFilePath->clear();
+    for (QWidget* control : std::initializer_list<QWidget*>{lblMode, cmbMode, lblOutlookFolder})
+        control->setEnabled(outlook);
 }
 
 void frmExport::cmdBrowse_Click()
@@ -137,6 +156,14 @@ void frmExport::cmdBrowse_Click()
 
 void frmExport::cmdExport_Click()
 {
+    const auto format = EXPORT_FILE_FORMAT(cmbFormats->currentData().toInt());
+    auto mode = IEOM_ADDALL;
+    if (format == EXP_FORMAT_OUTLOOK) {
+        if (prompt::show(this, {outlookWarning, productName, QMessageBox::NoIcon,
+                                QMessageBox::Ok | QMessageBox::Cancel}) != QMessageBox::Ok)
+            return;
+        mode = IMPORTEXPORT_OUTLOOK_MODE(cmbMode->currentData().toInt());
+    }
     QString message;
     mRunning = true;
     cmdExport->setEnabled(false);
@@ -144,7 +171,7 @@ void frmExport::cmdExport_Click()
     {
         const BusyPointer busy;
         try {
-            message = runExport();
+            message = runExport(format, mode);
         } catch (...) {
             message = currentErrorText("cmdExport_Click");
         }
@@ -157,18 +184,18 @@ void frmExport::cmdExport_Click()
     ShowErrorMessage(this, message, caption);
 }
 
-QString frmExport::runExport()
+QString frmExport::runExport(EXPORT_FILE_FORMAT format, IMPORTEXPORT_OUTLOOK_MODE mode)
 {
-    const auto format = EXPORT_FILE_FORMAT(cmbFormats->currentData().toInt());
     const QString path = txtFilePath->text().trimmed();
     mIO = std::make_unique<CZuduIO>();
+    mIO->SetOutlookDirectory(setting::OutlookFolder());
     if (!mIO->Connect2Session(gobjSession))
         return "Failed to connect to session!\r\n" + mIO->GetEntireErrorDesc();
     // A copy, so that the box counts for this run only.
     CFolder folder = *m_fldFolder;
     if (chkAllFolders->isChecked())
         folder.SetID(0);
-    if (!mIO->ExportFolder2File(folder, path, format, IEOM_ADDALL))
+    if (!mIO->ExportFolder2File(folder, path, format, mode))
         return "Failed to export folder!\r\n" + mIO->GetEntireErrorDesc();
     return {};
 }

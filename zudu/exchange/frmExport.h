@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ZuduIO/FileFormats.h"
+#include "ZuduIO/OutlookMode.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -31,7 +34,7 @@ private:
     void cmdBrowse_Click();
     void cmdExport_Click();
     /// The message of a failed run, or nothing.
-    QString runExport();
+    QString runExport(EXPORT_FILE_FORMAT format, IMPORTEXPORT_OUTLOOK_MODE mode);
     void closeEvent(QCloseEvent* event) override;
 
     std::shared_ptr<CFolder> m_fldFolder;
@@ -44,6 +47,8 @@ private:
     QLineEdit* txtFilePath;
     QLabel* lblMode;
     QComboBox* cmbMode;
+    /// Where the Outlook folders are.
+    QLabel* lblOutlookFolder;
     QCheckBox* chkAllFolders;
     QPushButton* cmdBrowse;
     QPushButton* cmdExport;

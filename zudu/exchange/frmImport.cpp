@@ -5,6 +5,7 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
+#include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@
 
 namespace {
 
-/// An entry of the source list. Access, Outlook and the previous version's data are not read by this program yet.
+/// An entry of the source list. Access and the previous version's data are not read by this program yet.
 struct SourceEntry {
     const char* text;
     IMPORT_FILE_FORMAT format;
@@ -34,6 +35,7 @@ struct SourceEntry {
 const SourceEntry sources[] = {
     {"Text files (*.txt)", IMP_TEXT, "Text Files (*.txt);;All files (*)", "txt"},
     {"Comma separated files (*.csv)", IMP_CSV, "CSV Files (*.csv);;All files (*)", "csv"},
+    {"Microsoft Outlook", IMP_OUTLOOK, "", ""},
 };
 
 /// The caption and the destination fields of a kind of folder, in the order in which they are listed.
@@ -102,6 +104,12 @@ const DestinationKind* destinationKind(FolderType type)
     return nullptr;
 }
 
+/// Alarms have no Outlook folder.
+bool offers(const SourceEntry& entry, FolderType type)
+{
+    return entry.format != IMP_OUTLOOK || (type != FT_ALARMS && destinationKind(type));
+}
+
 const SourceEntry& sourceEntry(int format)
 {
     for (const SourceEntry& entry : sources)
@@ -116,7 +124,7 @@ frmImport::frmImport(QWidget* parent, std::shared_ptr<CFolder> folder)
     : QDialog(parent), fldFolder(std::move(folder)), cmbSourceType(named<QComboBox>("cmbSourceType")),
       txtSourceFile(named<QLineEdit>("txtSourceFile")), cmdBrowse(named<QPushButton>("cmdBrowse", "...")),
       lblMode(named<QLabel>("lblMode", "Outlook Import &Mode")), cmbMode(named<QComboBox>("cmbMode")),
-      fraMapping(named<QGroupBox>("fraMapping", "Fields Mapping")),
+      lblOutlookFolder(named<QLabel>("lblOutlookFolder")), fraMapping(named<QGroupBox>("fraMapping", "Fields Mapping")),
       lstSourceFields(named<QListWidget>("lstSourceFields")), cmdMove(named<QPushButton>("cmdMove", ">")),
       cmdDelete(named<QPushButton>("cmdDelete", "<")), lvDestination(named<QTreeWidget>("lvDestination")),
       pbStatus(named<QProgressBar>("pbStatus")), cmdOK(named<QPushButton>("cmdOK", "&OK")),
@@ -162,7 +170,8 @@ frmImport::~frmImport() = default;
 void frmImport::fillSourceTypes()
 {
     for (const SourceEntry& entry : sources)
-        cmbSourceType->addItem(entry.text, entry.format);
+        if (offers(entry, fldFolder->ItemsType()))
+            cmbSourceType->addItem(entry.text, entry.format);
     cmbSourceType->setCurrentIndex(cmbSourceType->findData(IMP_TEXT));
     mPreparedSourceType = cmbSourceType->currentIndex();
 }
@@ -175,6 +184,11 @@ void frmImport::fillModes()
     cmbMode->setCurrentIndex(0);
     cmbMode->setEnabled(false);
     lblMode->setEnabled(false);
+    CZuduIO where;
+    where.SetOutlookDirectory(setting::OutlookFolder());
+    lblOutlookFolder->setTextFormat(Qt::PlainText);
+    lblOutlookFolder->setText("Outlook folders: " + where.OutlookDirectory());
+    lblOutlookFolder->setEnabled(false);
 }
 
 QLayout* frmImport::controlsLayout()
@@ -192,6 +206,7 @@ QLayout* frmImport::controlsLayout()
     source->addRow(typeLabel, cmbSourceType);
     source->addRow(fileLabel, row({txtSourceFile, cmdBrowse}));
     source->addRow(lblMode, cmbMode);
+    source->addRow({}, lblOutlookFolder);
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(source);
@@ -236,8 +251,15 @@ void frmImport::cmbSourceType_Click()
     fraMapping->setEnabled(true);
     cmbMode->setEnabled(false);
     lblMode->setEnabled(false);
+    lblOutlookFolder->setEnabled(false);
     mPreparedSourceType = cmbSourceType->currentIndex();
     InsertDestinationFieldsInList();
+    if (cmbSourceType->currentData().toInt() == IMP_OUTLOOK) {
+        for (QWidget* control : std::initializer_list<QWidget*>{txtSourceFile, cmdBrowse, fraMapping})
+            control->setEnabled(false);
+        for (QWidget* control : std::initializer_list<QWidget*>{cmbMode, lblMode, lblOutlookFolder})
+            control->setEnabled(true);
+    }
 }
 
 void frmImport::InsertDestinationFieldsInList()
@@ -309,6 +331,7 @@ void frmImport::cmdOK_Click()
         for (int i = 0; i < lvDestination->topLevelItemCount(); ++i)
             if (const QTreeWidgetItem* pair = lvDestination->topLevelItem(i); !pair->text(1).isEmpty())
                 io.AddFieldMap(pair->text(0), pair->text(1));
+        io.SetOutlookDirectory(setting::OutlookFolder());
         if (io.Connect2Session(gobjSession)) {
             tmStatus->start();
             const BusyPointer busy;

@@ -55,6 +55,8 @@ private:
     QPushButton* cmdBrowse;
     QLabel* lblMode;
     QComboBox* cmbMode;
+    /// Where the Outlook folders are.
+    QLabel* lblOutlookFolder;
     QGroupBox* fraMapping;
     QListWidget* lstSourceFields;
     QPushButton* cmdMove;

@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -124,6 +126,37 @@ TEST_F(ExportDialogTest, AFailureIsShownAndEachRunFollowsTheAllFoldersBox)
     EXPECT_FALSE(exported.contains("In Ideas"));
 }
 
+TEST_F(ExportDialogTest, OutlookTakesAModeInsteadOfAPathAndAsksFirst)
+{
+    addNote("Hello");
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    EXPECT_THAT(child<QLabel>(dialog, "lblOutlookFolder").text().toStdString(),
+                testing::HasSubstr(homePath().toStdString()));
+    typeInto(dialog, "txtFilePath", "/somewhere/notes");
+    choose(dialog, "cmbFormats", "Outlook");
+    EXPECT_TRUE(child<QLineEdit>(dialog, "txtFilePath").text().isEmpty());
+    EXPECT_FALSE(child<QLineEdit>(dialog, "txtFilePath").isEnabled());
+    EXPECT_FALSE(child<QPushButton>(dialog, "cmdBrowse").isEnabled());
+    EXPECT_TRUE(child<QComboBox>(dialog, "cmbMode").isEnabled());
+
+    prompts.expect("Because the option you chose", QMessageBox::Cancel);
+    click(dialog, "cmdExport");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(child<QLabel>(dialog, "lblOutlookFolder").text().section(": ", 1) + "/Notes"));
+
+    choose(dialog, "cmbMode", "Keep Outlook records");
+    prompts.expect("Because the option you chose");
+    click(dialog, "cmdExport");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QDir notes(child<QLabel>(dialog, "lblOutlookFolder").text().section(": ", 1) + "/Notes");
+    EXPECT_EQ(notes.entryList(QDir::Files).size(), 1);
+
+    choose(dialog, "cmbFormats", "Text File (.txt)");
+    EXPECT_TRUE(child<QLineEdit>(dialog, "txtFilePath").isEnabled());
+    EXPECT_FALSE(child<QComboBox>(dialog, "cmbMode").isEnabled());
+}
+
 TEST_F(ExportDialogTest, NothingClosesTheDialogWhileItExports)
 {
     addNote("Hello");
@@ -177,6 +210,8 @@ TEST_F(ImportDialogTest, OffersTheSourcesAndDestinationsOfTheKind)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Importing notes into folder Notes");
     EXPECT_THAT(entriesOf(child<QComboBox>(dialog, "cmbSourceType")),
+                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Microsoft Outlook"));
+    EXPECT_THAT(entriesOf(child<QComboBox>(frmImport(nullptr, folder("Alarms")), "cmbSourceType")),
                 ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)"));
     auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
     ASSERT_EQ(destinations.topLevelItemCount(), 4);
@@ -221,6 +256,28 @@ TEST_F(ImportDialogTest, ImportsThePairsAndReports)
     EXPECT_EQ(prompts.shown().back().title, "Import report");
     EXPECT_THAT(rowsOf("SELECT CNT_LastName, CNT_Phone, CNT_WorkPhone FROM Contacts"),
                 ElementsAre("Ann|1|1", "Bo|2|2"));
+}
+
+TEST_F(ImportDialogTest, OutlookNeedsNoFileAndPassesTheMode)
+{
+    addNote("Hello");
+    frmExport exporter(nullptr, folder("Notes"));
+    exporter.show();
+    choose(exporter, "cmbFormats", "Outlook");
+    prompts.expect("Because the option you chose");
+    click(exporter, "cmdExport");
+
+    frmImport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbSourceType", "Microsoft Outlook");
+    EXPECT_FALSE(child<QLineEdit>(dialog, "txtSourceFile").isEnabled());
+    EXPECT_FALSE(child<QTreeWidget>(dialog, "lvDestination").isEnabled());
+    EXPECT_TRUE(child<QComboBox>(dialog, "cmbMode").isEnabled());
+    choose(dialog, "cmbMode", "Outlook records overwrite Zudu records");
+    prompts.expect("Succesfully imported 1 items. Errors on importing 0 items.");
+    click(dialog, "cmdOK");
+    EXPECT_TRUE(dialog.blnAction());
+    EXPECT_EQ(rowCount("Notes"), 1);
 }
 
 TEST_F(ImportDialogTest, ReportsFailedItemsAndStops)
