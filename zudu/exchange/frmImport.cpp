@@ -26,7 +26,7 @@
 
 namespace {
 
-/// An entry of the source list. Access, Outlook and the previous version's data are not read by this program yet.
+/// An entry of the source list. Access files of other programs and Outlook are not read by this program yet.
 struct SourceEntry {
     const char* text;
     IMPORT_FILE_FORMAT format;
