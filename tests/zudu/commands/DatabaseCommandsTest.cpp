@@ -117,6 +117,16 @@ TEST_F(DatabaseCommandsTest, ARestoreTakesAnEarlierVersionsAccessBackupThroughIt
     EXPECT_EQ(noteTitles(), QStringList{"Restored data"});
     EXPECT_EQ(readFile(jet), jetBytes);
     EXPECT_TRUE(QFileInfo::exists(homePath("old (converted).mdb")));
+
+    // Now the conversion is the current database, and its Access file cannot be restored over it.
+    prompts.expect(warning, QMessageBox::Yes);
+    prompts.answerFile(jet);
+    prompts.expect("The chosen file is the current database");
+    const std::shared_ptr<CSession> current = gobjSession;
+    gstrDatabasePath = homePath("old (converted).mdb");
+    actions.run("mnuFileRestore");
+    EXPECT_EQ(gobjSession, current);
+    EXPECT_TRUE(current->IsConnected());
 }
 
 TEST_F(DatabaseCommandsTest, ARestoreThatCannotBeDoneLeavesTheDataAndTheConnection)
