@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/database/Connection.h"
 #include "platform/database/Recordset.h"
+#include "tests/ZuduComponents/session/Database9_1.h"
 #include "tests/support/Home.h"
 #include "tests/support/JetCopy.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -202,6 +203,22 @@ TEST(OpenDatabase, AnEarlierVersionsAccessFileIsConvertedOnceBesideItAndUpdated)
     CSession session;
     EXPECT_EQ(OpenDatabase(session, jet), opened);
     EXPECT_TRUE(session.IsConnected());
+}
+
+TEST(OpenDatabase, AVersion9_1AccessFileGoesUpTheWholeLadder)
+{
+    const QString source = homePath("9.1.mdb");
+    createDatabase9_1(source);
+    const QString jet = jetCopyOf(source, setting::DatabasePassword(), homePath("oldest.mdb"));
+    ScriptedPrompts prompts;
+    prompts.expect(earlierVersion, QMessageBox::Ok);
+    prompts.expect(outOfDate, QMessageBox::Ok);
+    CSession session;
+    const QString opened = OpenDatabase(session, jet);
+    EXPECT_TRUE(session.IsConnected());
+    EXPECT_EQ(versionOf(opened), "9.3.4");
+    EXPECT_TRUE(passwordMatches(storedPassword(opened), "Secret"));
+    EXPECT_TRUE(isPasswordHash(storedPassword(opened)));
 }
 
 TEST(OpenDatabase, AnAccessFileThatIsNotConvertedIsNotOpened)
