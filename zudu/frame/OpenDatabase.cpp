@@ -79,7 +79,7 @@ bool confirmConversion(const QString& path)
 {
     const Message question{
         QString("The database '%1' was made by an earlier version of Kestrova. To use it, Kestrova copies all of its "
-                "data into a new file beside it, and works in that file from now on. The database itself is not "
+                "data into a new file beside it, and uses that file from then on. The database itself is not "
                 "changed. Click OK to convert it now.")
             .arg(QDir::toNativeSeparators(path)),
         "Kestrova - Database Conversion", QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel};
