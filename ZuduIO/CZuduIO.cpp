@@ -10,9 +10,11 @@
 #include "ZuduComponents/session/CSession.h"
 #include "ZuduIO/export/ExportWriter.h"
 #include "ZuduIO/export/OutlookExport.h"
+#include "ZuduIO/import/AccessTables.h"
 #include "ZuduIO/import/FieldMapImport.h"
 #include "ZuduIO/import/ImportRun.h"
 #include "ZuduIO/import/OutlookImport.h"
+#include "ZuduIO/import/Zudu81Import.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
 #include "platform/outlook/OutlookFolder.h"
@@ -62,10 +64,42 @@ QString writerSuffix(EXPORT_FILE_FORMAT format)
     }
 }
 
-/// The Access and previous-version sources are not read here yet.
+/// The Access files of other programs are not read here yet.
 Error unreadable(IMPORT_FILE_FORMAT format)
 {
     return {errorNumber::invalidArgument, QString("Sources of the format %1 cannot be read").arg(format)};
+}
+
+bool readsTable(IMPORT_FILE_FORMAT format)
+{
+    return format == IMP_TEXT || format == IMP_CSV || format == IMP_MDBVORN;
+}
+
+/// The previous version's importer of a kind of folder, and its name; none where that version had no such data.
+struct Zudu81Importer {
+    QString procedure;
+    std::function<void(ImportRun&, const QString& fileName)> run;
+};
+
+std::optional<Zudu81Importer> zudu81Importer(FolderType type, IMPORT_FILE_FORMAT format)
+{
+    const auto withoutFile = [](void (*importer)(ImportRun&)) {
+        return [importer](ImportRun& run, const QString&) { importer(run); };
+    };
+    if (format == IMP_ZUDU81CONTACTS && type == FT_CONTACTS)
+        return Zudu81Importer{"ImportContactsFromZudu81", ImportContactsFromZudu81};
+    if (format != IMP_ZUDU81)
+        return std::nullopt;
+    switch (type) {
+    case FT_TASKS:
+        return Zudu81Importer{"ImportTasksFromZudu81", withoutFile(ImportTasksFromZudu81)};
+    case FT_EVENTS:
+        return Zudu81Importer{"ImportEventsFromZudu81", withoutFile(ImportEventsFromZudu81)};
+    case FT_ALARMS:
+        return Zudu81Importer{"ImportAlarmsFromZudu81", withoutFile(ImportAlarmsFromZudu81)};
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -242,6 +276,14 @@ bool CZuduIO::importFromOutlook(const CFolder& folder, IMPORTEXPORT_OUTLOOK_MODE
 
 QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMAT format)
 {
+    if (format == IMP_ZUDU81 || format == IMP_ZUDU81CONTACTS)
+        return {};
+    if (format == IMP_MDBVORN) {
+        QStringList names;
+        for (const JetColumn& column : readZudu81Calendar(fileName).columns)
+            names += column.name;
+        return names;
+    }
     if (format != IMP_TEXT && format != IMP_CSV)
         throw unreadable(format);
     return delimitedFieldNames(fileName, format == IMP_TEXT ? '\t' : ',');
@@ -249,32 +291,49 @@ QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMA
 
 bool CZuduIO::importSource(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format)
 {
-    if (format != IMP_TEXT && format != IMP_CSV) {
+    const FolderType type = folder.ItemsType();
+    ImportTally tally;
+    const auto import = [&](const QString& procedure, const std::function<void(ImportRun&)>& importer) {
+        const bool imported = trap(procedure, [&] {
+            ImportRun run(session(), folder.ID(), tally);
+            run.perform(procedure, [&] { importer(run); });
+        });
+        mImportedItemsNo += tally.handled;
+        mErrorsItemsNo += tally.failed;
+        mImportError += tally.errorLines;
+        return imported;
+    };
+
+    if (format == IMP_ZUDU81 || format == IMP_ZUDU81CONTACTS) {
+        if (const std::optional<Zudu81Importer> importer = zudu81Importer(type, format))
+            return import(importer->procedure, [&](ImportRun& run) { importer->run(run, fileName); });
+        // The kind's own importer, which has no source to read.
+        const QString importer = fieldMapImporterName(type);
+        if (!importer.isEmpty())
+            record(importer, Error(errorNumber::noObject, "There is no source to import from"));
+        return importer.isEmpty();
+    }
+
+    if (!readsTable(format)) {
         record("OpenSourceRecordset", unreadable(format));
         return false;
     }
     Painting painting;
     SourceTable source;
-    const bool opened = trap("TXTRsInitialize", [&] {
-        source = readDelimitedText(fileName, format == IMP_TEXT ? '\t' : ',', [&] { painting.now(); });
-    });
+    const bool opened =
+        format == IMP_MDBVORN
+            ? trap("OpenSourceRecordset", [&] { source = readZudu81Calendar(fileName); })
+            : trap("TXTRsInitialize", [&] {
+                  source = readDelimitedText(fileName, format == IMP_TEXT ? '\t' : ',', [&] { painting.now(); });
+              });
     if (!opened)
         return false;
 
-    const FolderType type = folder.ItemsType();
     const QString importer = fieldMapImporterName(type);
     if (importer.isEmpty())
         return true;
-    ImportTally tally;
-    const bool imported = trap(importer, [&] {
-        ImportRun run(session(), folder.ID(), tally);
-        Lookups ids(*this);
-        run.perform(importer, [&] { importRows(run, type, source, mFieldMap, ids); });
-    });
-    mImportedItemsNo += tally.handled;
-    mErrorsItemsNo += tally.failed;
-    mImportError += tally.errorLines;
-    return imported;
+    Lookups ids(*this);
+    return import(importer, [&](ImportRun& run) { importRows(run, type, source, mFieldMap, ids); });
 }
 
 const CCategories* CZuduIO::categories()

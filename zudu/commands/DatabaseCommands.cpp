@@ -32,7 +32,7 @@ bool confirmLoss(QWidget* parent, const QString& question, const QString& title 
 void openInNewSession()
 {
     gobjSession = std::make_shared<CSession>();
-    OpenDatabase(*gobjSession, gstrDatabasePath);
+    gstrDatabasePath = OpenDatabase(*gobjSession, gstrDatabasePath);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void DatabaseCommands::openLocalData()
 void DatabaseCommands::changeUser()
 {
     if (!gobjSession->IsConnected()) {
-        OpenDatabase(*gobjSession, gstrDatabasePath);
+        gstrDatabasePath = OpenDatabase(*gobjSession, gstrDatabasePath);
         logInOrDisconnect();
     } else if (logIn(mainWindow(), RememberedLogin::Forget)) {
         workspace().showConnectionState();
@@ -133,9 +133,14 @@ void DatabaseCommands::restore()
 
 bool DatabaseCommands::replaceDataWith(const QString& backupPath)
 {
-    if (QFileInfo(backupPath) == QFileInfo(gstrDatabasePath))
-        throw Failure("The chosen file is the current database. Please choose a backup.");
+    const auto refuseCurrent = [](const QString& path) {
+        if (QFileInfo(path) == QFileInfo(gstrDatabasePath))
+            throw Failure("The chosen file is the current database. Please choose a backup.");
+    };
+    refuseCurrent(backupPath);
     const std::shared_ptr<Connection> backup = openBackup(backupPath);
+    // An earlier version's backup is read from its conversion, which may be the current database.
+    refuseCurrent(backup->path());
     if (!closeOtherWindows(mainWindow()))
         return false;
     const BusyPointer busy;

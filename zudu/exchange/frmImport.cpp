@@ -2,6 +2,8 @@
 
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduIO/CZuduIO.h"
+#include "platform/base/Paths.h"
+#include "platform/jet/JetReader.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
@@ -10,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +27,7 @@
 
 namespace {
 
-/// An entry of the source list. Access and the previous version's data are not read by this program yet.
+/// An entry of the source list. Access files of other programs are not read by this program yet.
 struct SourceEntry {
     const char* text;
     IMPORT_FILE_FORMAT format;
@@ -35,7 +39,34 @@ struct SourceEntry {
 const SourceEntry sources[] = {
     {"Text files (*.txt)", IMP_TEXT, "Text Files (*.txt);;All files (*)", "txt"},
     {"Comma separated files (*.csv)", IMP_CSV, "CSV Files (*.csv);;All files (*)", "csv"},
-    {"Microsoft Outlook", IMP_OUTLOOK, "", ""},
+};
+
+/// Listed last, for every kind that has an Outlook folder.
+const SourceEntry outlookSource{"Microsoft Outlook", IMP_OUTLOOK, "", ""};
+
+/// The previous version's data, by the kind of folder that takes it, in the order in which they are listed.
+const struct {
+    FolderType type;
+    SourceEntry entry;
+} previousVersionSources[] = {
+    {FT_CONTACTS, {"Zudu 8.1", IMP_ZUDU81CONTACTS, "ZUDU Files (*.zudu);;All files (*)", "zudu"}},
+    {FT_TASKS, {"Zudu 8.1", IMP_ZUDU81, "", ""}},
+    {FT_EVENTS, {"Zudu 8.1 Events", IMP_ZUDU81, "", ""}},
+    {FT_EVENTS, {"Zudu 8.1 Calendar Data", IMP_MDBVORN, "Access Files (*.mdb);;All files (*)", "mdb"}},
+    {FT_ALARMS, {"Zudu 8.1", IMP_ZUDU81, "", ""}},
+};
+
+/// Where the previous version's files are looked for first.
+QString previousVersionFile(const QString& name)
+{
+    return QDir(localDataFolder()).filePath(name);
+}
+
+/// The fields of the previous version's calendar that make an event.
+const std::pair<const char*, const char*> calendarPairs[] = {
+    {"Text", "Desc"},
+    {"Start Date", "BeginTime"},
+    {"End Date", "EndTime"},
 };
 
 /// The caption and the destination fields of a kind of folder, in the order in which they are listed.
@@ -105,9 +136,9 @@ const DestinationKind* destinationKind(FolderType type)
 }
 
 /// Alarms have no Outlook folder.
-bool offers(const SourceEntry& entry, FolderType type)
+bool hasOutlookFolder(FolderType type)
 {
-    return entry.format != IMP_OUTLOOK || (type != FT_ALARMS && destinationKind(type));
+    return type != FT_ALARMS && destinationKind(type);
 }
 
 const SourceEntry& sourceEntry(int format)
@@ -115,6 +146,11 @@ const SourceEntry& sourceEntry(int format)
     for (const SourceEntry& entry : sources)
         if (entry.format == format)
             return entry;
+    for (const auto& source : previousVersionSources)
+        if (source.entry.format == format)
+            return source.entry;
+    if (format == IMP_OUTLOOK)
+        return outlookSource;
     return sources[0];
 }
 
@@ -170,8 +206,12 @@ frmImport::~frmImport() = default;
 void frmImport::fillSourceTypes()
 {
     for (const SourceEntry& entry : sources)
-        if (offers(entry, fldFolder->ItemsType()))
-            cmbSourceType->addItem(entry.text, entry.format);
+        cmbSourceType->addItem(entry.text, entry.format);
+    for (const auto& source : previousVersionSources)
+        if (source.type == fldFolder->ItemsType())
+            cmbSourceType->addItem(source.entry.text, source.entry.format);
+    if (hasOutlookFolder(fldFolder->ItemsType()))
+        cmbSourceType->addItem(outlookSource.text, outlookSource.format);
     cmbSourceType->setCurrentIndex(cmbSourceType->findData(IMP_TEXT));
     mPreparedSourceType = cmbSourceType->currentIndex();
 }
@@ -242,24 +282,71 @@ QWidget* frmImport::mappingFrame()
 
 void frmImport::cmbSourceType_Click()
 {
-    if (cmbSourceType->currentIndex() == mPreparedSourceType)
+    const int index = cmbSourceType->currentIndex();
+    if (index == mPreparedSourceType)
         return;
+    // Until the preparation has ended, choosing any entry prepares the dialog for it.
+    mPreparedSourceType = -1;
     txtSourceFile->setEnabled(true);
     cmdBrowse->setEnabled(true);
     txtSourceFile->clear();
     lstSourceFields->clear();
-    fraMapping->setEnabled(true);
+    lvDestination->clear();
+    setMappingEnabled(true);
     cmbMode->setEnabled(false);
     lblMode->setEnabled(false);
     lblOutlookFolder->setEnabled(false);
-    mPreparedSourceType = cmbSourceType->currentIndex();
-    InsertDestinationFieldsInList();
-    if (cmbSourceType->currentData().toInt() == IMP_OUTLOOK) {
-        for (QWidget* control : std::initializer_list<QWidget*>{txtSourceFile, cmdBrowse, fraMapping})
-            control->setEnabled(false);
+
+    const auto format = IMPORT_FILE_FORMAT(cmbSourceType->currentData().toInt());
+    if (format == IMP_OUTLOOK) {
+        setMappingEnabled(false);
+        txtSourceFile->setEnabled(false);
+        cmdBrowse->setEnabled(false);
         for (QWidget* control : std::initializer_list<QWidget*>{cmbMode, lblMode, lblOutlookFolder})
             control->setEnabled(true);
+    } else if (format == IMP_ZUDU81) {
+        setMappingEnabled(false);
+        txtSourceFile->setEnabled(false);
+        cmdBrowse->setEnabled(false);
+    } else if (format == IMP_MDBVORN) {
+        // Our own database has the same name: only an Access file is the previous version's.
+        const QString path = previousVersionFile("zudu.mdb");
+        if (!isJetFile(path))
+            return ShowErrorMessage(this, "Cannot find old database. Please select the old ZUDU.mdb manually.",
+                                    "Kestrova");
+        txtSourceFile->setText(path);
+        InsertDestinationFieldsInList();
+        if (const QString error = InsertSourceFieldsInList(); !error.isEmpty())
+            return ShowErrorMessage(this, error, "Error");
+        setMappingEnabled(false);
+    } else if (format == IMP_ZUDU81CONTACTS) {
+        if (const QString path = previousVersionFile("datay.zudu"); QFileInfo(path).isFile())
+            txtSourceFile->setText(path);
+        else
+            ShowErrorMessage(this,
+                             "Cannot find old contacts file. Please select the DATAY.ZUDU or DATAW.ZUDU manually.",
+                             "Kestrova");
+        setMappingEnabled(false);
     }
+    mPreparedSourceType = index;
+    InsertDestinationFieldsInList();
+    presetPairs();
+}
+
+void frmImport::setMappingEnabled(bool enabled)
+{
+    fraMapping->setEnabled(enabled);
+    if (auto* fileLabel = findChild<QLabel*>("lblInfo1"))
+        fileLabel->setEnabled(enabled);
+}
+
+void frmImport::presetPairs()
+{
+    if (cmbSourceType->currentData().toInt() != IMP_MDBVORN)
+        return;
+    for (const auto& [destination, source] : calendarPairs)
+        for (QTreeWidgetItem* row : lvDestination->findItems(destination, Qt::MatchExactly))
+            row->setText(1, source);
 }
 
 void frmImport::InsertDestinationFieldsInList()
@@ -295,6 +382,7 @@ void frmImport::cmdBrowse_Click()
                 return;
             txtSourceFile->setText(*path);
             InsertDestinationFieldsInList();
+            presetPairs();
             if (const QString error = InsertSourceFieldsInList(); !error.isEmpty())
                 ShowErrorMessage(this, error, "Error");
         },

@@ -34,6 +34,10 @@ private:
     QLayout* controlsLayout();
     QWidget* mappingFrame();
     void cmbSourceType_Click();
+    /// The mapping controls and the label of the path box.
+    void setMappingEnabled(bool enabled);
+    /// The pairs that a source always has: those of the previous version's calendar.
+    void presetPairs();
     void cmdBrowse_Click();
     void cmdMove_Click();
     void cmdDelete_Click();

@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/session/CSession.h"
 #include "ZuduComponents/session/Schema.h"
+#include "ZuduIO/import/JetDatabase.h"
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/database/Connection.h"
@@ -74,6 +75,37 @@ void offerUpgrade(CSession& session, QString version)
     }
 }
 
+bool confirmConversion(const QString& path)
+{
+    const Message question{
+        QString("The database '%1' was made by an earlier version of Kestrova. To use it, Kestrova copies all of its "
+                "data into a new file beside it, and uses that file from then on. The database itself is not "
+                "changed. Click OK to convert it now.")
+            .arg(QDir::toNativeSeparators(path)),
+        "Kestrova - Database Conversion", QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel};
+    return prompt::show(nullptr, question) == QMessageBox::Ok;
+}
+
+/// A database of an earlier version, kept in an Access file, is taken over into a file of the present kind, once.
+/// Gives the file to open: `path` itself when it is not such a file.
+QString convertedDatabase(const QString& path)
+{
+    if (!isJetFile(path))
+        return path;
+    const JetDatabase earlier(path, setting::DatabasePassword());
+    const std::optional<DatabaseInfo> info = earlier.info();
+    if (!info)
+        throw Failure("Could not check the database type");
+    if (!equalsIgnoringCase(info->type, QString(schema::type)))
+        throw Failure("This is not an Zudu database");
+    if (std::optional<QString> converted = earlier.earlierConversion())
+        return *converted;
+    if (!confirmConversion(path))
+        throw Failure("The database was not converted, so it cannot be opened.");
+    const BusyPointer busy;
+    return earlier.convertBeside();
+}
+
 } // namespace
 
 QString chooseStartDatabase()
@@ -96,11 +128,13 @@ QString chooseStartDatabase()
     return local;
 }
 
-void OpenDatabase(CSession& session, const QString& path)
+QString OpenDatabase(CSession& session, const QString& path)
 {
     try {
-        offerUpgrade(session, connectChecked(session, path, Connection::ReadWrite));
-        gstrOpenedDatabasePath = path;
+        const QString opened = convertedDatabase(path);
+        offerUpgrade(session, connectChecked(session, opened, Connection::ReadWrite));
+        gstrOpenedDatabasePath = opened;
+        return opened;
     } catch (const std::exception&) {
         const QString text = currentErrorText("OpenDatabase");
         if (session.IsConnected())
@@ -112,7 +146,7 @@ void OpenDatabase(CSession& session, const QString& path)
 std::shared_ptr<Connection> openBackup(const QString& path)
 {
     const auto session = std::make_shared<CSession>();
-    connectChecked(*session, path, Connection::ReadOnly);
+    connectChecked(*session, convertedDatabase(path), Connection::ReadOnly);
     session->database().checkIntegrity();
     return session->conDBConnection();
 }

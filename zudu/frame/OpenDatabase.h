@@ -14,9 +14,12 @@ class CSession;
 QString chooseStartDatabase();
 
 /// Connects `session` to a database of this program and offers to update an old one. Nobody is logged in yet.
-/// On a failure it throws a Failure, and leaves the session disconnected. On success the path becomes
-/// gstrOpenedDatabasePath.
-void OpenDatabase(CSession& session, const QString& path);
+/// A database that an earlier version kept as an Access file is converted, after a question, into a new file beside
+/// it, which is opened in its place; once converted, that file is opened without a question.
+/// On a failure it throws a Failure, and leaves the session disconnected. On success it gives the path of the file
+/// opened, which also becomes gstrOpenedDatabasePath.
+QString OpenDatabase(CSession& session, const QString& path);
 
-/// Opens a file for reading only, after the checks of OpenDatabase and a check of its whole content. Throws.
+/// Opens a file for reading only, after the checks of OpenDatabase and a check of its whole content; an earlier
+/// version's Access file is converted as OpenDatabase does. Throws.
 std::shared_ptr<Connection> openBackup(const QString& path);

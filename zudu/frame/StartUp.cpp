@@ -14,7 +14,8 @@ bool connectAtStart(QWidget* parent)
     if (!QFileInfo(gstrDatabasePath).isFile())
         return false;
     if (!guarded(
-            parent, "OpenDatabase", [] { OpenDatabase(*gobjSession, gstrDatabasePath); }, "Connection error"))
+            parent, "OpenDatabase", [] { gstrDatabasePath = OpenDatabase(*gobjSession, gstrDatabasePath); },
+            "Connection error"))
         return false;
     if (logIn(parent, RememberedLogin::Use))
         return true;

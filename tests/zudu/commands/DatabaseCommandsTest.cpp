@@ -6,6 +6,7 @@
 #include "platform/base/Paths.h"
 #include "tests/support/FakeWorkspace.h"
 #include "tests/support/Home.h"
+#include "tests/support/JetCopy.h"
 #include "tests/support/Peer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
@@ -99,6 +100,33 @@ TEST_F(DatabaseCommandsTest, ARestoreReplacesAllDataAndLogsInAgain)
     EXPECT_EQ(gstrUserFullName, "");
     EXPECT_EQ(gstrUserEmail, "");
     EXPECT_TRUE(workspace.calls.contains("showConnectionState"));
+}
+
+TEST_F(DatabaseCommandsTest, ARestoreTakesAnEarlierVersionsAccessBackupThroughItsConversion)
+{
+    const QString jet = jetCopyOf(backupWith("Restored data"), setting::DatabasePassword(), homePath("old.mdb"));
+    const QByteArray jetBytes = readFile(jet);
+    prompts.expect(warning, QMessageBox::Yes);
+    prompts.answerFile(jet);
+    prompts.expect("was made by an earlier version of Kestrova", QMessageBox::Ok);
+    prompts.expect("Database was restored succesfully!");
+    actions.run("mnuFileRestore");
+
+    ASSERT_TRUE(gobjSession->IsConnected());
+    EXPECT_EQ(gobjSession->database().path(), gstrDatabasePath);
+    EXPECT_EQ(noteTitles(), QStringList{"Restored data"});
+    EXPECT_EQ(readFile(jet), jetBytes);
+    EXPECT_TRUE(QFileInfo::exists(homePath("old (converted).mdb")));
+
+    // Now the conversion is the current database, and its Access file cannot be restored over it.
+    prompts.expect(warning, QMessageBox::Yes);
+    prompts.answerFile(jet);
+    prompts.expect("The chosen file is the current database");
+    const std::shared_ptr<CSession> current = gobjSession;
+    gstrDatabasePath = homePath("old (converted).mdb");
+    actions.run("mnuFileRestore");
+    EXPECT_EQ(gobjSession, current);
+    EXPECT_TRUE(current->IsConnected());
 }
 
 TEST_F(DatabaseCommandsTest, ARestoreThatCannotBeDoneLeavesTheDataAndTheConnection)

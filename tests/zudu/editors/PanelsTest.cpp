@@ -60,6 +60,17 @@ TEST_F(RecurrencePanelTest, ARuleLeftAloneStaysAsStored)
     EXPECT_EQ(child<QComboBox>(panel, "cmbRecYealryOrder").currentText(), "Last");
 }
 
+TEST_F(RecurrencePanelTest, APreviousVersionsCountOfMinusOneShowsAsNoEnd)
+{
+    edited({.type = REC_WEEKLY, .options1 = 1, .weekdays = 1, .count = 5});
+    ASSERT_TRUE(child<QRadioButton>(panel, "rbRecEnd1").isChecked());
+
+    const RecurrenceRule withoutEnd{.type = REC_WEEKLY, .options1 = 1, .weekdays = 1 << 4, .count = -1};
+    EXPECT_EQ(edited(withoutEnd), withoutEnd);
+    EXPECT_TRUE(child<QRadioButton>(panel, "rbRecEnd0").isChecked());
+    EXPECT_FALSE(child<QRadioButton>(panel, "rbRecEnd1").isChecked());
+}
+
 TEST_F(RecurrencePanelTest, StoresWhatTheUserChose)
 {
     const RecurrenceRule none;

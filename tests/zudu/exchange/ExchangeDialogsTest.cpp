@@ -2,7 +2,10 @@
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/records/CTask.h"
 #include "ZuduComponents/session/CFolder.h"
+#include "ZuduIO/FileFormats.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
+#include "platform/jet/JetCatalog.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
@@ -212,7 +215,7 @@ TEST_F(ImportDialogTest, OffersTheSourcesAndDestinationsOfTheKind)
     EXPECT_THAT(entriesOf(child<QComboBox>(dialog, "cmbSourceType")),
                 ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Microsoft Outlook"));
     EXPECT_THAT(entriesOf(child<QComboBox>(frmImport(nullptr, folder("Alarms")), "cmbSourceType")),
-                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)"));
+                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Zudu 8.1"));
     auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
     ASSERT_EQ(destinations.topLevelItemCount(), 4);
     EXPECT_EQ(destinations.topLevelItem(2)->text(0), "Category");
@@ -307,6 +310,134 @@ TEST_F(ImportDialogTest, ShowsTheErrorsOfItemsThatFailed)
     prompts.expect("Error importing task too long: ");
     click(dialog, "cmdOK");
     EXPECT_EQ(prompts.shown().back().title, "The error message is");
+}
+
+namespace {
+
+/// The previous version's calendar, with one appointment.
+QString oldCalendar(const QString& path)
+{
+    using enum JetType;
+    QDir().mkpath(QFileInfo(path).path());
+    JetCatalog calendar(path);
+    calendar.append(
+        {"Appointments",
+         {{"Date", DateTime},
+          {"BeginTime", DateTime},
+          {"EndTime", DateTime},
+          {"Picture", Long},
+          {"TagVariant", Text, 20},
+          {"Notes", Memo},
+          {"StyleSet", Long},
+          {"Desc", Text, 100}},
+         {{at("2004-05-06"), at("1899-12-30 09:15"), at("1899-12-30 10:45"), 0, {}, {}, 0, QString("Dentist")}}});
+    return calendar.path();
+}
+
+QStringList pairsOf(const frmImport& dialog)
+{
+    QStringList pairs;
+    const auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
+    for (int i = 0; i < destinations.topLevelItemCount(); ++i)
+        if (const QTreeWidgetItem* row = destinations.topLevelItem(i); !row->text(1).isEmpty())
+            pairs += row->text(0) + '=' + row->text(1);
+    return pairs;
+}
+
+bool isEnabled(const frmImport& dialog, const QString& name)
+{
+    return child<QWidget>(dialog, name).isEnabled();
+}
+
+} // namespace
+
+TEST_F(ImportDialogTest, OffersThePreviousVersionsDataWhereItHadSuchAndOutlookLast)
+{
+    const std::pair<QString, int> outlook{"Microsoft Outlook", IMP_OUTLOOK};
+    const struct {
+        const char* folder;
+        std::vector<std::pair<QString, int>> entries;
+    } cases[] = {
+        {"Contacts", {{"Zudu 8.1", IMP_ZUDU81CONTACTS}, outlook}},
+        {"Tasks", {{"Zudu 8.1", IMP_ZUDU81}, outlook}},
+        {"Calendar", {{"Zudu 8.1 Events", IMP_ZUDU81}, {"Zudu 8.1 Calendar Data", IMP_MDBVORN}, outlook}},
+        {"Alarms", {{"Zudu 8.1", IMP_ZUDU81}}},
+        {"Notes", {outlook}},
+    };
+    for (const auto& c : cases) {
+        frmImport dialog(nullptr, folder(c.folder));
+        const auto& sources = child<QComboBox>(dialog, "cmbSourceType");
+        std::vector<std::pair<QString, int>> offered;
+        for (int i = 2; i < sources.count(); ++i)
+            offered.emplace_back(sources.itemText(i), sources.itemData(i).toInt());
+        EXPECT_EQ(offered, c.entries) << c.folder;
+    }
+
+    // The settings of the previous version need no file and no pairs.
+    frmImport dialog(nullptr, folder("Tasks"));
+    dialog.show();
+    choose(dialog, "cmbSourceType", "Zudu 8.1");
+    for (const char* name : {"txtSourceFile", "cmdBrowse", "fraMapping", "lblInfo1"})
+        EXPECT_FALSE(isEnabled(dialog, name)) << name;
+}
+
+TEST_F(ImportDialogTest, ThePreviousVersionsContactsFileIsLookedForInTheLocalDataFolder)
+{
+    {
+        frmImport dialog(nullptr, folder("Contacts"));
+        dialog.show();
+        prompts.expect("Cannot find old contacts file. Please select the DATAY.ZUDU or DATAW.ZUDU manually.");
+        choose(dialog, "cmbSourceType", "Zudu 8.1");
+        EXPECT_EQ(child<QLineEdit>(dialog, "txtSourceFile").text(), "");
+        EXPECT_TRUE(isEnabled(dialog, "cmdBrowse"));
+        EXPECT_FALSE(isEnabled(dialog, "fraMapping"));
+    }
+
+    QByteArray record(1595, ' ');
+    record.replace(0, 3, "Ann");
+    record.replace(15, 5, "Lopez");
+    const QString path = QDir(localDataFolder()).filePath("datay.zudu");
+    QDir().mkpath(localDataFolder());
+    createFile(path, record);
+    frmImport dialog(nullptr, folder("Contacts"));
+    dialog.show();
+    choose(dialog, "cmbSourceType", "Zudu 8.1");
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtSourceFile").text(), path);
+    prompts.expect("Succesfully imported 1 items. Errors on importing 0 items.");
+    click(dialog, "cmdOK");
+    EXPECT_THAT(rowsOf("SELECT CNT_FirstName, CNT_LastName FROM Contacts"), ElementsAre("Ann|Lopez"));
+}
+
+TEST_F(ImportDialogTest, ThePreviousVersionsCalendarKeepsItsPairsAfterEveryBrowse)
+{
+    frmImport dialog(nullptr, folder("Calendar"));
+    dialog.show();
+    // Our own database, whose name is the same, is not taken for it.
+    QDir().mkpath(localDataFolder());
+    writeTextFile(localDatabasePath(), "our own data");
+    prompts.expect("Cannot find old database. Please select the old ZUDU.mdb manually.");
+    choose(dialog, "cmbSourceType", "Zudu 8.1 Calendar Data");
+    EXPECT_TRUE(isEnabled(dialog, "fraMapping"));
+    EXPECT_EQ(child<QTreeWidget>(dialog, "lvDestination").topLevelItemCount(), 0);
+    // The entry that was prepared before is prepared again.
+    choose(dialog, "cmbSourceType", "Text files (*.txt)");
+    EXPECT_EQ(child<QTreeWidget>(dialog, "lvDestination").topLevelItemCount(), 6);
+
+    QFile::remove(localDatabasePath());
+    const QString found = oldCalendar(localDatabasePath());
+    choose(dialog, "cmbSourceType", "Zudu 8.1 Calendar Data");
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtSourceFile").text(), found);
+    EXPECT_FALSE(isEnabled(dialog, "fraMapping"));
+    const QStringList presets{"Text=Desc", "Start Date=BeginTime", "End Date=EndTime"};
+    EXPECT_EQ(pairsOf(dialog), presets);
+
+    prompts.answerFile(oldCalendar(homePath("copy/zudu.mdb")));
+    click(dialog, "cmdBrowse");
+    EXPECT_EQ(pairsOf(dialog), presets);
+    EXPECT_EQ(sourcesOf(dialog).size(), 8);
+    prompts.expect("Succesfully imported 1 items. Errors on importing 0 items.");
+    click(dialog, "cmdOK");
+    EXPECT_THAT(rowsOf("SELECT EVE_Text, EVE_StartDate FROM Events"), ElementsAre("Dentist|2004-05-06 09:15:00"));
 }
 
 } // namespace

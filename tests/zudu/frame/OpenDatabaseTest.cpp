@@ -1,15 +1,21 @@
 #include "zudu/frame/OpenDatabase.h"
 
 #include "ZuduComponents/session/CSession.h"
+#include "ZuduComponents/session/Passwords.h"
 #include "ZuduComponents/session/Schema.h"
+#include "platform/base/Files.h"
 #include "platform/database/Connection.h"
 #include "platform/database/Recordset.h"
+#include "tests/ZuduComponents/session/Database9_1.h"
 #include "tests/support/Home.h"
+#include "tests/support/JetCopy.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
 #include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
 
+#include <QDir>
 #include <QFile>
 
 TEST(OpenDatabase, AFileThatCannotBeOpenedGivesItsOwnReason)
@@ -137,4 +143,122 @@ TEST(OpenDatabase, AFailedUpdateStepLeavesTheSessionDisconnected)
     }
     EXPECT_FALSE(session.IsConnected());
     EXPECT_EQ(versionOf(path), "9.3.0");
+}
+
+namespace {
+
+const QString earlierVersion = "was made by an earlier version of Kestrova";
+
+/// An Access file as an earlier version kept our database, at `version`, whose administrator has the clear password
+/// "Secret". Its conversion would be "NAME (converted).mdb".
+QString earlierDatabase(const QString& name, const QString& version = "9.3.3",
+                        const std::function<void(JetTable&)>& edit = {})
+{
+    const QString path = homePath(name + ".mdb");
+    QFile::remove(path);
+    return jetCopyOf(databaseOf(version), setting::DatabasePassword(), path, [&](JetTable& table) {
+        if (table.name == "Users")
+            table.rows.at(0).at(table.indexOf("USR_Password")) = QString("Secret");
+        if (edit)
+            edit(table);
+    });
+}
+
+QString storedPassword(const QString& path)
+{
+    const Recordset row =
+        Connection(path, setting::DatabasePassword()).query("SELECT USR_Password FROM Users WHERE USR_ID = 1");
+    return row.text(0);
+}
+
+} // namespace
+
+TEST(OpenDatabase, AnEarlierVersionsAccessFileIsConvertedOnceBesideItAndUpdated)
+{
+    const QString jet = earlierDatabase("old");
+    const QByteArray jetBytes = readFile(jet);
+    // Taken by another file, which stays as it is.
+    writeTextFile(homePath("old (converted).mdb"), "Someone's notes");
+
+    QString opened;
+    {
+        ScriptedPrompts prompts;
+        prompts.expect(earlierVersion, QMessageBox::Ok);
+        prompts.expect(outOfDate, QMessageBox::Ok);
+        CSession session;
+        opened = OpenDatabase(session, jet);
+        EXPECT_TRUE(session.IsConnected());
+        EXPECT_EQ(session.database().path(), opened);
+    }
+    EXPECT_EQ(opened, homePath("old (converted 2).mdb"));
+    EXPECT_EQ(gstrOpenedDatabasePath, opened);
+    EXPECT_EQ(versionOf(opened), "9.3.4");
+    EXPECT_TRUE(isPasswordHash(storedPassword(opened)));
+    EXPECT_TRUE(passwordMatches(storedPassword(opened), "Secret"));
+    EXPECT_EQ(readFile(jet), jetBytes);
+    EXPECT_EQ(readTextFile(homePath("old (converted).mdb")), "Someone's notes");
+
+    // Once converted, the Access file leads to its conversion without a question.
+    ScriptedPrompts prompts;
+    CSession session;
+    EXPECT_EQ(OpenDatabase(session, jet), opened);
+    EXPECT_TRUE(session.IsConnected());
+}
+
+TEST(OpenDatabase, AVersion9_1AccessFileGoesUpTheWholeLadder)
+{
+    const QString source = homePath("9.1.mdb");
+    createDatabase9_1(source);
+    const QString jet = jetCopyOf(source, setting::DatabasePassword(), homePath("oldest.mdb"));
+    ScriptedPrompts prompts;
+    prompts.expect(earlierVersion, QMessageBox::Ok);
+    prompts.expect(outOfDate, QMessageBox::Ok);
+    CSession session;
+    const QString opened = OpenDatabase(session, jet);
+    EXPECT_TRUE(session.IsConnected());
+    EXPECT_EQ(versionOf(opened), "9.3.4");
+    EXPECT_TRUE(passwordMatches(storedPassword(opened), "Secret"));
+    EXPECT_TRUE(isPasswordHash(storedPassword(opened)));
+}
+
+TEST(OpenDatabase, AnAccessFileThatIsNotConvertedIsNotOpened)
+{
+    const QString jet = earlierDatabase("kept", "9.3.4");
+    ScriptedPrompts prompts;
+    prompts.expect(earlierVersion, QMessageBox::Cancel);
+    CSession session;
+    EXPECT_THROW(OpenDatabase(session, jet), Failure);
+    EXPECT_FALSE(session.IsConnected());
+    EXPECT_FALSE(QFileInfo::exists(homePath("kept (converted).mdb")));
+}
+
+TEST(OpenDatabase, AnotherAccessFileIsRefused)
+{
+    const auto withoutVersion = [](JetTable& table) {
+        if (table.name == "_VersionInfo")
+            table.name = "VersionNotes";
+    };
+    const auto ofAnotherType = [](JetTable& table) {
+        if (table.name == "_VersionInfo")
+            table.rows.at(0).at(table.indexOf("VI_Type")) = QString("LEDGER");
+    };
+    JetCatalog locked(homePath("locked.mdb"), "another password");
+    locked.append({"Notes", {{"Text", JetType::Memo}}, {{QString("private")}}});
+    const std::pair<QString, const char*> cases[] = {
+        {earlierDatabase("unversioned", "9.3.4", withoutVersion), "Could not check the database type"},
+        {earlierDatabase("other", "9.3.4", ofAnotherType), "This is not an Zudu database"},
+        {locked.path(), "Not a valid password"},
+    };
+    for (const auto& [path, reason] : cases) {
+        ScriptedPrompts prompts;
+        CSession session;
+        try {
+            OpenDatabase(session, path);
+            ADD_FAILURE() << "opened " << qUtf8Printable(path);
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.description(), HasText(reason));
+        }
+        EXPECT_FALSE(session.IsConnected());
+        EXPECT_EQ(QDir(homePath({})).entryList({"*converted*"}), QStringList()) << reason;
+    }
 }
