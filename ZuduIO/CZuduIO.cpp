@@ -8,11 +8,14 @@
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
+#include "ZuduIO/export/AccessExport.h"
 #include "ZuduIO/export/ExportWriter.h"
+#include "ZuduIO/import/AccessTables.h"
 #include "ZuduIO/import/FieldMapImport.h"
 #include "ZuduIO/import/ImportRun.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/jet/JetCatalog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -59,10 +62,15 @@ QString writerSuffix(EXPORT_FILE_FORMAT format)
     }
 }
 
-/// The Access and previous-version sources, and Outlook, are not read here yet.
+/// Outlook and the previous version's own files are not read here yet.
 Error unreadable(IMPORT_FILE_FORMAT format)
 {
     return {errorNumber::invalidArgument, QString("Sources of the format %1 cannot be read").arg(format)};
+}
+
+bool readsAccess(IMPORT_FILE_FORMAT format)
+{
+    return format == IMP_MDB || format == IMP_MDBVORN;
 }
 
 } // namespace
@@ -144,6 +152,13 @@ bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT
         return false;
     }
     const ExportKind& kind = exportKind(folder.ItemsType());
+    if (format == EXP_FORMAT_ACCESS) {
+        std::vector<const ItemRecord*> records;
+        records.reserve(size_t(items.Count()));
+        for (const std::shared_ptr<Item>& item : items)
+            records.push_back(item.get());
+        return exportToAccess(kind, records, fileName);
+    }
     if (!writesRows(format))
         return false;
 
@@ -171,6 +186,36 @@ bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT
     });
 }
 
+bool CZuduIO::exportToAccess(const ExportKind& kind, const std::vector<const ItemRecord*>& items,
+                             const QString& fileName)
+{
+    std::unique_ptr<JetCatalog> catalog;
+    if (!CreateMDBFile(fileName, {}, catalog))
+        return false;
+    return trap("Export" + kind.plural + "2MDB", [&] {
+        AccessLayout layout = accessLayout(kind);
+        layout.table.rows.reserve(items.size());
+        Painting painting;
+        Lookups names(*this);
+        int position = 0;
+        for (const ItemRecord* item : items) {
+            painting.now();
+            mExportCompletionPercent = roundToInt(position++ * 100.0 / double(items.size()));
+            JetRow& row = layout.table.rows.emplace_back();
+            row.reserve(layout.sources.size());
+            for (const size_t source : layout.sources)
+                row.push_back(accessValue(kind.columns[source].value(*item, names)));
+        }
+        catalog->append(std::move(layout.table));
+    });
+}
+
+bool CZuduIO::CreateMDBFile(const QString& FileName, const QString& Password, std::unique_ptr<JetCatalog>& catMDB)
+{
+    catMDB.reset();
+    return trap("CreateMDBFile", [&] { catMDB = std::make_unique<JetCatalog>(FileName, Password); });
+}
+
 bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format,
                                 IMPORTEXPORT_OUTLOOK_MODE /*mode*/)
 {
@@ -180,6 +225,8 @@ bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, 
 
 QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMAT format)
 {
+    if (readsAccess(format))
+        return accessFieldNames(fileName);
     if (format != IMP_TEXT && format != IMP_CSV)
         throw unreadable(format);
     return delimitedFieldNames(fileName, format == IMP_TEXT ? '\t' : ',');
@@ -187,17 +234,21 @@ QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMA
 
 bool CZuduIO::importSource(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format)
 {
-    if (format != IMP_TEXT && format != IMP_CSV) {
+    Painting painting;
+    SourceTable source;
+    if (readsAccess(format)) {
+        if (!trap("OpenSourceRecordset",
+                  [&] { source = format == IMP_MDB ? readAccessTable(fileName) : readZudu81Calendar(fileName); }))
+            return false;
+    } else if (format == IMP_TEXT || format == IMP_CSV) {
+        if (!trap("TXTRsInitialize", [&] {
+                source = readDelimitedText(fileName, format == IMP_TEXT ? '\t' : ',', [&] { painting.now(); });
+            }))
+            return false;
+    } else {
         record("OpenSourceRecordset", unreadable(format));
         return false;
     }
-    Painting painting;
-    SourceTable source;
-    const bool opened = trap("TXTRsInitialize", [&] {
-        source = readDelimitedText(fileName, format == IMP_TEXT ? '\t' : ',', [&] { painting.now(); });
-    });
-    if (!opened)
-        return false;
 
     const FolderType type = folder.ItemsType();
     const QString importer = fieldMapImporterName(type);
