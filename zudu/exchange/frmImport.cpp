@@ -22,7 +22,7 @@
 
 namespace {
 
-/// An entry of the source list. Access, Outlook and the previous version's data are not read by this program yet.
+/// An entry of the source list. Outlook and the previous version's data are not read by this program yet.
 struct SourceEntry {
     const char* text;
     IMPORT_FILE_FORMAT format;
@@ -34,6 +34,7 @@ struct SourceEntry {
 const SourceEntry sources[] = {
     {"Text files (*.txt)", IMP_TEXT, "Text Files (*.txt);;All files (*)", "txt"},
     {"Comma separated files (*.csv)", IMP_CSV, "CSV Files (*.csv);;All files (*)", "csv"},
+    {"Access files (*.mdb)", IMP_MDB, "Access Files (*.mdb);;All files (*)", "mdb"},
 };
 
 /// The caption and the destination fields of a kind of folder, in the order in which they are listed.

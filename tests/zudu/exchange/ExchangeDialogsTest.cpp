@@ -2,6 +2,7 @@
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/records/CTask.h"
 #include "ZuduComponents/session/CFolder.h"
+#include "ZuduIO/CZuduIO.h"
 #include "platform/base/Files.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -73,9 +74,9 @@ TEST_F(ExportDialogTest, OffersTheFormatsAndWaitsForOne)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Export");
     EXPECT_EQ(child<QLineEdit>(dialog, "txtFolderName").text(), "Alarms");
-    EXPECT_THAT(
-        entriesOf(child<QComboBox>(dialog, "cmbFormats")),
-        ElementsAre("Comma separated values (*.csv)", "HTML (*.html,*.htm)", "Text File (.txt)", "XML Files (.xml)"));
+    EXPECT_THAT(entriesOf(child<QComboBox>(dialog, "cmbFormats")),
+                ElementsAre("Access Database (*.mdb)", "Comma separated values (*.csv)", "HTML (*.html,*.htm)",
+                            "Text File (.txt)", "XML Files (.xml)"));
     EXPECT_FALSE(child<QPushButton>(dialog, "cmdExport").isEnabled());
     EXPECT_FALSE(child<QComboBox>(dialog, "cmbMode").isEnabled());
     choose(dialog, "cmbFormats", "XML Files (.xml)");
@@ -122,6 +123,26 @@ TEST_F(ExportDialogTest, AFailureIsShownAndEachRunFollowsTheAllFoldersBox)
     const QString exported = readTextFile(homePath("notes.csv"));
     EXPECT_TRUE(exported.contains("In Notes"));
     EXPECT_FALSE(exported.contains("In Ideas"));
+}
+
+TEST_F(ExportDialogTest, WritesAnAccessFileUnderTheNameAsTyped)
+{
+    addNote("Hello");
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbFormats", "Access Database (*.mdb)");
+    prompts.answerFile(homePath("notes;x.mdb"));
+    click(dialog, "cmdBrowse");
+    EXPECT_EQ(prompts.lastFileRequest().defaultSuffix, "mdb");
+    click(dialog, "cmdExport");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(outputOf("mdb-tables", {"-1", homePath("notes;x.mdb")}), "Notes\n");
+
+    frmExport again(nullptr, folder("Notes"));
+    again.show();
+    prompts.expect("Failed to export folder!\r\n[CreateMDBFile] Error: 58 - ");
+    exportTo(again, "Access Database (*.mdb)", homePath("notes;x.mdb"));
+    EXPECT_TRUE(again.isVisible());
 }
 
 TEST_F(ExportDialogTest, NothingClosesTheDialogWhileItExports)
@@ -177,7 +198,7 @@ TEST_F(ImportDialogTest, OffersTheSourcesAndDestinationsOfTheKind)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Importing notes into folder Notes");
     EXPECT_THAT(entriesOf(child<QComboBox>(dialog, "cmbSourceType")),
-                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)"));
+                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Access files (*.mdb)"));
     auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
     ASSERT_EQ(destinations.topLevelItemCount(), 4);
     EXPECT_EQ(destinations.topLevelItem(2)->text(0), "Category");
@@ -201,6 +222,36 @@ TEST_F(ImportDialogTest, ListsTheFieldsAsTheImportNamesThem)
 
     prompts.expect("[InsertSourceFieldsInList] Error:321-The file is empty");
     browse(dialog, file(""));
+}
+
+TEST_F(ImportDialogTest, ImportsFromAnAccessFile)
+{
+    addNote("Hello", "from Access");
+    CZuduIO io;
+    io.Connect2Session(session);
+    ASSERT_TRUE(io.ExportFolder2File(*folder("Notes"), homePath("a;b.mdb"), EXP_FORMAT_ACCESS));
+
+    frmImport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbSourceType", "Access files (*.mdb)");
+    prompts.answerFile(homePath("a;b.mdb"));
+    click(dialog, "cmdBrowse");
+    EXPECT_EQ(prompts.lastFileRequest().defaultSuffix, "mdb");
+    EXPECT_THAT(sourcesOf(dialog), ElementsAre("Category", "Title", "Text", "DateLastUpdate"));
+    pair(dialog, "Title", "Title");
+    pair(dialog, "Text", "Text");
+    prompts.expect("Succesfully imported 1 items. Errors on importing 0 items.");
+    click(dialog, "cmdOK");
+    EXPECT_THAT(rowsOf("SELECT NOT_Title, NOT_Text FROM Notes"), ElementsAre("Hello|from Access", "Hello|from Access"));
+
+    writeTextFile(homePath("not.mdb"), "plain text");
+    frmImport other(nullptr, folder("Notes"));
+    other.show();
+    choose(other, "cmbSourceType", "Access files (*.mdb)");
+    prompts.answerFile(homePath("not.mdb"));
+    prompts.expect("[InsertSourceFieldsInList] Error:321-");
+    click(other, "cmdBrowse");
+    EXPECT_TRUE(sourcesOf(other).isEmpty());
 }
 
 TEST_F(ImportDialogTest, ImportsThePairsAndReports)
