@@ -8,6 +8,7 @@
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
+#include "ZuduIO/export/AccessExport.h"
 #include "ZuduIO/export/ExportWriter.h"
 #include "ZuduIO/export/OutlookExport.h"
 #include "ZuduIO/import/AccessTables.h"
@@ -17,6 +18,7 @@
 #include "ZuduIO/import/Zudu81Import.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/jet/JetCatalog.h"
 #include "platform/outlook/OutlookFolder.h"
 
 #include <QCoreApplication>
@@ -64,15 +66,15 @@ QString writerSuffix(EXPORT_FILE_FORMAT format)
     }
 }
 
-/// The Access files of other programs are not read here yet.
+/// No other kind of source is read.
 Error unreadable(IMPORT_FILE_FORMAT format)
 {
     return {errorNumber::invalidArgument, QString("Sources of the format %1 cannot be read").arg(format)};
 }
 
-bool readsTable(IMPORT_FILE_FORMAT format)
+bool readsAccess(IMPORT_FILE_FORMAT format)
 {
-    return format == IMP_TEXT || format == IMP_CSV || format == IMP_MDBVORN;
+    return format == IMP_MDB || format == IMP_MDBVORN;
 }
 
 /// The previous version's importer of a kind of folder, and its name; none where that version had no such data.
@@ -190,6 +192,13 @@ bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT
     if (format == EXP_FORMAT_OUTLOOK)
         return exportToOutlook(items, mode);
     const ExportKind& kind = exportKind(folder.ItemsType());
+    if (format == EXP_FORMAT_ACCESS) {
+        std::vector<const ItemRecord*> records;
+        records.reserve(size_t(items.Count()));
+        for (const std::shared_ptr<Item>& item : items)
+            records.push_back(item.get());
+        return exportToAccess(kind, records, fileName);
+    }
     if (!writesRows(format))
         return false;
 
@@ -228,6 +237,36 @@ bool CZuduIO::exportToOutlook(const KeyedCollection<Item>& items, IMPORTEXPORT_O
     if constexpr (requires { writer.write(items); })
         return trap("ExportFolder2File", [&] { writer.write(items); });
     return false;
+}
+
+bool CZuduIO::exportToAccess(const ExportKind& kind, const std::vector<const ItemRecord*>& items,
+                             const QString& fileName)
+{
+    std::unique_ptr<JetCatalog> catalog;
+    if (!CreateMDBFile(fileName, {}, catalog))
+        return false;
+    return trap("Export" + kind.plural + "2MDB", [&] {
+        AccessLayout layout = accessLayout(kind);
+        layout.table.rows.reserve(items.size());
+        Painting painting;
+        Lookups names(*this);
+        int position = 0;
+        for (const ItemRecord* item : items) {
+            painting.now();
+            mExportCompletionPercent = roundToInt(position++ * 100.0 / double(items.size()));
+            JetRow& row = layout.table.rows.emplace_back();
+            row.reserve(layout.sources.size());
+            for (const size_t source : layout.sources)
+                row.push_back(accessValue(kind.columns[source].value(*item, names)));
+        }
+        catalog->append(std::move(layout.table));
+    });
+}
+
+bool CZuduIO::CreateMDBFile(const QString& FileName, const QString& Password, std::unique_ptr<JetCatalog>& catMDB)
+{
+    catMDB.reset();
+    return trap("CreateMDBFile", [&] { catMDB = std::make_unique<JetCatalog>(FileName, Password); });
 }
 
 bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format,
@@ -278,6 +317,8 @@ QStringList CZuduIO::sourceFieldNames(const QString& fileName, IMPORT_FILE_FORMA
 {
     if (format == IMP_ZUDU81 || format == IMP_ZUDU81CONTACTS)
         return {};
+    if (format == IMP_MDB)
+        return accessFieldNames(fileName);
     if (format == IMP_MDBVORN) {
         QStringList names;
         for (const JetColumn& column : readZudu81Calendar(fileName).columns)
@@ -314,20 +355,21 @@ bool CZuduIO::importSource(const CFolder& folder, const QString& fileName, IMPOR
         return importer.isEmpty();
     }
 
-    if (!readsTable(format)) {
+    Painting painting;
+    SourceTable source;
+    if (readsAccess(format)) {
+        if (!trap("OpenSourceRecordset",
+                  [&] { source = format == IMP_MDB ? readAccessTable(fileName) : readZudu81Calendar(fileName); }))
+            return false;
+    } else if (format == IMP_TEXT || format == IMP_CSV) {
+        if (!trap("TXTRsInitialize", [&] {
+                source = readDelimitedText(fileName, format == IMP_TEXT ? '\t' : ',', [&] { painting.now(); });
+            }))
+            return false;
+    } else {
         record("OpenSourceRecordset", unreadable(format));
         return false;
     }
-    Painting painting;
-    SourceTable source;
-    const bool opened =
-        format == IMP_MDBVORN
-            ? trap("OpenSourceRecordset", [&] { source = readZudu81Calendar(fileName); })
-            : trap("TXTRsInitialize", [&] {
-                  source = readDelimitedText(fileName, format == IMP_TEXT ? '\t' : ',', [&] { painting.now(); });
-              });
-    if (!opened)
-        return false;
 
     const QString importer = fieldMapImporterName(type);
     if (importer.isEmpty())

@@ -14,6 +14,9 @@
 
 class CFolder;
 class CSession;
+class ItemRecord;
+class JetCatalog;
+struct ExportKind;
 
 /// One export of a folder to a file, or one import of a file into a folder: the dialogs make one object per run.
 ///
@@ -53,8 +56,8 @@ public:
     void DisconnectFromSession() { mSession.reset(); }
 
     /// Writes the items of the folder, or of all folders of its kind when its ID is 0, or when it is "All Tasks" or
-    /// "All Events". An existing file is replaced only once the new one is complete. A format that has no writer
-    /// here gives false with no error.
+    /// "All Events". An existing file is replaced only once the new one is complete; an Access export never replaces
+    /// one, and fails instead. A format that has no writer here gives false with no error.
     bool ExportFolder2File(const CFolder& folder, const QString& fileName, EXPORT_FILE_FORMAT format,
                            IMPORTEXPORT_OUTLOOK_MODE mode = IEOM_ADDALL);
     /// Imports through the field map into the folder. A folder without items of its own imports nothing and succeeds.
@@ -77,6 +80,11 @@ public:
     /// The date, or the zero date when it lies outside 1 January 1800 to 1 January 3000.
     static Date IsValidDate(Date date);
 
+    /// Creates an Access file without tables, with the password unless it is empty, and hands it over in `catMDB`;
+    /// null after a failure. The name and the password are taken as they are: no character in them is special. An
+    /// existing file is never replaced.
+    bool CreateMDBFile(const QString& FileName, const QString& Password, std::unique_ptr<JetCatalog>& catMDB);
+
 private:
     class Lookups;
 
@@ -86,6 +94,7 @@ private:
                      bool (CSession::*loadAll)(KeyedCollection<Item>&, const QString&, const Values&));
     template <typename Item>
     bool exportToOutlook(const KeyedCollection<Item>& items, IMPORTEXPORT_OUTLOOK_MODE mode);
+    bool exportToAccess(const ExportKind& kind, const std::vector<const ItemRecord*>& items, const QString& fileName);
     bool importSource(const CFolder& folder, const QString& fileName, IMPORT_FILE_FORMAT format);
     bool importFromOutlook(const CFolder& folder, IMPORTEXPORT_OUTLOOK_MODE mode);
     CSession& session() const;

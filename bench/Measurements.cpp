@@ -129,6 +129,7 @@ const Work works[] = {
     {"Export all contacts, any file format: CSV", 12, exportingAllContacts(EXP_FORMAT_CSV), true},
     {"Export all contacts, any file format: HTML", 12, exportingAllContacts(EXP_FORMAT_HTML), true},
     {"Export all contacts, any file format: XML", 12, exportingAllContacts(EXP_FORMAT_XML), true},
+    {"Export all contacts, any file format: Access", 12, exportingAllContacts(EXP_FORMAT_ACCESS), true},
     {"Import 20,000 contacts from CSV", 60, importingContactsFromCsv(), true},
     {"Export all contacts to Outlook, adding", 60, exportingContactsToOutlook(IEOM_ADDALL), true},
     {"Export all contacts to Outlook, keeping Outlook's", 60, exportingContactsToOutlook(IEOM_OUTLOOKOVERVORN), true},

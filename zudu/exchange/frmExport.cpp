@@ -18,7 +18,7 @@ namespace {
 
 const QString caption = "Export";
 
-/// An entry of the format list. The Access writer is not part of this program yet.
+/// An entry of the format list.
 struct FormatEntry {
     const char* text;
     EXPORT_FILE_FORMAT format;
@@ -28,6 +28,7 @@ struct FormatEntry {
 };
 
 const FormatEntry formats[] = {
+    {"Access Database (*.mdb)", EXP_FORMAT_ACCESS, "Access Databases (*.mdb)", "mdb"},
     {"Comma separated values (*.csv)", EXP_FORMAT_CSV, "'Comma Separated Values' files (*.csv)", "csv"},
     {"HTML (*.html,*.htm)", EXP_FORMAT_HTML, "HTML Pages (*.htm *.html)", "htm"},
     {"Text File (.txt)", EXP_FORMAT_TEXT, "Text files (*.txt)", "txt"},

@@ -27,7 +27,7 @@
 
 namespace {
 
-/// An entry of the source list. Access files of other programs are not read by this program yet.
+/// An entry of the source list.
 struct SourceEntry {
     const char* text;
     IMPORT_FILE_FORMAT format;
@@ -39,6 +39,7 @@ struct SourceEntry {
 const SourceEntry sources[] = {
     {"Text files (*.txt)", IMP_TEXT, "Text Files (*.txt);;All files (*)", "txt"},
     {"Comma separated files (*.csv)", IMP_CSV, "CSV Files (*.csv);;All files (*)", "csv"},
+    {"Access files (*.mdb)", IMP_MDB, "Access Files (*.mdb);;All files (*)", "mdb"},
 };
 
 /// Listed last, for every kind that has an Outlook folder.

@@ -2,6 +2,7 @@
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/records/CTask.h"
 #include "ZuduComponents/session/CFolder.h"
+#include "ZuduIO/CZuduIO.h"
 #include "ZuduIO/FileFormats.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
@@ -78,9 +79,9 @@ TEST_F(ExportDialogTest, OffersTheFormatsAndWaitsForOne)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Export");
     EXPECT_EQ(child<QLineEdit>(dialog, "txtFolderName").text(), "Alarms");
-    EXPECT_THAT(
-        entriesOf(child<QComboBox>(dialog, "cmbFormats")),
-        ElementsAre("Comma separated values (*.csv)", "HTML (*.html,*.htm)", "Text File (.txt)", "XML Files (.xml)"));
+    EXPECT_THAT(entriesOf(child<QComboBox>(dialog, "cmbFormats")),
+                ElementsAre("Access Database (*.mdb)", "Comma separated values (*.csv)", "HTML (*.html,*.htm)",
+                            "Text File (.txt)", "XML Files (.xml)"));
     EXPECT_FALSE(child<QPushButton>(dialog, "cmdExport").isEnabled());
     EXPECT_FALSE(child<QComboBox>(dialog, "cmbMode").isEnabled());
     choose(dialog, "cmbFormats", "XML Files (.xml)");
@@ -160,6 +161,26 @@ TEST_F(ExportDialogTest, OutlookTakesAModeInsteadOfAPathAndAsksFirst)
     EXPECT_FALSE(child<QComboBox>(dialog, "cmbMode").isEnabled());
 }
 
+TEST_F(ExportDialogTest, WritesAnAccessFileUnderTheNameAsTyped)
+{
+    addNote("Hello");
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbFormats", "Access Database (*.mdb)");
+    prompts.answerFile(homePath("notes;x.mdb"));
+    click(dialog, "cmdBrowse");
+    EXPECT_EQ(prompts.lastFileRequest().defaultSuffix, "mdb");
+    click(dialog, "cmdExport");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(outputOf("mdb-tables", {"-1", homePath("notes;x.mdb")}), "Notes\n");
+
+    frmExport again(nullptr, folder("Notes"));
+    again.show();
+    prompts.expect("Failed to export folder!\r\n[CreateMDBFile] Error: 58 - ");
+    exportTo(again, "Access Database (*.mdb)", homePath("notes;x.mdb"));
+    EXPECT_TRUE(again.isVisible());
+}
+
 TEST_F(ExportDialogTest, NothingClosesTheDialogWhileItExports)
 {
     addNote("Hello");
@@ -213,9 +234,10 @@ TEST_F(ImportDialogTest, OffersTheSourcesAndDestinationsOfTheKind)
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Importing notes into folder Notes");
     EXPECT_THAT(entriesOf(child<QComboBox>(dialog, "cmbSourceType")),
-                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Microsoft Outlook"));
+                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Access files (*.mdb)",
+                            "Microsoft Outlook"));
     EXPECT_THAT(entriesOf(child<QComboBox>(frmImport(nullptr, folder("Alarms")), "cmbSourceType")),
-                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Zudu 8.1"));
+                ElementsAre("Text files (*.txt)", "Comma separated files (*.csv)", "Access files (*.mdb)", "Zudu 8.1"));
     auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
     ASSERT_EQ(destinations.topLevelItemCount(), 4);
     EXPECT_EQ(destinations.topLevelItem(2)->text(0), "Category");
@@ -239,6 +261,36 @@ TEST_F(ImportDialogTest, ListsTheFieldsAsTheImportNamesThem)
 
     prompts.expect("[InsertSourceFieldsInList] Error:321-The file is empty");
     browse(dialog, file(""));
+}
+
+TEST_F(ImportDialogTest, ImportsFromAnAccessFile)
+{
+    addNote("Hello", "from Access");
+    CZuduIO io;
+    io.Connect2Session(session);
+    ASSERT_TRUE(io.ExportFolder2File(*folder("Notes"), homePath("a;b.mdb"), EXP_FORMAT_ACCESS));
+
+    frmImport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbSourceType", "Access files (*.mdb)");
+    prompts.answerFile(homePath("a;b.mdb"));
+    click(dialog, "cmdBrowse");
+    EXPECT_EQ(prompts.lastFileRequest().defaultSuffix, "mdb");
+    EXPECT_THAT(sourcesOf(dialog), ElementsAre("Category", "Title", "Text", "DateLastUpdate"));
+    pair(dialog, "Title", "Title");
+    pair(dialog, "Text", "Text");
+    prompts.expect("Succesfully imported 1 items. Errors on importing 0 items.");
+    click(dialog, "cmdOK");
+    EXPECT_THAT(rowsOf("SELECT NOT_Title, NOT_Text FROM Notes"), ElementsAre("Hello|from Access", "Hello|from Access"));
+
+    writeTextFile(homePath("not.mdb"), "plain text");
+    frmImport other(nullptr, folder("Notes"));
+    other.show();
+    choose(other, "cmbSourceType", "Access files (*.mdb)");
+    prompts.answerFile(homePath("not.mdb"));
+    prompts.expect("[InsertSourceFieldsInList] Error:321-");
+    click(other, "cmdBrowse");
+    EXPECT_TRUE(sourcesOf(other).isEmpty());
 }
 
 TEST_F(ImportDialogTest, ImportsThePairsAndReports)
@@ -368,7 +420,7 @@ TEST_F(ImportDialogTest, OffersThePreviousVersionsDataWhereItHadSuchAndOutlookLa
         frmImport dialog(nullptr, folder(c.folder));
         const auto& sources = child<QComboBox>(dialog, "cmbSourceType");
         std::vector<std::pair<QString, int>> offered;
-        for (int i = 2; i < sources.count(); ++i)
+        for (int i = 3; i < sources.count(); ++i)
             offered.emplace_back(sources.itemText(i), sources.itemData(i).toInt());
         EXPECT_EQ(offered, c.entries) << c.folder;
     }
