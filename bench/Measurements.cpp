@@ -131,11 +131,15 @@ const Work works[] = {
     {"Export all contacts, any file format: XML", 12, exportingAllContacts(EXP_FORMAT_XML), true},
     {"Import 20,000 contacts from CSV", 60, importingContactsFromCsv(), true},
     {"Export all contacts to Outlook, adding", std::nullopt, exportingContactsToOutlook(IEOM_ADDALL), true},
-    {"Export all contacts to Outlook, keeping Outlook's", std::nullopt, exportingContactsToOutlook(IEOM_OUTLOOKOVERVORN), true},
-    {"Export all contacts to Outlook, overwriting", std::nullopt, exportingContactsToOutlook(IEOM_VORNOVEROUTLOOK), true},
+    {"Export all contacts to Outlook, keeping Outlook's", std::nullopt,
+     exportingContactsToOutlook(IEOM_OUTLOOKOVERVORN), true},
+    {"Export all contacts to Outlook, overwriting", std::nullopt, exportingContactsToOutlook(IEOM_VORNOVEROUTLOOK),
+     true},
     {"Import 20,000 contacts from Outlook, adding", std::nullopt, importingContactsFromOutlook(IEOM_ADDALL), true},
-    {"Import 20,000 contacts from Outlook, replacing", std::nullopt, importingContactsFromOutlook(IEOM_OUTLOOKOVERVORN), true},
-    {"Import 20,000 contacts from Outlook, keeping ours", std::nullopt, importingContactsFromOutlook(IEOM_VORNOVEROUTLOOK), true},
+    {"Import 20,000 contacts from Outlook, replacing", std::nullopt, importingContactsFromOutlook(IEOM_OUTLOOKOVERVORN),
+     true},
+    {"Import 20,000 contacts from Outlook, keeping ours", std::nullopt,
+     importingContactsFromOutlook(IEOM_VORNOVEROUTLOOK), true},
 };
 
 const char* const startingUp = "From the end of the splash to a usable window with the Today page (remembered login)";
