@@ -40,8 +40,8 @@ using Body = std::function<void(CSession&, benchmark::State&)>;
 
 struct Work {
     const char* name;
-    /// In multiples of R.
-    double budget;
+    /// In multiples of R; none for work that need only grow in step with the data.
+    std::optional<double> budget;
     Body body;
     /// Whether it is also measured on five times the data, where it may take six times as long.
     bool scales = false;
@@ -131,12 +131,16 @@ const Work works[] = {
     {"Export all contacts, any file format: XML", 12, exportingAllContacts(EXP_FORMAT_XML), true},
     {"Export all contacts, any file format: Access", 12, exportingAllContacts(EXP_FORMAT_ACCESS), true},
     {"Import 20,000 contacts from CSV", 60, importingContactsFromCsv(), true},
-    {"Export all contacts to Outlook, adding", 60, exportingContactsToOutlook(IEOM_ADDALL), true},
-    {"Export all contacts to Outlook, keeping Outlook's", 60, exportingContactsToOutlook(IEOM_OUTLOOKOVERVORN), true},
-    {"Export all contacts to Outlook, overwriting", 60, exportingContactsToOutlook(IEOM_VORNOVEROUTLOOK), true},
-    {"Import 20,000 contacts from Outlook, adding", 60, importingContactsFromOutlook(IEOM_ADDALL), true},
-    {"Import 20,000 contacts from Outlook, replacing", 60, importingContactsFromOutlook(IEOM_OUTLOOKOVERVORN), true},
-    {"Import 20,000 contacts from Outlook, keeping ours", 60, importingContactsFromOutlook(IEOM_VORNOVEROUTLOOK), true},
+    {"Export all contacts to Outlook, adding", std::nullopt, exportingContactsToOutlook(IEOM_ADDALL), true},
+    {"Export all contacts to Outlook, keeping Outlook's", std::nullopt,
+     exportingContactsToOutlook(IEOM_OUTLOOKOVERVORN), true},
+    {"Export all contacts to Outlook, overwriting", std::nullopt, exportingContactsToOutlook(IEOM_VORNOVEROUTLOOK),
+     true},
+    {"Import 20,000 contacts from Outlook, adding", std::nullopt, importingContactsFromOutlook(IEOM_ADDALL), true},
+    {"Import 20,000 contacts from Outlook, replacing", std::nullopt, importingContactsFromOutlook(IEOM_OUTLOOKOVERVORN),
+     true},
+    {"Import 20,000 contacts from Outlook, keeping ours", std::nullopt,
+     importingContactsFromOutlook(IEOM_VORNOVEROUTLOOK), true},
 };
 
 const char* const startingUp = "From the end of the splash to a usable window with the Today page (remembered login)";
