@@ -59,26 +59,12 @@ bool isKey(const JetTable& table, size_t column)
     return ids.size() == std::ssize(table.rows);
 }
 
-/// A text column keeps its width, widened where a value is longer, so that no row is refused.
-int storedWidth(const JetTable& table, size_t column)
-{
-    if (table.columns[column].type != JetType::Text || table.columns[column].width <= 0)
-        return 0;
-    qsizetype width = table.columns[column].width;
-    for (const JetRow& row : table.rows) {
-        if (const auto* text = std::get_if<QString>(&row[column]))
-            width = std::max(width, text->size());
-    }
-    return int(width);
-}
-
 std::vector<Column> storedColumns(const JetTable& table)
 {
     std::vector<Column> columns;
     bool hasKey = false;
     for (size_t i = 0; i < table.columns.size(); ++i) {
-        columns.push_back({table.columns[i].name, storedType(table.columns[i].type), storedWidth(table, i),
-                           !hasKey && isKey(table, i)});
+        columns.push_back({table.columns[i].name, storedType(table.columns[i].type), 0, !hasKey && isKey(table, i)});
         hasKey = hasKey || columns.back().isKey;
     }
     return columns;

@@ -165,21 +165,6 @@ QString earlierDatabase(const QString& name, const QString& version = "9.3.3",
     });
 }
 
-/// "Table.Column width" for every text column of the tables of ours that `path` holds.
-QStringList textWidths(const QString& path)
-{
-    Connection database(path, setting::DatabasePassword(), Connection::ReadOnly);
-    QStringList widths;
-    for (Recordset table = database.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                          "'sqlite%' AND name NOT LIKE '\\_%' ESCAPE '\\' ORDER BY name");
-         !table.atEnd(); table.next()) {
-        for (const Column& column : columnsOf(database, table.text(0)))
-            if (column.type == Column::Text)
-                widths += QString("%1.%2 %3").arg(table.text(0), column.name).arg(column.width);
-    }
-    return widths;
-}
-
 QString storedPassword(const QString& path)
 {
     const Recordset row =
@@ -213,8 +198,6 @@ TEST(OpenDatabase, AnEarlierVersionsAccessFileIsConvertedOnceBesideItAndUpdated)
     EXPECT_TRUE(passwordMatches(storedPassword(opened), "Secret"));
     EXPECT_EQ(readFile(jet), jetBytes);
     EXPECT_EQ(readTextFile(homePath("old (converted).mdb")), "Someone's notes");
-    // Text columns keep their widths.
-    EXPECT_EQ(textWidths(opened), textWidths(databaseOf("9.3.4")));
 
     // Once converted, the Access file leads to its conversion without a question.
     ScriptedPrompts prompts;
