@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/database/Connection.h"
 #include "platform/database/Recordset.h"
+#include "platform/jet/JetBytes.h"
 #include "tests/ZuduComponents/session/Database9_1.h"
 #include "tests/support/Home.h"
 #include "tests/support/JetCopy.h"
@@ -242,12 +243,15 @@ TEST(OpenDatabase, AnotherAccessFileIsRefused)
         if (table.name == "_VersionInfo")
             table.rows.at(0).at(table.indexOf("VI_Type")) = QString("LEDGER");
     };
+    const QString damaged = earlierDatabase("damaged");
+    QFile(damaged).resize(QFileInfo(damaged).size() / jet::pageSize / 2 * jet::pageSize);
     JetCatalog locked(homePath("locked.mdb"), "another password");
     locked.append({"Notes", {{"Text", JetType::Memo}}, {{QString("private")}}});
     const std::pair<QString, const char*> cases[] = {
         {earlierDatabase("unversioned", "9.3.4", withoutVersion), "Could not check the database type"},
         {earlierDatabase("other", "9.3.4", ofAnotherType), "This is not an Zudu database"},
         {locked.path(), "Not a valid password"},
+        {damaged, "is damaged"},
     };
     for (const auto& [path, reason] : cases) {
         ScriptedPrompts prompts;
