@@ -68,7 +68,6 @@ frmExport::frmExport(QWidget* parent, std::shared_ptr<CFolder> folder)
     txtFolderName->setReadOnly(true);
     txtFolderName->setFocusPolicy(Qt::ClickFocus);
     cmdExport->setEnabled(false);
-    cmdExport->setDefault(true);
 
     connect(cmbFormats, &QComboBox::currentIndexChanged, this, &frmExport::cmbFormats_Click);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmExport::cmdBrowse_Click);
@@ -76,6 +75,8 @@ frmExport::frmExport(QWidget* parent, std::shared_ptr<CFolder> folder)
     connect(cmdCancel, &QPushButton::clicked, this, &frmExport::reject);
 
     setLayout(controlsLayout());
+    // Only once the button is in the dialog; else the dialog makes Browse its default, and Enter opens the file dialog.
+    cmdExport->setDefault(true);
     resize(sizeHint().expandedTo({480, 0}));
 }
 

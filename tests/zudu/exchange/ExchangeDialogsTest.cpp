@@ -181,6 +181,18 @@ TEST_F(ExportDialogTest, WritesAnAccessFileUnderTheNameAsTyped)
     EXPECT_TRUE(again.isVisible());
 }
 
+TEST_F(ExportDialogTest, EnterInThePathExports)
+{
+    addNote("Hello");
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbFormats", "Access Database (*.mdb)");
+    typeInto(dialog, "txtFilePath", homePath("typed.mdb"));
+    QTest::keyClick(&child<QLineEdit>(dialog, "txtFilePath"), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(outputOf("mdb-tables", {"-1", homePath("typed.mdb")}), "Notes\n");
+}
+
 TEST_F(ExportDialogTest, NothingClosesTheDialogWhileItExports)
 {
     addNote("Hello");
