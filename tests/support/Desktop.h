@@ -49,3 +49,8 @@ public:
 
     QList<SentMail> messages() const;
 };
+
+/// The paragraphs of an OpenDocument text file, as Python's zip and XML readers see it, with blanks, tabs and line
+/// breaks as a word processor shows them. The test fails unless the package is whole: the media type stored first,
+/// every part present and well-formed.
+QStringList paragraphsOfTextDocument(const QString& path);

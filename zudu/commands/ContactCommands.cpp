@@ -5,6 +5,7 @@
 #include "zudu/common/Launching.h"
 #include "zudu/common/Loading.h"
 #include "zudu/editors/Editors.h"
+#include "zudu/frame/frmSameCompany.h"
 #include "zudu/printing/envelope/frmEnvelope.h"
 
 ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
@@ -13,6 +14,7 @@ ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : Comma
     bind("mnuContactsWebPage", &ContactCommands::openWebPage);
     bind("mnuContactsNewSameCompany", &ContactCommands::newFromSameCompany);
     bind("mnuContactsEnvelope", [this] { frmEnvelope(*currentContact(), mainWindow()).exec(); });
+    bind("mnuContactsFindSameCo", &ContactCommands::findSameCompany);
 }
 
 void ContactCommands::sendEmail()
@@ -40,11 +42,17 @@ void ContactCommands::newFromSameCompany()
     const int current = currentRow();
     if (!current)
         return;
-    // A contact that is gone leaves a new one without company data, in the folder shown.
-    if (const auto source = std::static_pointer_cast<CContact>(itemKind(FT_CONTACTS).get(*gobjSession, current)))
-        AddContactSameCompany(workspace(), *source);
-    else
-        AddItem(workspace(), FT_CONTACTS, workspace().selectedFolderID());
+    AddContactSameCompany(workspace(), *std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, current)));
+}
+
+void ContactCommands::findSameCompany()
+{
+    const std::optional<int> chosen = frmSameCompany(*currentContact(), mainWindow()).choose();
+    if (!chosen)
+        return;
+    // One that has gone since the dialog listed it is passed over.
+    if (const ItemPtr colleague = itemKind(FT_CONTACTS).get(*gobjSession, *chosen))
+        workspace().GoToItem(FT_CONTACTS, colleague->FolderID(), colleague->ID(), false);
 }
 
 std::shared_ptr<CContact> ContactCommands::currentContact() const

@@ -1,4 +1,5 @@
 #include "ZuduComponents/records/CAlarm.h"
+#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -320,4 +322,72 @@ TEST_F(MainWindow, ADueAlarmPopsUpWhileTheWindowIsHidden)
     child<Ticker>(*window, "tmAlarm").tick();
     EXPECT_EQ(openWindows("frmAlarmPopup").size(), 1) << "once";
     click(openWindow("frmAlarmPopup"), "cmdDismiss");
+}
+
+TEST_F(MainWindow, TheContactsMenuLeadsToAColleagueInAFolderNeverOpened)
+{
+    start();
+    QStringList captions;
+    for (const QAction* entry : child<QAction>(*window, "mnuContacts").menu()->actions())
+        captions << (entry->isSeparator() ? "-" : entry->text());
+    EXPECT_EQ(captions, QStringList({"&New Contact",
+                                     "New From Sa&me Company",
+                                     "&Edit Contact",
+                                     "&Delete Contact",
+                                     "-",
+                                     "Dupl&icate Contact",
+                                     "Mo&ve To Folder",
+                                     "Copy",
+                                     "-",
+                                     "&Letter To Contact",
+                                     "Envelope &To  Contact",
+                                     "-",
+                                     "&Forward Contact",
+                                     "-",
+                                     "&Call",
+                                     "Fa&x",
+                                     "Find Call Notes",
+                                     "-",
+                                     "Go To Contact &Web Page",
+                                     "&Send Email To Contact",
+                                     "-",
+                                     "Print C&ontact",
+                                     "&Print Contact List",
+                                     "-",
+                                     "Find Contact In The Same Compan&y",
+                                     "-",
+                                     "Expo&rt Contacts"}));
+
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto folder = gobjSession->require(gobjSession->CreateFolder());
+    folder->SetName("Clients");
+    folder->SetItemsType(FT_CONTACTS);
+    folder->SetParentID(contacts);
+    gobjSession->require(folder->Save());
+    const auto add = [](const QString& first, int folderID) {
+        const auto contact = gobjSession->require(gobjSession->CreateContact());
+        contact->SetFirstName(first);
+        contact->SetCompany("Acme");
+        contact->SetFolderID(folderID);
+        gobjSession->require(contact->Save());
+        return contact->ID();
+    };
+    add("Ann", contacts);
+    add("Cy", folder->ID());
+    const int bo = add("Bo", folder->ID());
+
+    window->GoToFolder(contacts);
+    window->selectRow(0);
+    for (const char* entry : {"mnuContactsFindSameCo", "mnuContactsLetter", "Letter"})
+        EXPECT_TRUE(child<QAction>(*window, entry).isEnabled()) << entry;
+    {
+        const ExpectedDialog choosing("frmSameCompany", [](QWidget& dialog) {
+            auto& list = child<QListWidget>(dialog, "lstContacts");
+            list.setCurrentItem(list.findItems("Bo", Qt::MatchExactly).value(0));
+            click(dialog, "cmdOK");
+        });
+        click(*window, "mnuContactsFindSameCo");
+    }
+    EXPECT_EQ(window->selectedFolderID(), folder->ID());
+    EXPECT_EQ(window->listedItems().selected, QList<int>({bo}));
 }
