@@ -6,6 +6,8 @@
 #include "zudu/common/Loading.h"
 #include "zudu/editors/Editors.h"
 #include "zudu/printing/envelope/frmEnvelope.h"
+#include "zudu/telephony/frmFaxer.h"
+#include "zudu/telephony/frmSelectNote.h"
 
 ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
@@ -13,6 +15,8 @@ ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : Comma
     bind("mnuContactsWebPage", &ContactCommands::openWebPage);
     bind("mnuContactsNewSameCompany", &ContactCommands::newFromSameCompany);
     bind("mnuContactsEnvelope", [this] { frmEnvelope(*currentContact(), mainWindow()).exec(); });
+    bind("mnuContactsForward", &ContactCommands::forward);
+    bind("mnuContactsFax", &ContactCommands::faxNote);
 }
 
 void ContactCommands::sendEmail()
@@ -45,6 +49,20 @@ void ContactCommands::newFromSameCompany()
         AddContactSameCompany(workspace(), *source);
     else
         AddItem(workspace(), FT_CONTACTS, workspace().selectedFolderID());
+}
+
+void ContactCommands::forward()
+{
+    if (!currentRow())
+        return;
+    const auto contact = currentContact();
+    CreateEmailMessage({.subject = contact->FullName(), .body = contact->ToString()});
+}
+
+void ContactCommands::faxNote()
+{
+    if (const auto noteID = frmSelectNote(mainWindow()).choose())
+        frmFaxer::faxNote(*noteID, mainWindow());
 }
 
 std::shared_ptr<CContact> ContactCommands::currentContact() const

@@ -13,6 +13,7 @@
 #include "zudu/commands/FolderCommands.h"
 #include "zudu/commands/HelpCommands.h"
 #include "zudu/commands/ItemCommands.h"
+#include "zudu/commands/NoteCommands.h"
 #include "zudu/commands/PrintCommands.h"
 #include "zudu/commands/ToolCommands.h"
 #include "zudu/common/Confirmations.h"
@@ -151,6 +152,7 @@ void frmMain::addCommands()
     new FolderCommands(*mActions, *this, *mTree);
     new ItemCommands(*mActions, *this);
     new ContactCommands(*mActions, *this);
+    new NoteCommands(*mActions, *this);
     new FindCommands(*mActions, *this, *mFinder);
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
