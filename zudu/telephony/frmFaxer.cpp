@@ -62,6 +62,7 @@ frmFaxer::frmFaxer(QString text, QWidget* parent)
     setObjectName("frmFaxer");
     setWindowTitle("Send Fax");
 
+    mPrinters->setAccessibleName("Printers");
     for (const Printer& printer : Printers::installed())
         (new QListWidgetItem(plainCaption(printer.name), mPrinters))->setData(Qt::UserRole, printer.name);
     mPrinters->setCurrentRow(-1);

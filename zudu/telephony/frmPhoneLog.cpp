@@ -84,6 +84,7 @@ QWidget* frmPhoneLog::selectionFrame()
 QWidget* frmPhoneLog::logFrame()
 {
     auto* frame = named<QGroupBox>("fraPhoneLog", "Log");
+    mList->setAccessibleName("Calls");
     mList->setRootIsDecorated(false);
     mList->setUniformRowHeights(true);
     mList->setSelectionMode(QAbstractItemView::SingleSelection);
