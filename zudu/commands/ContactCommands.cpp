@@ -7,6 +7,8 @@
 #include "zudu/editors/Editors.h"
 #include "zudu/frame/frmSameCompany.h"
 #include "zudu/printing/envelope/frmEnvelope.h"
+#include "zudu/telephony/frmFaxer.h"
+#include "zudu/telephony/frmSelectNote.h"
 
 ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
@@ -15,6 +17,8 @@ ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : Comma
     bind("mnuContactsNewSameCompany", &ContactCommands::newFromSameCompany);
     bind("mnuContactsEnvelope", [this] { frmEnvelope(*currentContact(), mainWindow()).exec(); });
     bind("mnuContactsFindSameCo", &ContactCommands::findSameCompany);
+    bind("mnuContactsForward", &ContactCommands::forward);
+    bind("mnuContactsFax", &ContactCommands::faxNote);
 }
 
 void ContactCommands::sendEmail()
@@ -53,6 +57,20 @@ void ContactCommands::findSameCompany()
     // One that has gone since the dialog listed it is passed over.
     if (const ItemPtr colleague = itemKind(FT_CONTACTS).get(*gobjSession, *chosen))
         workspace().GoToItem(FT_CONTACTS, colleague->FolderID(), colleague->ID(), false);
+}
+
+void ContactCommands::forward()
+{
+    if (!currentRow())
+        return;
+    const auto contact = currentContact();
+    CreateEmailMessage({.subject = contact->FullName(), .body = contact->ToString()});
+}
+
+void ContactCommands::faxNote()
+{
+    if (const auto noteID = frmSelectNote(mainWindow()).choose())
+        frmFaxer::faxNote(*noteID, mainWindow());
 }
 
 std::shared_ptr<CContact> ContactCommands::currentContact() const

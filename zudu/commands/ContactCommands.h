@@ -4,8 +4,8 @@
 
 class CContact;
 
-/// The Contacts menu's ways out to the mail program and the browser, the envelope, New From Same Company, and the
-/// colleagues of a contact. They act on the current row of the contacts list.
+/// The Contacts menu's ways out to the mail program, the browser and the fax, the envelope, New From Same Company,
+/// and the colleagues of a contact. They act on the current row of the contacts list.
 class ContactCommands : public CommandGroup {
 public:
     ContactCommands(Actions& actions, Workspace& workspace);
@@ -15,6 +15,9 @@ private:
     void openWebPage();
     void newFromSameCompany();
     void findSameCompany();
+    void forward();
+    /// Faxes a note that the user chooses; the contact plays no part.
+    void faxNote();
 
     /// The current row's contact; throws when there is none.
     std::shared_ptr<CContact> currentContact() const;

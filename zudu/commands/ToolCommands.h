@@ -2,7 +2,7 @@
 
 #include "zudu/commands/CommandGroup.h"
 
-/// The Tools menu's calculator, and its entries that start other programs.
+/// The Tools menu's calculator, the phone log, and its entries that start other programs.
 class ToolCommands : public CommandGroup {
 public:
     ToolCommands(Actions& actions, Workspace& workspace);

@@ -14,6 +14,7 @@
 #include "zudu/commands/HelpCommands.h"
 #include "zudu/commands/ItemCommands.h"
 #include "zudu/commands/LetterCommands.h"
+#include "zudu/commands/NoteCommands.h"
 #include "zudu/commands/PrintCommands.h"
 #include "zudu/commands/ToolCommands.h"
 #include "zudu/common/Confirmations.h"
@@ -153,6 +154,7 @@ void frmMain::addCommands()
     new ItemCommands(*mActions, *this);
     new ContactCommands(*mActions, *this);
     new LetterCommands(*mActions, *this);
+    new NoteCommands(*mActions, *this);
     new FindCommands(*mActions, *this, *mFinder);
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "zudu/commands/CommandGroup.h"
+
+class CNote;
+
+/// The Notes menu's ways out of the program for the current row of the notes list: forwarding it as an e-mail and
+/// faxing it.
+class NoteCommands : public CommandGroup {
+public:
+    NoteCommands(Actions& actions, Workspace& workspace);
+
+private:
+    void forward();
+    /// The current row's note, loaded afresh; throws when there is none.
+    std::shared_ptr<CNote> currentNote() const;
+    int currentRow() const;
+};
