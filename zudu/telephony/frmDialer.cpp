@@ -59,19 +59,16 @@ QWidget* frmDialer::keypad()
     };
     const Side side[] = {
         {"cmdRedial", "&Redial", &frmDialer::redial},
-        {"cmdClear", "&C", nullptr},
+        {"cmdClear", "&C", &frmDialer::clear},
         {"cmdBackspace", "<<", &frmDialer::backspace},
-        {"cmdClose", "Clos&e", nullptr},
+        {"cmdClose", "Clos&e", &frmDialer::reject},
     };
     for (int row = 0; row < 4; ++row) {
         auto* button = named<QPushButton>(side[row].name, side[row].caption);
         button->setAutoDefault(false);
-        if (side[row].action)
-            connect(button, &QPushButton::clicked, this, side[row].action);
+        connect(button, &QPushButton::clicked, this, side[row].action);
         grid->addWidget(button, 1 + row, 3);
     }
-    connect(findChild<QPushButton*>("cmdClear"), &QPushButton::clicked, mNumbers, &QComboBox::clearEditText);
-    connect(findChild<QPushButton*>("cmdClose"), &QPushButton::clicked, this, &QDialog::reject);
     return area;
 }
 
@@ -132,6 +129,11 @@ void frmDialer::done(int result)
 void frmDialer::append(const QString& keys)
 {
     mNumbers->setEditText(mNumbers->currentText() + keys);
+}
+
+void frmDialer::clear()
+{
+    mNumbers->clearEditText();
 }
 
 void frmDialer::backspace()

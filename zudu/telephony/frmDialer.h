@@ -26,6 +26,7 @@ private:
     void save() const;
 
     void append(const QString& keys);
+    void clear();
     void backspace();
     void chooseMemory(int slot);
     void dial();
