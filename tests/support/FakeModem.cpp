@@ -2,12 +2,13 @@
 
 #include "zudu/common/Settings.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <stdexcept>
 
 FakeModem::FakeModem()

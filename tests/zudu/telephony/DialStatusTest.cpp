@@ -1,5 +1,3 @@
-#include "zudu/telephony/frmDialStatus.h"
-
 #include "tests/support/FakeModem.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -8,6 +6,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
 #include "zudu/telephony/Modem.h"
+#include "zudu/telephony/frmDialStatus.h"
 
 #include <QLabel>
 #include <QTest>
@@ -36,10 +35,7 @@ protected:
     {
         return QTest::qWaitFor([&] { return status() == text; }, 2000);
     }
-    QStringList calls() const
-    {
-        return rowsOf("SELECT PL_ContactID, PL_Direction, PL_PhoneNumber FROM PhoneLogs");
-    }
+    QStringList calls() const { return rowsOf("SELECT PL_ContactID, PL_Direction, PL_PhoneNumber FROM PhoneLogs"); }
 
     ScriptedPrompts prompts;
     FakeModem fake;

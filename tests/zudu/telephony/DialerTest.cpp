@@ -1,5 +1,3 @@
-#include "zudu/telephony/frmDialer.h"
-
 #include "tests/support/FakeModem.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
@@ -7,6 +5,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
 #include "zudu/telephony/Modem.h"
+#include "zudu/telephony/frmDialer.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,8 +37,8 @@ protected:
     void dialWith(QWidget& dialer, const QString& button)
     {
         ExpectedDialog status("frmDialStatus", [](QWidget& window) {
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return window.findChild<QLabel*>("lblDisplay")->text().startsWith("Please"); }));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window.findChild<QLabel*>("lblDisplay")->text().startsWith("Please"); }));
             click(window, "cmdCancel");
         });
         click(dialer, button);
