@@ -58,6 +58,8 @@ DatabaseCommands::DatabaseCommands(Actions& actions, Workspace& workspace) : Com
             guarded(mainWindow(), command.procedure, std::bind_front(command.run, this), command.errorTitle);
         });
     }
+    // An editor whose user cancels its save question stays open, and the others are closed all the same.
+    bind("mnuFileCloseAllItems", [this] { closeOtherWindows(mainWindow()); });
 }
 
 void DatabaseCommands::openOtherData()

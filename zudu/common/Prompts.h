@@ -28,6 +28,7 @@ struct FileRequest {
     QString start;         ///< a folder, or a file to propose
     QString defaultSuffix; ///< added to a name typed without one
     bool confirmOverwrite = true;
+    bool programsOnly = false; ///< lists only the files that may be run, and folders
 };
 
 /// What shows the prompts. The default one uses the desktop's dialogs.

@@ -35,6 +35,14 @@ Qt::ToolBarArea areaOf(Edge edge)
     return Qt::TopToolBarArea;
 }
 
+/// The entries of the toolbar's Item Type drop-down.
+const std::pair<const char*, FolderType> itemTypeEntries[] = {
+    {"Alarms", FT_ALARMS}, {"Events", FT_EVENTS}, {"Contacts", FT_CONTACTS}, {"Notes", FT_Notes}, {"Tasks", FT_TASKS},
+};
+
+/// The Item Type button steps through the kinds in this order, and from the last back to the first.
+const FolderType itemTypeCycle[] = {FT_CONTACTS, FT_Notes, FT_TASKS, FT_ALARMS, FT_EVENTS};
+
 template <typename T, std::size_t count>
 QString entryName(const char* stem, const T (&entries)[count], T value)
 {
@@ -73,6 +81,9 @@ ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& 
         actions.action(entry)->setCheckable(true);
         bind(entry, [this, style] { setListStyle(style); });
     }
+    for (const auto& [entry, type] : itemTypeEntries)
+        bind(entry, [this, type] { mTree.GoToFirstFolderOfType(type); });
+    bind("Item", &ViewCommands::showNextFolderType);
     bind("mnuViewRefresh", &ViewCommands::refresh);
     bind("mnuToday", [this] { this->workspace().ShowTodayPage(); });
     bind("mnuFileExit", [this] { mWindow.close(); });
@@ -159,6 +170,13 @@ void ViewCommands::refresh()
     const FolderType type = workspace().shownContent().type;
     setting::LastFolderType.set(type);
     mTree.LoadFolderTree(type);
+}
+
+void ViewCommands::showNextFolderType()
+{
+    const auto shown = std::ranges::find(itemTypeCycle, workspace().shownContent().type);
+    if (shown != std::end(itemTypeCycle))
+        mTree.GoToFirstFolderOfType(std::next(shown) == std::end(itemTypeCycle) ? itemTypeCycle[0] : *std::next(shown));
 }
 
 void ViewCommands::check(const QString& entry, bool checked) const

@@ -8,7 +8,8 @@ class FolderContent;
 class FolderTree;
 class QMainWindow;
 
-/// The View menu: which bars are shown, the toolbar's edge, the list style and Refresh Data; Today; and Exit.
+/// The View menu: which bars are shown, the toolbar's edge, the list style and Refresh Data; Today; Exit; and the
+/// toolbar's Item Type button, which goes to the first top-level folder of a kind.
 ///
 /// The check marks of the entries mirror what is shown. The settings hold the state between runs only: `restore` reads
 /// it, `save` writes it.
@@ -36,6 +37,7 @@ private:
     void setDateSelectorVisible(bool visible);
     void setCalendarContactsVisible(bool visible);
     void refresh();
+    void showNextFolderType();
     void check(const QString& entry, bool checked) const;
 
     QMainWindow& mWindow;

@@ -56,8 +56,9 @@ frmRunApplication::frmRunApplication()
 
 void frmRunApplication::browse()
 {
-    // Programs have no ending of their own here, so no narrower filter would show them.
-    const FileRequest request{"Select Application ", "Programs and documents (*)", "/usr/bin"};
+    // Programs have no ending of their own, so they are told by the right to run them.
+    const FileRequest request{
+        .title = "Select Application ", .filter = "Programs (*)", .start = "/usr/bin", .programsOnly = true};
     if (const std::optional<QString> path = prompt::openFile(this, request)) {
         mPaths->setEditText(*path);
         mPaths->setFocus();

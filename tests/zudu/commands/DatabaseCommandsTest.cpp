@@ -269,3 +269,19 @@ TEST_F(DatabaseCommandsTest, ACancelledChangeOfUserKeepsTheUserAndTheEditors)
     EXPECT_EQ(shownEditors().size(), 1);
     EXPECT_EQ(setting::LastUserPwd(), "");
 }
+
+TEST_F(DatabaseCommandsTest, CloseAllItemsKeepsOnlyTheEditorWhoseUserCancels)
+{
+    editItem(workspace, FT_Notes, database().queryInteger("SELECT NOT_ID FROM Notes").value());
+    ASSERT_EQ(shownEditors().size(), 1);
+    typeInto(*shownEditors().first(), "txtTitle", "Changed");
+    QWidget other;
+    other.show();
+
+    prompts.expect("Do you want to save it?", QMessageBox::Cancel);
+    actions.run("mnuFileCloseAllItems");
+    settle();
+    EXPECT_EQ(shownEditors().size(), 1);
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(session->IsConnected());
+}

@@ -11,6 +11,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
+#include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Ticker.h"
@@ -417,4 +418,58 @@ TEST_F(MainWindow, TheContactsMenuLeadsToAColleagueInAFolderNeverOpened)
     }
     EXPECT_EQ(window->selectedFolderID(), folder->ID());
     EXPECT_EQ(window->listedItems().selected, QList<int>({bo}));
+}
+
+TEST_F(MainWindow, EveryEntryHasACommand)
+{
+    start();
+    // Calling out through the modem comes with the telephony work.
+    const QStringList dialling{"mnuContactsDial0",
+                               "mnuContactsDial1",
+                               "mnuContactsDial2",
+                               "mnuContactsDial3",
+                               "mnuContactsDial4",
+                               "CallDefault",
+                               "CallHome",
+                               "CallMobile",
+                               "CallWork",
+                               "mnuToolsDialer",
+                               "Dialer"};
+    using Page = ShownContent::Page;
+    std::vector<ActionFacts> situations{{}, {.connected = true, .administrator = true, .shown = {Page::Today}}};
+    for (const FolderType type : {FT_CONTACTS, FT_TASKS, FT_Notes, FT_EVENTS, FT_ALARMS})
+        situations.push_back({.connected = true, .administrator = true, .shown = {Page::List, type}});
+    situations.push_back({.connected = true, .shown = {Page::Calendar, FT_EVENTS}, .withinCalendar = true});
+
+    // A hidden entry is disabled too, so each is looked at where it is offered.
+    auto& actions = *window->findChild<Actions*>();
+    QSet<QString> runnable;
+    for (const ActionFacts& facts : situations) {
+        actions.setFacts(facts);
+        for (const QAction* action : window->findChildren<QAction*>()) {
+            if (action->isEnabled())
+                runnable << action->objectName();
+        }
+    }
+    QStringList unbound;
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        const QString name = action->objectName();
+        if (!name.isEmpty() && !runnable.contains(name) && !dialling.contains(name))
+            unbound << name;
+    }
+    EXPECT_THAT(unbound, testing::IsEmpty());
+}
+
+TEST_F(MainWindow, TheItemTypeButtonStepsThroughTheKinds)
+{
+    start();
+    QList<int> shown;
+    for (int press = 0; press < 6; ++press) {
+        child<QAction>(*window, "Item").trigger();
+        shown << window->shownContent().type;
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(FT_CONTACTS, FT_Notes, FT_TASKS, FT_ALARMS, FT_EVENTS, FT_CONTACTS));
+
+    child<QAction>(*window, "Alarms").trigger();
+    EXPECT_TRUE(window->shownContent().isListOf(FT_ALARMS));
 }

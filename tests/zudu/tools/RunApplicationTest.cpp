@@ -6,7 +6,12 @@
 #include "tests/support/Windows.h"
 #include "zudu/tools/frmRunApplication.h"
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -46,4 +51,36 @@ TEST(RunApplication, CancellingBrowseKeepsThePath)
     click(window, "cmdBrowse");
     click(window, "cmdBrowse");
     EXPECT_EQ(child<QComboBox>(window, "cmbPaths").currentText(), "/usr/bin/env");
+}
+
+TEST(RunApplication, BrowseListsProgramsAndFolders)
+{
+    const QString folder = homePath("browse");
+    QDir().mkpath(folder + "/tools");
+    writeTextFile(folder + "/notes.txt", {});
+    writeTextFile(folder + "/tidy", {});
+    QFile::setPermissions(folder + "/tidy", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QStringList listed;
+    {
+        const ExpectedDialog browsing("dlgFile", [&](QWidget& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            files.setDirectory(folder);
+            const auto* all = files.findChild<QFileSystemModel*>();
+            const QAbstractProxyModel* shown = files.proxyModel();
+            ASSERT_TRUE(all && shown);
+            const auto folderIndex = [&] { return shown->mapFromSource(all->index(folder)); };
+            // The folder is read in the background.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown->rowCount(folderIndex()) >= 2; }));
+            QTest::qWait(200);
+            for (int row = 0; row < shown->rowCount(folderIndex()); ++row)
+                listed << shown->index(row, 0, folderIndex()).data().toString();
+            files.reject();
+        });
+        frmRunApplication window;
+        window.show();
+        click(window, "cmdBrowse");
+    }
+    listed.sort();
+    EXPECT_THAT(listed, ElementsAre("tidy", "tools"));
 }
