@@ -423,18 +423,6 @@ TEST_F(MainWindow, TheContactsMenuLeadsToAColleagueInAFolderNeverOpened)
 TEST_F(MainWindow, EveryEntryHasACommand)
 {
     start();
-    // Calling out through the modem comes with the telephony work.
-    const QStringList dialling{"mnuContactsDial0",
-                               "mnuContactsDial1",
-                               "mnuContactsDial2",
-                               "mnuContactsDial3",
-                               "mnuContactsDial4",
-                               "CallDefault",
-                               "CallHome",
-                               "CallMobile",
-                               "CallWork",
-                               "mnuToolsDialer",
-                               "Dialer"};
     using Page = ShownContent::Page;
     std::vector<ActionFacts> situations{{}, {.connected = true, .administrator = true, .shown = {Page::Today}}};
     for (const FolderType type : {FT_CONTACTS, FT_TASKS, FT_Notes, FT_EVENTS, FT_ALARMS})
@@ -454,7 +442,7 @@ TEST_F(MainWindow, EveryEntryHasACommand)
     QStringList unbound;
     for (const QAction* action : window->findChildren<QAction*>()) {
         const QString name = action->objectName();
-        if (!name.isEmpty() && !runnable.contains(name) && !dialling.contains(name))
+        if (!name.isEmpty() && !runnable.contains(name))
             unbound << name;
     }
     EXPECT_THAT(unbound, testing::IsEmpty());
