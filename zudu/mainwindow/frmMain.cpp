@@ -6,6 +6,7 @@
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/AdministrationCommands.h"
+#include "zudu/commands/CallCommands.h"
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/commands/DatabaseCommands.h"
 #include "zudu/commands/ExchangeCommands.h"
@@ -43,6 +44,7 @@
 #include "zudu/reminders/ReminderTimers.h"
 #include "zudu/reminders/TodayPage.h"
 #include "zudu/search/Finder.h"
+#include "zudu/telephony/CallerID.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -74,7 +76,7 @@ frmMain::frmMain()
     : mActions(new Actions(*this)), mTree(new FolderTree(*mActions)), mContent(new ContentFrames),
       mTitle(plainLabel("lblTitle")), mSplitter(named<QSplitter>("imgSplitter", Qt::Horizontal)),
       mStatusText(plainLabel("sbStatusBarPanel1")), mTray(new TrayIcon(*this)), mFinder(new Finder(*this, this)),
-      mReminders(new ReminderTimers(this))
+      mReminders(new ReminderTimers(this)), mCallerID(new CallerID(*this, this))
 {
     gblnExiting = false;
     setObjectName("frmMain");
@@ -158,6 +160,7 @@ void frmMain::addCommands()
     new FindCommands(*mActions, *this, *mFinder);
     new AdministrationCommands(*mActions, *this);
     new ToolCommands(*mActions, *this);
+    new CallCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);
     auto* calendar = new CalendarHost(*mActions, *this, *mContent, *mFolderContent);
     new PrintCommands(
@@ -201,6 +204,7 @@ void frmMain::startUp()
         showMinimized();
     if (today)
         ShowTodayPage();
+    CallerID::start();
 }
 
 void frmMain::changeEvent(QEvent* event)
@@ -234,6 +238,7 @@ bool frmMain::unload()
     }
 
     // Each step goes on after a failure of the one before, so that the program still ends cleanly.
+    CallerID::stop();
     guarded(this, "Form_Unload", [this] { saveWindowState(); });
     guarded(this, "SaveListColumnLayouts",
             [this] { mContent->forEachList([](const ItemList& list) { list.SaveListColumnLayouts(); }); });

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class Actions;
+class CallerID;
 class ContentFrames;
 class ContentWatch;
 class FolderContent;
@@ -93,6 +94,7 @@ private:
     TrayIcon* mTray;
     Finder* mFinder;
     ReminderTimers* mReminders;
+    CallerID* mCallerID;
 
     bool mFirstActivation = true;
 };

@@ -6,6 +6,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/FakeModem.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
@@ -14,12 +15,14 @@
 #include "zudu/common/Settings.h"
 #include "zudu/common/Ticker.h"
 #include "zudu/mainwindow/frmMain.h"
+#include "zudu/telephony/Modem.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -40,6 +43,8 @@ protected:
     {
         setting::StartupTips.set(false);
         setting::AskExit.set(false);
+        // Caller identification is on by default; no test is to reach the machine's own serial ports.
+        setting::ModemDevice.set(homePath("no modem"));
     }
 
     ~MainWindow() override
@@ -104,6 +109,28 @@ TEST_F(MainWindow, TheFirstStartCreatesTheLocalDatabaseAndTheExitRemembersIt)
     EXPECT_EQ(setting::LastUserName.stored(), "administrator");
     EXPECT_EQ(setting::LastUserPwd.stored(), "");
     EXPECT_EQ(setting::LastFolderType.stored(), FT_EVENTS);
+}
+
+TEST_F(MainWindow, CallerIdentificationRunsFromTheStartToTheExit)
+{
+    FakeModem modem;
+    modem.answer = [](const QByteArray& line) { return line == "AT#CID=1" ? QByteArray("OK\r\n") : QByteArray(); };
+    start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Modem::instance().listening(); }));
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(Modem::instance().state(), Modem::State::Closed);
+    EXPECT_EQ(modem.received(), "AT#CID=1\r\n");
+}
+
+TEST_F(MainWindow, CallerIdentificationSwitchedOffLeavesThePortAlone)
+{
+    FakeModem modem;
+    setting::CallerID.set(false);
+    start();
+    settle();
+    EXPECT_EQ(Modem::instance().state(), Modem::State::Closed);
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(modem.received(), "");
 }
 
 TEST_F(MainWindow, TheTodayPageStandsOnTheRootAndAFolderTakesItsPlace)

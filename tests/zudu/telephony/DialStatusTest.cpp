@@ -1,0 +1,141 @@
+#include "tests/support/FakeModem.h"
+#include "tests/support/Home.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/Windows.h"
+#include "zudu/common/Globals.h"
+#include "zudu/common/Settings.h"
+#include "zudu/telephony/Modem.h"
+#include "zudu/telephony/frmDialStatus.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QString pickUp = "Please pick up the phone and either press Enter or click Disconnect";
+
+class DialStatusTest : public DatabaseTest {
+protected:
+    DialStatusTest()
+    {
+        gobjSession = session;
+        modem.setWaits({.answer = 100, .dial = 100});
+        setting::CallerID.set(false);
+    }
+    ~DialStatusTest() override
+    {
+        modem.stopCallerID();
+        modem.hangUp();
+        resetGlobals();
+    }
+
+    QString status() const { return child<QLabel>(window, "lblDisplay").text(); }
+    bool waitForStatus(const QString& text) const
+    {
+        return QTest::qWaitFor([&] { return status() == text; }, 2000);
+    }
+    QStringList calls() const { return rowsOf("SELECT PL_ContactID, PL_Direction, PL_PhoneNumber FROM PhoneLogs"); }
+
+    ScriptedPrompts prompts;
+    FakeModem fake;
+    Modem& modem = Modem::instance();
+    frmDialStatus window{" 555-0100 ", 12};
+};
+
+TEST_F(DialStatusTest, DialsTellsToPickUpAndLogsTheCallAsGiven)
+{
+    window.show();
+    ASSERT_TRUE(waitForStatus("Dialing  555-0100 "));
+    fake.send("\r\nNO DIALTONE\r\n");
+    ASSERT_TRUE(waitForStatus(pickUp)) << "the answer is not examined";
+    EXPECT_EQ(fake.received(), "ATDT555-0100\r\n");
+    EXPECT_EQ(calls(), QStringList{"12|1| 555-0100 "});
+
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(modem.state(), Modem::State::Closed);
+    EXPECT_EQ(fake.received(), "ATDT555-0100\r\n") << "a dialled line is only closed";
+}
+
+TEST_F(DialStatusTest, SilenceAfterTheDialCommandStillLogsTheCall)
+{
+    setting::ModemInitialization.set("ATZ");
+    fake.answer = [](const QByteArray& line) { return line == "ATZ" ? QByteArray("\r\nOK\r\n") : QByteArray(); };
+    window.show();
+    ASSERT_TRUE(waitForStatus(pickUp));
+    EXPECT_EQ(fake.received(), "ATZ\r\nATDT555-0100\r\n");
+    EXPECT_EQ(calls().size(), 1);
+}
+
+TEST_F(DialStatusTest, ClosingWhileDiallingHangsUpAndLogsNothing)
+{
+    modem.setWaits({.answer = 100, .dial = 60000});
+    window.show();
+    ASSERT_TRUE(waitForStatus("Dialing  555-0100 "));
+    window.close();
+    EXPECT_EQ(fake.received(), "ATDT555-0100\r\nATH\r\n");
+    EXPECT_EQ(modem.state(), Modem::State::Closed);
+    settle();
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(DialStatusTest, AModemThatNeverAnswersTheInitializationWaitsForDisconnect)
+{
+    setting::ModemInitialization.set("ATZ");
+    window.show();
+    ASSERT_TRUE(waitForStatus("Initialize modem "));
+    QTest::qWait(300);
+    EXPECT_EQ(status(), "Initialize modem ");
+    click(window, "cmdCancel");
+    EXPECT_EQ(fake.received(), "ATZ\r\nATH\r\n");
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(DialStatusTest, APortThatFailsShowsItsErrorAndLogsNothing)
+{
+    setting::ModemDevice.set(homePath("no such port"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !status().isEmpty(); }));
+    EXPECT_NE(status(), pickUp);
+    settle();
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(DialStatusTest, ADeviceThatVanishesWhileDiallingEndsTheDial)
+{
+    modem.setWaits({.answer = 100, .dial = 60000});
+    window.show();
+    ASSERT_TRUE(waitForStatus("Dialing  555-0100 "));
+    fake.vanish();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return modem.state() == Modem::State::Closed; }));
+    EXPECT_NE(status(), pickUp);
+    EXPECT_FALSE(status().startsWith("Dialing"));
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(DialStatusTest, ADataViewerGetsTheSessionsTextAndTheLineIsFreed)
+{
+    session->SetUserRights(userRight::dataViewer);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return modem.state() == Modem::State::Closed && !status().isEmpty(); }));
+    EXPECT_TRUE(status().contains("105")) << status().toStdString();
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(DialStatusTest, CallerIdentificationGivesWayToTheDialAndComesBack)
+{
+    setting::CallerID.set(true);
+    fake.answer = [](const QByteArray& line) { return line == "AT#CID=1" ? QByteArray("OK\r\n") : QByteArray(); };
+    modem.startCallerID();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return modem.listening(); }));
+
+    window.show();
+    ASSERT_TRUE(waitForStatus(pickUp));
+    window.close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return modem.listening(); }));
+    EXPECT_EQ(fake.received(), "AT#CID=1\r\nATDT555-0100\r\nAT#CID=1\r\n");
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class Workspace;
+
+/// Caller identification: logs each incoming call that the modem reports and offers a call note for it.
+///
+/// The port itself is the Modem's. start() and stop() follow the setting CallerID, which is on by default: a
+/// machine without a modem, or whose port the user may not open, costs nothing and hears nothing of it.
+class CallerID : public QObject {
+    Q_OBJECT
+
+public:
+    CallerID(Workspace& workspace, QObject* parent);
+
+    /// Starts listening when the setting is on.
+    static void start();
+    /// Stops listening when the setting is on.
+    static void stop();
+
+    /// Logs a call from `number` and asks whether to make a note of it.
+    void answer(const QString& number);
+
+private:
+    void logAndAsk(const QString& number);
+
+    Workspace& mWorkspace;
+    /// The question of an earlier call is still open; later calls are logged without asking.
+    bool mAsking = false;
+};
