@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 namespace {
 
 QString writeManual()
@@ -51,6 +53,27 @@ TEST(Manual, TheShippedPagesHaveNoBrokenLinks)
         for (const QRegularExpressionMatch& match : link.globalMatch(manual.page(topic.fileName)->markdown))
             EXPECT_TRUE(manual.page(match.captured(1))) << qPrintable(topic.fileName + ": " + match.captured(1));
     }
+}
+
+TEST(Manual, EveryShippedPageHasATitleIsListedFromTheFrontPageAndIsFoundByItsTitle)
+{
+    const Manual manual(shippedFile("manual"));
+    const QString front = manual.page("index.md") ? manual.page("index.md")->markdown : QString();
+    const std::vector<Manual::Topic> contents = manual.contents();
+    ASSERT_GT(contents.size(), 10U);
+    for (const Manual::Topic& topic : contents) {
+        const Manual::Page& page = *manual.page(topic.fileName);
+        EXPECT_TRUE(page.markdown.startsWith("# ")) << qPrintable(topic.fileName);
+        if (topic.fileName == "index.md")
+            continue;
+        EXPECT_TRUE(front.contains("](" + topic.fileName + ")")) << qPrintable(topic.fileName);
+        const std::vector<Manual::Topic> found = manual.search(page.title);
+        EXPECT_TRUE(std::ranges::any_of(found, [&](const Manual::Topic& hit) {
+            return hit.fileName == topic.fileName;
+        })) << qPrintable(page.title);
+    }
+    EXPECT_EQ(manual.search("dialout").front().caption, "Setting up a modem");
+    EXPECT_EQ(manual.search("Zudu.ini ModemDevice").front().caption, "Settings without a dialog");
 }
 
 TEST(HelpViewer, ShowsPagesReachedByLinkAndBySearch)
