@@ -39,10 +39,19 @@ void CallerID::answer(const QString& number)
     if (window && window->isVisible())
         window->activateWindow();
     guarded(
-        window, "tmCallerID_Timer", [&] { logAndAsk(number); }, "Error");
+        window, "tmCallerID_Timer", [&] { log(number); }, "Error");
+    if (mAsking)
+        return;
+    mAsking = true;
+    while (!mWaiting.isEmpty()) {
+        const Call call = mWaiting.takeFirst();
+        guarded(
+            window, "tmCallerID_Timer", [&] { ask(call); }, "Error");
+    }
+    mAsking = false;
 }
 
-void CallerID::logAndAsk(const QString& number)
+void CallerID::log(const QString& number)
 {
     const auto call = gobjSession->CreatePhoneLog();
     if (!call)
@@ -52,23 +61,24 @@ void CallerID::logAndAsk(const QString& number)
     call->SetRecordDate(Clock::now());
     call->SetContactID(gobjSession->GetContactIDByPhoneNumber(number));
     checkSession(call->Save());
-    if (mAsking)
-        return;
+    mWaiting.append({number, call->ContactID()});
+}
 
+void CallerID::ask(const Call& call)
+{
     std::shared_ptr<CContact> contact;
-    if (call->ContactID() >= 1) {
-        contact = gobjSession->GetContact(call->ContactID());
+    if (call.contactID >= 1) {
+        contact = gobjSession->GetContact(call.contactID);
         if (!contact)
             throw sessionFailure();
     }
+    const QString& number = call.number;
     const QString caller = contact ? contact->FullName() : number;
-    mAsking = true;
     const auto answer = prompt::show(mWorkspace.mainWindow(),
                                      {"Incoming call from " + caller + ". Do you want to create a note for it?",
                                       {},
                                       QMessageBox::Information,
                                       QMessageBox::Yes | QMessageBox::No});
-    mAsking = false;
     if (answer != QMessageBox::Yes)
         return;
     const QString title = contact ? callNoteTitle(*contact, number) : "Incoming call from " + number;

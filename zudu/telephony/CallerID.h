@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
 class Workspace;
 
@@ -23,9 +25,16 @@ public:
     void answer(const QString& number);
 
 private:
-    void logAndAsk(const QString& number);
+    struct Call {
+        QString number;
+        int contactID;
+    };
+
+    void log(const QString& number);
+    void ask(const Call& call);
 
     Workspace& mWorkspace;
-    /// The question of an earlier call is still open; later calls are logged without asking.
+    /// Calls logged and not yet asked about: one that comes while a question is open is asked about after it.
+    QList<Call> mWaiting;
     bool mAsking = false;
 };

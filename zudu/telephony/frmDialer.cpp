@@ -30,6 +30,8 @@ frmDialer::frmDialer(QWidget* parent)
     layout->addWidget(memories());
     layout->addWidget(keypad());
     load();
+    // Typing a number is what the window is for.
+    mNumbers->setFocus();
 }
 
 QWidget* frmDialer::keypad()
@@ -79,11 +81,13 @@ QWidget* frmDialer::memories()
     grid->addWidget(named<QLabel>("Label1", " Name"), 0, 1);
     grid->addWidget(named<QLabel>("Label0", " Phone"), 0, 2);
     for (int slot = 0; slot < memoryCount; ++slot) {
-        auto* button = named<QRadioButton>("ckMem" + QString::number(slot), "Mem" + QString::number(slot + 1));
+        // "Mem5 " keeps its trailing blank.
+        const QString caption = "Mem" + QString::number(slot + 1) + (slot + 1 == memoryCount ? " " : "");
+        auto* button = named<QRadioButton>("ckMem" + QString::number(slot), caption);
         auto* name = named<QLineEdit>("txtMemName" + QString::number(slot));
         auto* number = named<QLineEdit>("txtMemNumber" + QString::number(slot));
-        name->setAccessibleName(button->text() + " name");
-        number->setAccessibleName(button->text() + " number");
+        name->setAccessibleName(caption.trimmed() + " name");
+        number->setAccessibleName(caption.trimmed() + " number");
         mMemoryButtons->addButton(button, slot);
         mMemNames.append(name);
         mMemNumbers.append(number);

@@ -82,6 +82,15 @@ TEST_F(CallerIDTest, AnUnknownOrNamelessCallerIsNamedByNumberOrCompany)
     EXPECT_TRUE(calls().last().startsWith("-1|0|555-0199|"));
 }
 
+TEST_F(CallerIDTest, ASecondCallWhileTheQuestionIsOpenIsAskedAboutAfterIt)
+{
+    prompts.expect("Incoming call from 555-0101.", QMessageBox::No, [this] { callerID.answer("555-0102"); });
+    prompts.expect("Incoming call from 555-0102.", QMessageBox::Yes);
+    callerID.answer("555-0101");
+    EXPECT_EQ(calls().size(), 2);
+    EXPECT_EQ(noteTitle(), "Incoming call from 555-0102");
+}
+
 TEST_F(CallerIDTest, ADataViewerSeesTheSessionsTextAndNoQuestion)
 {
     session->SetUserRights(userRight::dataViewer);

@@ -7,6 +7,7 @@
 #include "zudu/telephony/Modem.h"
 #include "zudu/telephony/frmDialer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,23 @@ TEST_F(DialerTest, TheKeysBuildTheNumber)
     child<QLineEdit>(dialer, "txtMemNumber1").setText("555-0133");
     click(dialer, "ckMem1");
     EXPECT_EQ(numbers(dialer).currentText(), "555-0133") << "the field as it is now";
+    EXPECT_EQ(child<QRadioButton>(dialer, "ckMem4").text(), "Mem5 ");
+}
+
+TEST_F(DialerTest, TypingGoesIntoTheNumberAndEnterDials)
+{
+    ExpectedDialog status("frmDialStatus", [](QWidget& window) {
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window.findChild<QLabel*>("lblDisplay")->text().startsWith("Please"); }));
+        click(window, "cmdCancel");
+    });
+    frmDialer dialer;
+    dialer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialer));
+    QTest::keyClicks(QApplication::focusWidget(), "5550100");
+    EXPECT_EQ(numbers(dialer).currentText(), "5550100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialled(), QStringList{"5550100"});
 }
 
 TEST_F(DialerTest, DiallingKeepsTenRecentNumbersInTheirOrder)
