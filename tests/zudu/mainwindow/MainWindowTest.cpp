@@ -1,6 +1,7 @@
 #include "ZuduComponents/records/CAlarm.h"
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
@@ -460,4 +461,28 @@ TEST_F(MainWindow, TheItemTypeButtonStepsThroughTheKinds)
 
     child<QAction>(*window, "Alarms").trigger();
     EXPECT_TRUE(window->shownContent().isListOf(FT_ALARMS));
+}
+
+TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
+{
+    start();
+    const auto note = gobjSession->CreateNote();
+    note->SetFolderID(gobjSession->GetFolderID4PhoneCallNotes());
+    note->SetTitle("Call from Bert");
+    ASSERT_TRUE(note->Save());
+    window->findCallNotes("Bert");
+    click(openWindow("frmFind"), "cmdFind");
+    EXPECT_EQ(window->selectedFolderID(), note->FolderID());
+    EXPECT_EQ(window->listedItems().current, note->ID());
+    EXPECT_TRUE(openWindows("frmNote").isEmpty()) << "the hit is selected, not opened";
+
+    window->ShowTodayPage();
+    auto& matches = child<QTreeWidget>(openWindow("frmFindList"), "lvMatches");
+    ASSERT_EQ(matches.topLevelItemCount(), 1);
+    matches.setCurrentItem(matches.topLevelItem(0));
+    QTest::keyClick(&matches, Qt::Key_Return);
+    EXPECT_EQ(window->selectedFolderID(), note->FolderID());
+    EXPECT_EQ(window->listedItems().current, note->ID());
+    ASSERT_EQ(openWindows("frmNote").size(), 1);
+    openWindow("frmNote").close();
 }
