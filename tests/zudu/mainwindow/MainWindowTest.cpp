@@ -18,7 +18,9 @@
 #include "zudu/mainwindow/frmMain.h"
 #include "zudu/telephony/Modem.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -460,4 +462,73 @@ TEST_F(MainWindow, TheItemTypeButtonStepsThroughTheKinds)
 
     child<QAction>(*window, "Alarms").trigger();
     EXPECT_TRUE(window->shownContent().isListOf(FT_ALARMS));
+}
+
+TEST_F(MainWindow, TheLetterTabsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
+{
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto add = [contacts](const QString& first, const QString& last, const QString& company) {
+        const auto contact = gobjSession->require(gobjSession->CreateContact());
+        contact->SetFirstName(first);
+        contact->SetLastName(last);
+        contact->SetCompany(company);
+        contact->SetFolderID(contacts);
+        gobjSession->require(contact->Save());
+        return contact->ID();
+    };
+    const int smith = add("Anna", "smith", "3M");
+    const int stone = add("Sam", "Stone", "");
+    const int adams = add("Bea", "Adams", "Sun Ltd");
+    window->GoToFolder(contacts);
+
+    const auto selectedBy = [this](const char* criterion, int letter) {
+        click(*window, criterion);
+        click(*window, "cmdFirstLetter" + QString::number(letter));
+        QList<int> selected = window->listedItems().selected;
+        std::ranges::sort(selected);
+        return selected;
+    };
+    EXPECT_EQ(selectedBy("rbContactCriteria1", 18), QList<int>({smith, stone})); // "S" in the last name, any case
+    EXPECT_EQ(selectedBy("rbContactCriteria0", 18), QList<int>({stone}));
+    EXPECT_EQ(selectedBy("rbContactCriteria2", 18), QList<int>({adams}));
+    EXPECT_EQ(selectedBy("rbContactCriteria2", 26), QList<int>({smith})); // "0-9"
+    EXPECT_EQ(selectedBy("rbContactCriteria0", 25), QList<int>());        // "U": nobody
+
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(setting::RolodexCriteria(), 0);
+    window.reset();
+    start();
+    EXPECT_TRUE(child<QAbstractButton>(*window, "rbContactCriteria0").isChecked());
+}
+
+TEST_F(MainWindow, TheDeleteKeyAndTheRightButtonOfAListWorkItsKindsCommands)
+{
+    start();
+    setting::DeleteConfirmation.set(false);
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto contact = gobjSession->require(gobjSession->CreateContact());
+    contact->SetFirstName("Ann");
+    contact->SetFolderID(contacts);
+    gobjSession->require(contact->Save());
+    window->GoToFolder(contacts);
+    window->selectRow(0);
+
+    auto& list = child<QWidget>(*window, "lvContacts");
+    QWidget* view = list.focusProxy();
+    ASSERT_NE(view, nullptr);
+    auto* area = qobject_cast<QAbstractScrollArea*>(view);
+    ASSERT_NE(area, nullptr);
+    // Below the rows: the menu comes wherever the button is released.
+    const QPoint place(5, area->viewport()->height() - 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, place, area->viewport()->mapToGlobal(place));
+    QApplication::sendEvent(area->viewport(), &rightClick);
+    QMenu* menu = child<QAction>(*window, "mnuContacts").menu();
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(gobjSession->GetContact(contact->ID()), nullptr);
+    EXPECT_TRUE(window->listedItems().all.isEmpty());
 }
