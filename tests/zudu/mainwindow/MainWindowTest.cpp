@@ -464,24 +464,23 @@ TEST_F(MainWindow, TheItemTypeButtonStepsThroughTheKinds)
     EXPECT_TRUE(window->shownContent().isListOf(FT_ALARMS));
 }
 
-TEST_F(MainWindow, TheLetterTabsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
+TEST_F(MainWindow, TheLetterButtonsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
 {
     start();
     const int contacts = gobjSession->GetFolderID4Contacts();
-    const auto add = [contacts](const QString& first, const QString& last, const QString& company) {
+    const auto add = [contacts](const QString& first, const QString& last) {
         const auto contact = gobjSession->require(gobjSession->CreateContact());
         contact->SetFirstName(first);
         contact->SetLastName(last);
-        contact->SetCompany(company);
         contact->SetFolderID(contacts);
         gobjSession->require(contact->Save());
         return contact->ID();
     };
-    const int smith = add("Anna", "smith", "3M");
-    const int stone = add("Sam", "Stone", "");
-    const int adams = add("Bea", "Adams", "Sun Ltd");
+    const int smith = add("Anna", "Smith");
+    const int stone = add("Sam", "Stone");
     window->GoToFolder(contacts);
 
+    // The rule itself is the list's; here the buttons reach it. "S" is button 18, "0-9" button 26.
     const auto selectedBy = [this](const char* criterion, int letter) {
         click(*window, criterion);
         click(*window, "cmdFirstLetter" + QString::number(letter));
@@ -489,11 +488,9 @@ TEST_F(MainWindow, TheLetterTabsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
         std::ranges::sort(selected);
         return selected;
     };
-    EXPECT_EQ(selectedBy("rbContactCriteria1", 18), QList<int>({smith, stone})); // "S" in the last name, any case
+    EXPECT_EQ(selectedBy("rbContactCriteria1", 18), QList<int>({smith, stone}));
     EXPECT_EQ(selectedBy("rbContactCriteria0", 18), QList<int>({stone}));
-    EXPECT_EQ(selectedBy("rbContactCriteria2", 18), QList<int>({adams}));
-    EXPECT_EQ(selectedBy("rbContactCriteria2", 26), QList<int>({smith})); // "0-9"
-    EXPECT_EQ(selectedBy("rbContactCriteria0", 25), QList<int>());        // "U": nobody
+    EXPECT_EQ(selectedBy("rbContactCriteria0", 26), QList<int>());
 
     ASSERT_TRUE(exit());
     EXPECT_EQ(setting::RolodexCriteria(), 0);
