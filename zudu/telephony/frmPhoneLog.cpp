@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -46,7 +47,7 @@ frmPhoneLog::frmPhoneLog(QWidget* parent)
             &QDialog::reject);
     layout->addWidget(buttons);
     // Wide enough that a fifth of the list holds a telephone number and a date and time.
-    resize(sizeHint().expandedTo({880, 480}));
+    resize(sizeHint().expandedTo(QSize(880, 480).boundedTo(screen()->availableSize())));
 
     mDirection[2]->setChecked(true);
     for (OptionalDayBox* box : {mAfter, mBefore})
