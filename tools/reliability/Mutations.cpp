@@ -259,6 +259,32 @@ void readMarkup(const QByteArray& bytes, const QString&, const QString&)
     std::ignore = printed;
 }
 
+/// The number of the input being read.
+int inputNumber = 0;
+
+/// Fails on purpose now and then, to show that each kind of failure is caught.
+void readBadly(const QByteArray&, const QString&, const QString&)
+{
+    switch (inputNumber % 20) {
+    case 5:
+        std::abort();
+    case 10: {
+        const std::vector<char> small(8);
+        const volatile char* beyond = small.data() + small.size() + 2;
+        [[maybe_unused]] const char read = *beyond;
+        break;
+    }
+    case 15:
+        std::this_thread::sleep_for(std::chrono::hours(1));
+        break;
+    default:
+        break;
+    }
+}
+
+const Reader selfCheck{"selfcheck", "A reader that fails on purpose",
+                       [](const QString&) { return delimitedSeeds(','); }, readBadly};
+
 const Reader readers[] = {
     {"text", "Tab-delimited text", [](const QString&) { return delimitedSeeds('\t'); },
      [](const QByteArray& bytes, const QString&, const QString&) { readDelimited(bytes, '\t'); }},
@@ -273,6 +299,8 @@ const Reader readers[] = {
 
 const Reader* readerNamed(const QString& name)
 {
+    if (name == selfCheck.name)
+        return &selfCheck;
     for (const Reader& reader : readers)
         if (name == reader.name)
             return &reader;
@@ -364,7 +392,6 @@ int mutateInputs(const QStringList& arguments)
         }
     }).detach();
 
-    int refused = 0;
     for (int number = first; number < end; ++number) {
         QRandomGenerator random(quint32(number) * 2654435761u + quint32(qHash(QByteArray(reader->name))));
         const QByteArray& seed = seeds[std::size_t(number) % seeds.size()];
@@ -372,21 +399,23 @@ int mutateInputs(const QStringList& arguments)
         replaceFile(input, bytes);
         std::printf("at %d\n", number);
         std::fflush(stdout);
-        current = number;
+        current = inputNumber = number;
         startedAt = Clock::now().time_since_epoch().count();
+        bool read = true;
         try {
             reader->read(bytes, input, work);
         } catch (const Error&) {
-            ++refused;
+            read = false;
         }
         startedAt = 0;
+        std::puts(read ? "read" : "refused");
     }
-    std::printf("done %d %d\n", end - first - refused, refused);
+    std::puts("done");
     std::fflush(stdout);
     return 0;
 }
 
-Findings mutationRuns(int count, int timeLimitMs, const QString& folder)
+Findings mutationRuns(int count, int timeLimitMs, const QString& folder, bool onlySelfCheck)
 {
     struct Progress {
         const Reader* reader;
@@ -399,8 +428,11 @@ Findings mutationRuns(int count, int timeLimitMs, const QString& folder)
         bool finished = false;
     };
     std::vector<Progress> progress;
-    for (const Reader& reader : readers)
-        progress.push_back({&reader});
+    if (onlySelfCheck)
+        progress.push_back({&selfCheck});
+    else
+        for (const Reader& reader : readers)
+            progress.push_back({&reader});
     const QString findings = folder + "/findings";
     QDir().mkpath(findings);
 
@@ -426,10 +458,10 @@ Findings mutationRuns(int count, int timeLimitMs, const QString& folder)
                 const QList<QByteArray> words = line.split(' ');
                 if (words[0] == "at") {
                     last = words.value(1).toInt();
-                } else if (words[0] == "done") {
-                    done = true;
-                    reader.read += words.value(1).toInt();
-                    reader.refused += words.value(2).toInt();
+                } else {
+                    done = done || words[0] == "done";
+                    reader.read += words[0] == "read";
+                    reader.refused += words[0] == "refused";
                 }
             }
             const bool sanitizer = output.errors.contains("Sanitizer") || output.errors.contains("runtime error:");

@@ -1,11 +1,12 @@
 // Puts the data layer and the readers of outside files through faults, and writes what came of it as table rows.
 //
-//     kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|mutations
+//     kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|mutations|self-check
 //     kestrova-reliability --child TASK ARGUMENTS...      (started by the runs themselves)
 //
 // "faults" kills processes while they save, import and restore, lets writers contend for one file, and fills the disk
 // and takes away write permission; "mutations" feeds mutated files to each reader and is meant for the sanitizer
-// build. --quick runs a tenth of it.
+// build. "self-check" shows that a reader's crashes, hangs and sanitizer reports are caught. --quick runs a tenth of
+// the kills and the mutations.
 
 #include "platform/base/Error.h"
 #include "tools/reliability/Children.h"
@@ -39,7 +40,8 @@ int run(const QStringList& arguments)
     const QString work = QDir(option("--work")).absolutePath();
     const bool quick = arguments.contains("--quick");
     if (option("--work").isEmpty() || !QDir().mkpath(work)) {
-        std::fputs("Usage: kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|mutations\n", stderr);
+        std::fputs("Usage: kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|mutations|self-check\n",
+                   stderr);
         return 2;
     }
 
@@ -59,6 +61,15 @@ int run(const QStringList& arguments)
     }
     if (arguments.contains("mutations"))
         section("Mutations", [&] { return mutationRuns(quick ? 1'000 : 10'000, 10'000, work + "/mutations"); });
+    if (arguments.contains("self-check")) {
+        // Each failure is expected twice: a run that catches them all is the one that meets the expectation.
+        Findings caught = mutationRuns(40, 1'000, work + "/self-check", true);
+        for (Finding& finding : caught) {
+            finding.expected = "2 crashes, 2 hangs, 2 sanitizer reports";
+            finding.met = finding.result == finding.expected;
+        }
+        std::ranges::move(caught, std::back_inserter(findings));
+    }
 
     const QString rows = rowsOf(findings);
     std::fputs(qUtf8Printable(rows), stdout);
