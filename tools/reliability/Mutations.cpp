@@ -270,7 +270,8 @@ void readBadly(const QByteArray&, const QString&, const QString&)
         std::abort();
     case 10: {
         const std::vector<char> small(8);
-        const volatile char* beyond = small.data() + small.size() + 2;
+        // Just past the end, by an amount that the compiler cannot see.
+        const volatile char* beyond = small.data() + small.size() + std::size_t(inputNumber % 3);
         [[maybe_unused]] const char read = *beyond;
         break;
     }
