@@ -122,7 +122,8 @@ Finding killsWhileSaving(int kills, const QString& folder, QRandomGenerator& ran
         Connection database(path);
         const bool whole = wholeFile(database);
         const std::set<int> present = idsOf(database, "SELECT EVE_ID FROM Events");
-        tally.lost = int(std::ranges::count_if(confirmed, [&](int id) { return !present.contains(id); }));
+        tally.lost =
+            std::max(tally.lost, int(std::ranges::count_if(confirmed, [&](int id) { return !present.contains(id); })));
         tally.damaged += !whole || brokenEvents(database) > 0;
     }
     tally.confirmed = int(confirmed.size());

@@ -59,8 +59,6 @@ int run(const QStringList& arguments)
         section("Full disk", [&] { return fullDisk(work); });
         section("Read-only", [&] { return readOnlyFile(work); });
     }
-    if (arguments.contains("mutations"))
-        section("Mutations", [&] { return mutationRuns(quick ? 1'000 : 10'000, 10'000, work + "/mutations"); });
     if (arguments.contains("self-check")) {
         // Each failure is expected twice: a run that catches them all is the one that meets the expectation.
         Findings caught = mutationRuns(40, 1'000, work + "/self-check", true);
@@ -70,7 +68,12 @@ int run(const QStringList& arguments)
         }
         std::ranges::move(caught, std::back_inserter(findings));
     }
+    if (arguments.contains("mutations"))
+        section("Mutations", [&] { return mutationRuns(quick ? 1'000 : 10'000, 10'000, work + "/mutations"); });
 
+    // The messages name files by their place in the work folder only.
+    for (Finding& finding : findings)
+        finding.result.replace(work + "/", QString());
     const QString rows = rowsOf(findings);
     std::fputs(qUtf8Printable(rows), stdout);
     if (const QString path = option("--rows"); !path.isEmpty()) {
