@@ -14,9 +14,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdio>
 
 namespace {
