@@ -6,11 +6,11 @@
 #include "zudu/commands/Actions.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/ItemDrag.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/editors/FolderRules.h"
-#include "zudu/mainwindow/ItemDrag.h"
 
 #include <QDrag>
 #include <QKeyEvent>

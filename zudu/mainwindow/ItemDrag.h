@@ -1,3 +1,0 @@
-#pragma once
-
-#include "zudu/common/ItemDrag.h"
