@@ -2,7 +2,6 @@
 
 #include "ZuduComponents/records/CContact.h"
 #include "zudu/common/ErrorBox.h"
-#include "zudu/common/Loading.h"
 #include "zudu/common/SharedWindow.h"
 #include "zudu/telephony/CallNote.h"
 #include "zudu/telephony/frmDialStatus.h"
@@ -62,10 +61,7 @@ CallCommands::CallCommands(Actions& actions, Workspace& workspace) : CommandGrou
 
 void CallCommands::call(int which)
 {
-    const int current = workspace().shownContent().isListOf(FT_CONTACTS) ? workspace().listedItems().current : 0;
-    if (!current)
-        throw Failure("Please select an item first.");
-    const auto contact = std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, current));
+    const auto contact = current<CContact>(FT_CONTACTS);
     const auto [number, kind] = numberOf(*contact, which);
     if (number.trimmed().isEmpty())
         throw Failure("The " + kind + " phone number was not specified");

@@ -7,6 +7,9 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
+
+class ItemRecord;
 
 /// The base of a group of main-window commands. Its constructor binds them, and frmMain::addCommands creates it:
 ///
@@ -36,6 +39,17 @@ protected:
     Workspace& workspace() const { return mWorkspace; }
     /// The parent for dialogs.
     QWidget* mainWindow() const { return mWorkspace.mainWindow(); }
+
+    /// The rows of the list of `type`, or none while another page or list is shown.
+    ListedItems rowsOf(FolderType type) const;
+    /// The current row of that list, loaded afresh; throws `unselected` when there is none.
+    std::shared_ptr<ItemRecord> currentItem(FolderType type,
+                                            const QString& unselected = "Please select an item first.") const;
+    template <class Record>
+    std::shared_ptr<Record> current(FolderType type, const QString& unselected = "Please select an item first.") const
+    {
+        return std::static_pointer_cast<Record>(currentItem(type, unselected));
+    }
 
 private:
     Actions& mActions;

@@ -15,7 +15,7 @@ ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : Comma
     bind("mnuContactsSendEmail", &ContactCommands::sendEmail);
     bind("mnuContactsWebPage", &ContactCommands::openWebPage);
     bind("mnuContactsNewSameCompany", &ContactCommands::newFromSameCompany);
-    bind("mnuContactsEnvelope", [this] { frmEnvelope(*currentContact(), mainWindow()).exec(); });
+    bind("mnuContactsEnvelope", [this] { frmEnvelope(*current<CContact>(FT_CONTACTS), mainWindow()).exec(); });
     bind("mnuContactsFindSameCo", &ContactCommands::findSameCompany);
     bind("mnuContactsForward", &ContactCommands::forward);
     bind("mnuContactsFax", &ContactCommands::faxNote);
@@ -23,7 +23,7 @@ ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : Comma
 
 void ContactCommands::sendEmail()
 {
-    const auto contact = currentContact();
+    const auto contact = current<CContact>(FT_CONTACTS);
     if (!contact->WorkEmail().isEmpty())
         RunDefaultMailClient(contact->WorkEmail());
     else if (!contact->Email().isEmpty())
@@ -34,7 +34,7 @@ void ContactCommands::sendEmail()
 
 void ContactCommands::openWebPage()
 {
-    const auto contact = currentContact();
+    const auto contact = current<CContact>(FT_CONTACTS);
     const QString address = contact->WorkURL().isEmpty() ? contact->URL() : contact->WorkURL();
     if (address.isEmpty())
         throw Failure("No URL was specified for this contact");
@@ -43,15 +43,13 @@ void ContactCommands::openWebPage()
 
 void ContactCommands::newFromSameCompany()
 {
-    const int current = currentRow();
-    if (!current)
-        return;
-    AddContactSameCompany(workspace(), *std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, current)));
+    if (const int row = rowsOf(FT_CONTACTS).current)
+        AddContactSameCompany(workspace(), *std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, row)));
 }
 
 void ContactCommands::findSameCompany()
 {
-    const std::optional<int> chosen = frmSameCompany(*currentContact(), mainWindow()).choose();
+    const std::optional<int> chosen = frmSameCompany(*current<CContact>(FT_CONTACTS), mainWindow()).choose();
     if (!chosen)
         return;
     // One that has gone since the dialog listed it is passed over.
@@ -61,9 +59,10 @@ void ContactCommands::findSameCompany()
 
 void ContactCommands::forward()
 {
-    if (!currentRow())
+    const int row = rowsOf(FT_CONTACTS).current;
+    if (!row)
         return;
-    const auto contact = currentContact();
+    const auto contact = std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, row));
     CreateEmailMessage({.subject = contact->FullName(), .body = contact->ToString()});
 }
 
@@ -71,17 +70,4 @@ void ContactCommands::faxNote()
 {
     if (const auto noteID = frmSelectNote(mainWindow()).choose())
         frmFaxer::faxNote(*noteID, mainWindow());
-}
-
-std::shared_ptr<CContact> ContactCommands::currentContact() const
-{
-    const int current = currentRow();
-    if (!current)
-        throw Failure("Please select an item first.");
-    return std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, current));
-}
-
-int ContactCommands::currentRow() const
-{
-    return workspace().shownContent().isListOf(FT_CONTACTS) ? workspace().listedItems().current : 0;
 }

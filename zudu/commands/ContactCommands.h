@@ -2,8 +2,6 @@
 
 #include "zudu/commands/CommandGroup.h"
 
-class CContact;
-
 /// The Contacts menu's ways out to the mail program, the browser and the fax, the envelope, New From Same Company,
 /// and the colleagues of a contact. They act on the current row of the contacts list.
 class ContactCommands : public CommandGroup {
@@ -18,8 +16,4 @@ private:
     void forward();
     /// Faxes a note that the user chooses; the contact plays no part.
     void faxNote();
-
-    /// The current row's contact; throws when there is none.
-    std::shared_ptr<CContact> currentContact() const;
-    int currentRow() const;
 };

@@ -93,7 +93,7 @@ void ItemCommands::editItem(const ItemKind& kind)
 {
     if (isEventsCalendar(kind))
         return;
-    const int current = rowsOf(kind).current;
+    const int current = rowsOf(kind.type).current;
     if (!current)
         throw Failure("Please select an item first");
     ::editItem(workspace(), kind.type, current);
@@ -103,7 +103,7 @@ void ItemCommands::deleteItems(const ItemKind& kind)
 {
     if (isEventsCalendar(kind) || !confirmDelete(mainWindow()))
         return;
-    const ListedItems rows = rowsOf(kind);
+    const ListedItems rows = rowsOf(kind.type);
     if (!rows.current)
         throw Failure("Please select an item first.");
     const auto position = rows.all.indexOf(rows.current);
@@ -154,13 +154,13 @@ void ItemCommands::duplicateItem(const ItemKind& kind)
 {
     if (isEventsCalendar(kind))
         return;
-    if (const int current = rowsOf(kind).current)
+    if (const int current = rowsOf(kind.type).current)
         DuplicateItem(workspace(), kind.type, current);
 }
 
 void ItemCommands::moveItems(const ItemKind& kind)
 {
-    const ListedItems rows = rowsOf(kind);
+    const ListedItems rows = rowsOf(kind.type);
     const bool contacts = kind.type == FT_CONTACTS;
     if (!rows.current)
         throw Failure(selectFirstText(kind.type));
@@ -194,7 +194,7 @@ void ItemCommands::moveItems(const ItemKind& kind)
 
 void ItemCommands::copyItem(const ItemKind& kind)
 {
-    if (const int current = rowsOf(kind).current) {
+    if (const int current = rowsOf(kind.type).current) {
         const QString text = loadItem(kind.type, current)->ToString();
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(text);
@@ -209,7 +209,7 @@ void ItemCommands::saveItemAs()
     const ItemKind* kind = findItemKind(loadFolder(folderID)->ItemsType());
     if (!kind || isEventsCalendar(*kind))
         return;
-    const int current = rowsOf(*kind).current;
+    const int current = rowsOf(kind->type).current;
     const ItemPtr item = current ? kind->get(*gobjSession, current) : nullptr;
     if (!item)
         return;
@@ -237,11 +237,6 @@ void ItemCommands::runForSelectedFolder(const QString& entry)
         return;
     if (const ItemKind* kind = findItemKind(loadFolder(folderID)->ItemsType()))
         actions().run(kind->menuName(entry));
-}
-
-ListedItems ItemCommands::rowsOf(const ItemKind& kind) const
-{
-    return workspace().shownContent().isListOf(kind.type) ? workspace().listedItems() : ListedItems{};
 }
 
 bool ItemCommands::isEventsCalendar(const ItemKind& kind) const

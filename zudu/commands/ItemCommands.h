@@ -28,8 +28,6 @@ private:
     void runForSelectedFolder(const QString& entry);
     /// Whether the event may be deleted, after the questions for recurring events.
     bool mayDeleteEvent(int eventID);
-    /// The rows of the kind's list, or none when another is shown. Events count only in the events list.
-    ListedItems rowsOf(const ItemKind& kind) const;
     bool isEventsCalendar(const ItemKind& kind) const;
 
     /// The file that Save Item As proposes.

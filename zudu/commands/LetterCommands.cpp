@@ -6,7 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/desktop/Launch.h"
 #include "platform/desktop/TextDocument.h"
-#include "zudu/common/Loading.h"
+#include "zudu/common/ErrorBox.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 
@@ -70,10 +70,7 @@ QString letterPath(const QString& folder, const CContact& contact, int attempt)
 
 void LetterCommands::writeLetter()
 {
-    const int current = workspace().shownContent().isListOf(FT_CONTACTS) ? workspace().listedItems().current : 0;
-    if (!current)
-        throw Failure("Please select an item first.");
-    const auto contact = std::static_pointer_cast<CContact>(loadItem(FT_CONTACTS, current));
+    const auto contact = current<CContact>(FT_CONTACTS);
     const QString text = letterText(*contact, Clock::today());
     if (!openInWordProcessor(*contact, text))
         openAsTextFile(text);

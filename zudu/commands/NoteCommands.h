@@ -2,8 +2,6 @@
 
 #include "zudu/commands/CommandGroup.h"
 
-class CNote;
-
 /// The Notes menu's ways out of the program for the current row of the notes list: forwarding it as an e-mail and
 /// faxing it.
 class NoteCommands : public CommandGroup {
@@ -12,7 +10,4 @@ public:
 
 private:
     void forward();
-    /// The current row's note, loaded afresh; throws when there is none.
-    std::shared_ptr<CNote> currentNote() const;
-    int currentRow() const;
 };

@@ -97,7 +97,7 @@ void PrintCommands::PrintCurrentItem(const CFolder& folder, PrintOutput output)
 {
     const ItemKind& kind = itemKind(folder.ItemsType());
     FieldRows rows;
-    if (const int current = workspace().shownContent().isListOf(kind.type) ? workspace().listedItems().current : 0) {
+    if (const int current = rowsOf(kind.type).current) {
         // One that someone else has deleted meanwhile leaves the title alone.
         if (const ItemPtr item = kind.get(*gobjSession, current))
             rows = fieldsOf(*item, customCaptions(kind.type));
@@ -113,8 +113,7 @@ void PrintCommands::printItems(bool all)
     if (!folder)
         return;
     const ItemKind& kind = itemKind(folder->ItemsType());
-    const ListedItems listed =
-        workspace().shownContent().isListOf(kind.type) ? workspace().listedItems() : ListedItems{};
+    const ListedItems listed = rowsOf(kind.type);
     guarded(
         mainWindow(), "PrintItems",
         [&] {
