@@ -18,6 +18,7 @@ const QString metaNs = "urn:oasis:names:tc:opendocument:xmlns:meta:1.0";
 const QString dcNs = "http://purl.org/dc/elements/1.1/";
 const QString manifestNs = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
 const QString odfVersion = "1.3";
+/// The package's first entry, stored as it is, so that a reader can tell the format from the file's first bytes.
 const QByteArray mediaType = "application/vnd.oasis.opendocument.text";
 
 bool fitsXml(char32_t c)
@@ -36,12 +37,26 @@ QString xmlText(const QString& text)
     return kept;
 }
 
-QByteArray document(const std::function<void(QXmlStreamWriter&)>& write)
+struct Namespace {
+    const QString& uri;
+    const char* prefix;
+};
+
+/// One XML part of the package: its root element `root`, in the first of the namespaces, says the format's version,
+/// and `write` fills it.
+QByteArray part(std::initializer_list<Namespace> namespaces, const QString& root,
+                const std::function<void(QXmlStreamWriter&)>& write)
 {
     QByteArray xml;
     QXmlStreamWriter writer(&xml);
     writer.writeStartDocument();
+    for (const Namespace& ns : namespaces)
+        writer.writeNamespace(ns.uri, ns.prefix);
+    const QString& rootNs = namespaces.begin()->uri;
+    writer.writeStartElement(rootNs, root);
+    writer.writeAttribute(rootNs, "version", odfVersion);
     write(writer);
+    writer.writeEndElement();
     writer.writeEndDocument();
     return xml;
 }
@@ -95,16 +110,11 @@ void writeParagraph(QXmlStreamWriter& writer, const QString& paragraph)
 
 QByteArray content(const QStringList& paragraphs)
 {
-    return document([&](QXmlStreamWriter& writer) {
-        writer.writeNamespace(officeNs, "office");
-        writer.writeNamespace(textNs, "text");
-        writer.writeStartElement(officeNs, "document-content");
-        writer.writeAttribute(officeNs, "version", odfVersion);
+    return part({{officeNs, "office"}, {textNs, "text"}}, "document-content", [&](QXmlStreamWriter& writer) {
         writer.writeStartElement(officeNs, "body");
         writer.writeStartElement(officeNs, "text");
         for (const QString& paragraph : paragraphs)
             writeParagraph(writer, paragraph);
-        writer.writeEndElement();
         writer.writeEndElement();
         writer.writeEndElement();
     });
@@ -112,12 +122,8 @@ QByteArray content(const QStringList& paragraphs)
 
 QByteArray styles()
 {
-    return document([](QXmlStreamWriter& writer) {
-        writer.writeNamespace(officeNs, "office");
-        writer.writeNamespace(styleNs, "style");
-        writer.writeNamespace(foNs, "fo");
-        writer.writeStartElement(officeNs, "document-styles");
-        writer.writeAttribute(officeNs, "version", odfVersion);
+    const auto namespaces = {Namespace{officeNs, "office"}, Namespace{styleNs, "style"}, Namespace{foNs, "fo"}};
+    return part(namespaces, "document-styles", [](QXmlStreamWriter& writer) {
         writer.writeStartElement(officeNs, "styles");
         writer.writeStartElement(styleNs, "style");
         writer.writeAttribute(styleNs, "name", "Standard");
@@ -127,34 +133,25 @@ QByteArray styles()
         writer.writeAttribute(foNs, "margin-bottom", "0cm");
         writer.writeEndElement();
         writer.writeEndElement();
-        writer.writeEndElement();
     });
 }
 
 QByteArray meta(const QString& title)
 {
-    return document([&](QXmlStreamWriter& writer) {
-        writer.writeNamespace(officeNs, "office");
-        writer.writeNamespace(metaNs, "meta");
-        writer.writeNamespace(dcNs, "dc");
-        writer.writeStartElement(officeNs, "document-meta");
-        writer.writeAttribute(officeNs, "version", odfVersion);
+    const auto namespaces = {Namespace{officeNs, "office"}, Namespace{metaNs, "meta"}, Namespace{dcNs, "dc"}};
+    return part(namespaces, "document-meta", [&](QXmlStreamWriter& writer) {
         writer.writeStartElement(officeNs, "meta");
         writer.writeTextElement(metaNs, "generator", "Kestrova");
         if (!title.isEmpty())
             writer.writeTextElement(dcNs, "title", xmlText(title));
         writer.writeTextElement(metaNs, "creation-date", QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss"));
         writer.writeEndElement();
-        writer.writeEndElement();
     });
 }
 
 QByteArray manifest(const QStringList& parts)
 {
-    return document([&](QXmlStreamWriter& writer) {
-        writer.writeNamespace(manifestNs, "manifest");
-        writer.writeStartElement(manifestNs, "manifest");
-        writer.writeAttribute(manifestNs, "version", odfVersion);
+    return part({{manifestNs, "manifest"}}, "manifest", [&](QXmlStreamWriter& writer) {
         const auto entry = [&](const QString& path, const QString& type) {
             writer.writeEmptyElement(manifestNs, "file-entry");
             writer.writeAttribute(manifestNs, "full-path", path);
@@ -163,9 +160,8 @@ QByteArray manifest(const QStringList& parts)
             writer.writeAttribute(manifestNs, "media-type", type);
         };
         entry("/", QString::fromLatin1(mediaType));
-        for (const QString& part : parts)
-            entry(part, "text/xml");
-        writer.writeEndElement();
+        for (const QString& name : parts)
+            entry(name, "text/xml");
     });
 }
 
