@@ -54,11 +54,6 @@ QString sqlName(const QString& name)
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
-QString escapeLike(const QString& text)
-{
-    return QString(text).replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
-}
-
 QString selectWhere(const QString& select, const QString& criteria, const QString& defaultOrder)
 {
     QString sql = select;

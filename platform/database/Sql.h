@@ -10,9 +10,6 @@ QString sqlLiteral(const Value& value);
 /// The name of a table or column, in quotes.
 QString sqlName(const QString& name);
 
-/// Makes a text stand for itself in a pattern of `LIKE ... ESCAPE '\'`.
-QString escapeLike(const QString& text);
-
 /// `select`, followed by WHERE and `criteria` unless that is empty. The criteria may end with an ORDER BY of their own;
 /// when they do not, `defaultOrder` is used.
 QString selectWhere(const QString& select, const QString& criteria, const QString& defaultOrder);
