@@ -1,8 +1,8 @@
 #include "zudu/commands/PrintCommands.h"
 
 #include "ZuduComponents/session/CFolder.h"
+#include "zudu/calendar/CalendarPrintout.h"
 #include "zudu/calendar/DayExpansion.h"
-#include "zudu/commands/CalendarPrintout.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/Settings.h"

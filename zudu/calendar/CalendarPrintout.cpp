@@ -1,4 +1,4 @@
-#include "zudu/commands/CalendarPrintout.h"
+#include "zudu/calendar/CalendarPrintout.h"
 
 #include "platform/base/DateFormat.h"
 #include "zudu/common/Settings.h"
