@@ -1,5 +1,6 @@
 #include "tests/support/TestDatabase.h"
 
+#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CFolder.h"
@@ -58,6 +59,23 @@ int DatabaseTest::addNote(const QString& title, const QString& text) const
     note->SetText(text);
     session->require(note->Save());
     return note->ID();
+}
+
+std::shared_ptr<CContact> DatabaseTest::addContact(const ContactFields& fields) const
+{
+    const auto contact = session->require(session->CreateContact());
+    contact->SetFolderID(fields.folder ? fields.folder : folderID("Contacts"));
+    const std::pair<const QString&, void (CContact::*)(const QString&)> texts[] = {
+        {fields.last, &CContact::SetLastName},
+        {fields.first, &CContact::SetFirstName},
+        {fields.company, &CContact::SetCompany},
+        {fields.city, &CContact::SetCity},
+    };
+    for (const auto& [value, set] : texts)
+        if (!value.isNull())
+            (contact.get()->*set)(value);
+    session->require(contact->Save());
+    return contact;
 }
 
 int DatabaseTest::rowCount(const QString& source) const

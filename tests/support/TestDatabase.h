@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class CContact;
+
 /// A session on an existing file, as its administrator. A second one on the same file plays another user's program.
 std::shared_ptr<CSession> openSession(const QString& path);
 
@@ -16,6 +18,16 @@ std::shared_ptr<CSession> newSession(const QString& path = {});
 
 /// Each row of a query as its columns joined by "|", with "NULL" for Null.
 QStringList rowsOf(Connection& database, const QString& sql);
+
+/// What DatabaseTest::addContact stores; a field left null is not set.
+struct ContactFields {
+    QString last;
+    QString first;
+    QString company;
+    QString city;
+    /// 0 for the folder "Contacts".
+    int folder = 0;
+};
 
 /// Gives each test a new database with a connected session.
 class DatabaseTest : public testing::Test {
@@ -30,6 +42,7 @@ protected:
     int addCategory(const QString& name, int color = 0, int backColor = 0xFFFFFF) const;
     /// Saves a new note in the folder "Notes" and gives its ID.
     int addNote(const QString& title, const QString& text = {}) const;
+    std::shared_ptr<CContact> addContact(const ContactFields& fields) const;
 
     /// `source` is a table, which a WHERE may follow.
     int rowCount(const QString& source) const;

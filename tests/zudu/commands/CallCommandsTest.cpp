@@ -42,13 +42,10 @@ protected:
         resetGlobals();
     }
 
-    std::shared_ptr<CContact> addContact(const QString& last, const QString& company)
+    /// A new contact, made the current row of the list.
+    std::shared_ptr<CContact> addCurrentContact(const QString& last, const QString& company)
     {
-        const auto contact = session->require(session->CreateContact());
-        contact->SetFolderID(folderID("Contacts"));
-        contact->SetLastName(last);
-        contact->SetCompany(company);
-        session->require(contact->Save());
+        const auto contact = addContact({.last = last, .company = company});
         workspace.listed.current = contact->ID();
         return contact;
     }
@@ -75,7 +72,7 @@ protected:
 
 TEST_F(CallCommandsTest, EachEntryCallsItsNumberWithACallNote)
 {
-    const auto contact = addContact("Smith", "Acme");
+    const auto contact = addCurrentContact("Smith", "Acme");
     contact->SetPhone("555-0101");
     contact->SetMobilePhone("555-0102");
     contact->SetWorkPhone("555-0103");
@@ -108,7 +105,7 @@ TEST_F(CallCommandsTest, EachEntryCallsItsNumberWithACallNote)
 
 TEST_F(CallCommandsTest, AMissingNumberIsNamedByItsKind)
 {
-    const auto contact = addContact("", "Acme");
+    const auto contact = addCurrentContact("", "Acme");
     contact->SetPhone("   ");
     contact->SetDefaultPhoneNo(DP_MOBILE);
     session->require(contact->Save());
@@ -133,13 +130,13 @@ TEST_F(CallCommandsTest, AMissingNumberIsNamedByItsKind)
 
 TEST_F(CallCommandsTest, ASecondCallWhileTheFirstIsOpenLeavesTheFirstAlone)
 {
-    const auto first = addContact("Smith", "Acme");
+    const auto first = addCurrentContact("Smith", "Acme");
     first->SetPhone("555-0101");
     session->require(first->Save());
     actions.run("mnuContactsDial1");
     ASSERT_TRUE(pickUpShown());
 
-    const auto second = addContact("Jones", "Acme");
+    const auto second = addCurrentContact("Jones", "Acme");
     second->SetPhone("555-0199");
     session->require(second->Save());
     prompts.expect("Port is busy. Please retry.");
@@ -152,7 +149,7 @@ TEST_F(CallCommandsTest, ASecondCallWhileTheFirstIsOpenLeavesTheFirstAlone)
 
 TEST_F(CallCommandsTest, ADataViewerGetsNoNoteAndNoCall)
 {
-    const auto contact = addContact("Smith", "Acme");
+    const auto contact = addCurrentContact("Smith", "Acme");
     contact->SetPhone("555-0101");
     session->require(contact->Save());
     session->SetUserRights(userRight::dataViewer);

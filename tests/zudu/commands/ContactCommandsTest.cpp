@@ -39,18 +39,6 @@ protected:
         resetGlobals();
     }
 
-    std::shared_ptr<CContact> addContact(const QString& first, const QString& last, const QString& company,
-                                         int folder = 0)
-    {
-        const auto contact = session->require(session->CreateContact());
-        contact->SetFolderID(folder ? folder : folderID("Contacts"));
-        contact->SetFirstName(first);
-        contact->SetLastName(last);
-        contact->SetCompany(company);
-        session->require(contact->Save());
-        return contact;
-    }
-
     void select(int contactID)
     {
         workspace.shown = {ShownContent::Page::List, FT_CONTACTS};
@@ -104,7 +92,7 @@ TEST(LetterText, TakesTheBusinessAddressOnlyWithACompany)
 TEST_F(ContactCommandsTest, ALetterIsANewDocumentThatTheDesktopOpens)
 {
     const RecordingOpener opener;
-    const auto contact = addContact("Ann", "Miller/../x", "");
+    const auto contact = addContact({.last = "Miller/../x", .first = "Ann", .company = ""});
     contact->SetDear("Dear");
     session->require(contact->Save());
     select(contact->ID());
@@ -123,7 +111,7 @@ TEST_F(ContactCommandsTest, ALetterIsANewDocumentThatTheDesktopOpens)
 
 TEST_F(ContactCommandsTest, WithoutAWordProcessorTheLetterIsATextFileOfTheUsersChoice)
 {
-    const auto contact = addContact("Ann", "Miller", "Acme");
+    const auto contact = addContact({.last = "Miller", .first = "Ann", .company = "Acme"});
     select(contact->ID());
     const QString chosen = homePath("letter.txt");
     writeTextFile(chosen, "an older letter that is longer than the new one, by far and away");
@@ -165,7 +153,7 @@ TEST_F(ContactCommandsTest, TheContactCommandsWantAContactThatStillExists)
     }
     actions.run("mnuContactsNewSameCompany");
 
-    const auto gone = addContact("Ann", "Miller", "Acme");
+    const auto gone = addContact({.last = "Miller", .first = "Ann", .company = "Acme"});
     select(gone->ID());
     database().executeScript(QString("DELETE FROM Contacts WHERE CNT_ID=%1").arg(gone->ID()));
     for (const char* entry : {"mnuContactsLetter", "mnuContactsFindSameCo", "mnuContactsNewSameCompany"}) {
@@ -180,9 +168,9 @@ TEST_F(ContactCommandsTest, TheContactCommandsWantAContactThatStillExists)
 TEST_F(ContactCommandsTest, FindContactInTheSameCompanyGoesToTheChosenOne)
 {
     const int clients = addFolder("Clients", FT_CONTACTS);
-    const auto ann = addContact("Ann", "Miller", "Acme");
-    addContact("Cy", "Other", "Initech");
-    const auto bo = addContact("Bo", "Baker", "Acme", clients);
+    const auto ann = addContact({.last = "Miller", .first = "Ann", .company = "Acme"});
+    addContact({.last = "Other", .first = "Cy", .company = "Initech"});
+    const auto bo = addContact({.last = "Baker", .first = "Bo", .company = "Acme", .folder = clients});
     select(ann->ID());
 
     const auto choosing = [](const QString& name) {

@@ -23,17 +23,6 @@ protected:
     }
     ~FindCommandsTest() override { resetGlobals(); }
 
-    int addContact(const QString& last, const QString& first, const QString& company)
-    {
-        const auto contact = session->require(session->CreateContact());
-        contact->SetFolderID(folderID("Contacts"));
-        contact->SetLastName(last);
-        contact->SetFirstName(first);
-        contact->SetCompany(company);
-        session->require(contact->Save());
-        return contact->ID();
-    }
-
     ScriptedPrompts prompts;
     FakeWorkspace workspace;
     QMainWindow window;
@@ -43,9 +32,9 @@ protected:
 
 TEST_F(FindCommandsTest, CallNotesAreLookedUpByNameOrElseByCompany)
 {
-    workspace.listed.current = addContact("Smith", "Anna", "Acme");
+    workspace.listed.current = addContact({.last = "Smith", .first = "Anna", .company = "Acme"})->ID();
     actions.run("mnuContactsFindCallNotes");
-    workspace.listed.current = addContact("", "", "Acme");
+    workspace.listed.current = addContact({.last = "", .first = "", .company = "Acme"})->ID();
     actions.run("mnuContactsFindCallNotes");
     EXPECT_EQ(workspace.calls, QStringList({"findCallNotes Smith, Anna", "findCallNotes Acme"}));
 

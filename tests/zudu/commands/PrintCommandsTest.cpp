@@ -62,17 +62,6 @@ protected:
         return event->ID();
     }
 
-    int addContact(const QString& last, const QString& first, int folder, const QString& city = {})
-    {
-        const auto contact = session->CreateContact();
-        contact->SetLastName(last);
-        contact->SetFirstName(first);
-        contact->SetCity(city);
-        contact->SetFolderID(folder);
-        EXPECT_TRUE(contact->Save());
-        return contact->ID();
-    }
-
     void showList(FolderType type, int folder, const QList<int>& all, const QList<int>& selected = {})
     {
         workspace.folderID = folder;
@@ -243,8 +232,8 @@ TEST_F(PrintCommandsTest, TheEventsMenuPrintsTheEventsList)
 TEST_F(PrintCommandsTest, ListsAllContactsByNameWhateverIsShown)
 {
     const int other = addFolder("Friends", FT_CONTACTS);
-    addContact("Young", "Zoe", folderID("Contacts"), "Bern");
-    addContact("Adams", "Ben", other);
+    addContact({.last = "Young", .first = "Zoe", .city = "Bern"});
+    addContact({.last = "Adams", .first = "Ben", .folder = other});
     showList(FT_Notes, folderID("Notes"), {});
 
     print("PrintC"); // the toolbar's button for the menu entry
@@ -348,7 +337,7 @@ TEST_F(PrintCommandsTest, TheEnvelopeIsForTheCurrentContact)
     prompts.expect("Please select an item first.");
     actions.run("mnuContactsEnvelope");
 
-    const int contact = addContact("Young", "Zoe", folderID("Contacts"));
+    const int contact = addContact({.last = "Young", .first = "Zoe"})->ID();
     showList(FT_CONTACTS, folderID("Contacts"), {contact}, {contact});
     QString shown;
     const ExpectedDialog envelope("frmEnvelope", [&](QWidget& dialog) {
