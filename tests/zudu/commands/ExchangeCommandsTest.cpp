@@ -23,6 +23,32 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The folder dialog, choosing `destination`.
+ExpectedDialog picking(int destination)
+{
+    return ExpectedDialog("frmFolderMove", [destination](QWidget& box) {
+        auto& picker = child<FolderView>(box, "tvFolders");
+        ASSERT_TRUE(picker.LoadFolderInTreeView(destination));
+        picker.setCurrentItem(picker.node(destination));
+        click(box, "cmdOK");
+    });
+}
+
+/// The import dialog, reading the file of one column into the notes' titles.
+ExpectedDialog importingTitles(ScriptedPrompts& prompts, const QString& path)
+{
+    return ExpectedDialog("frmImport", [&prompts, path](QWidget& box) {
+        prompts.answerFile(path);
+        click(box, "cmdBrowse");
+        auto& destinations = child<QTreeWidget>(box, "lvDestination");
+        destinations.setCurrentItem(destinations.topLevelItem(1));
+        child<QListWidget>(box, "lstSourceFields").setCurrentRow(0);
+        click(box, "cmdMove");
+        prompts.expect("Succesfully imported 1 items.");
+        click(box, "cmdOK");
+    });
+}
+
 class ExchangeCommandsTest : public DatabaseTest {
 protected:
     ExchangeCommandsTest()
@@ -37,16 +63,6 @@ protected:
         QApplication::closeAllWindows();
         settle();
         gobjSession.reset();
-    }
-
-    static ExpectedDialog picking(int destination)
-    {
-        return ExpectedDialog("frmFolderMove", [destination](QWidget& box) {
-            auto& picker = child<FolderView>(box, "tvFolders");
-            ASSERT_TRUE(picker.LoadFolderInTreeView(destination));
-            picker.setCurrentItem(picker.node(destination));
-            click(box, "cmdOK");
-        });
     }
 
     ScriptedPrompts prompts;
@@ -83,16 +99,7 @@ TEST_F(ExchangeCommandsTest, AfterAnImportTheDestinationIsSelectedAndShown)
     EXPECT_THAT(workspace.calls, IsEmpty());
 
     const ExpectedDialog picker = picking(ideas);
-    const ExpectedDialog dialog("frmImport", [&](QWidget& box) {
-        prompts.answerFile(path);
-        click(box, "cmdBrowse");
-        auto& destinations = child<QTreeWidget>(box, "lvDestination");
-        destinations.setCurrentItem(destinations.topLevelItem(1));
-        child<QListWidget>(box, "lstSourceFields").setCurrentRow(0);
-        click(box, "cmdMove");
-        prompts.expect("Succesfully imported 1 items.");
-        click(box, "cmdOK");
-    });
+    const ExpectedDialog dialog = importingTitles(prompts, path);
     actions.run("mnuFileImport");
     EXPECT_THAT(workspace.calls, ElementsAre(QString("GoToFolder %1").arg(ideas)));
     EXPECT_EQ(rowCount(QString("Notes WHERE NOT_FolderID = %1").arg(ideas)), 1);
@@ -133,22 +140,8 @@ TEST(ExchangeCommandsInTheWindow, TheImportedFolderIsSelectedWhereverItLies)
 
     const QString path = homePath("in.csv");
     writeTextFile(path, "Title\r\nOne\r\n");
-    const ExpectedDialog picker("frmFolderMove", [deep](QWidget& box) {
-        auto& folders = child<FolderView>(box, "tvFolders");
-        ASSERT_TRUE(folders.LoadFolderInTreeView(deep));
-        folders.setCurrentItem(folders.node(deep));
-        click(box, "cmdOK");
-    });
-    const ExpectedDialog dialog("frmImport", [&](QWidget& box) {
-        prompts.answerFile(path);
-        click(box, "cmdBrowse");
-        auto& destinations = child<QTreeWidget>(box, "lvDestination");
-        destinations.setCurrentItem(destinations.topLevelItem(1));
-        child<QListWidget>(box, "lstSourceFields").setCurrentRow(0);
-        click(box, "cmdMove");
-        prompts.expect("Succesfully imported 1 items.");
-        click(box, "cmdOK");
-    });
+    const ExpectedDialog picker = picking(deep);
+    const ExpectedDialog dialog = importingTitles(prompts, path);
     child<QAction>(*window, "mnuFileImport").trigger();
     settle();
 
