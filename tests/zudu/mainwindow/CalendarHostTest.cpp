@@ -81,6 +81,20 @@ protected:
         settle();
     }
 
+    /// The week of Thursday 11 March 2027 in the Calendar folder, with a dentist's appointment at nine on that day,
+    /// which the date selector has clicked.
+    void showWeekWithDentist()
+    {
+        const int calendar = folderNamed("Calendar");
+        const Date day = Date::of(2027, 3, 11);
+        addEvent("Dentist", calendar, day.addMinutes(9 * 60));
+        window->GoToFolder(calendar);
+        trigger("mnuViewCalendarType2");
+        child<DateSelector>(*window, "mvCalendar").setValue(day);
+        emit child<DateSelector>(*window, "mvCalendar").dateClicked();
+        settle();
+    }
+
     bool checked(Type type) const
     {
         return child<QAction>(*window, "mnuViewCalendarType" + QString::number(int(type))).isChecked();
@@ -320,14 +334,7 @@ TEST_F(CalendarHostTest, TypingIntoASlotOpensANewEventButNotInAllEvents)
 TEST_F(CalendarHostTest, PrintsTheShownDaysOrTheSelectedDay)
 {
     const TestPrinters printers;
-    const int calendar = folderNamed("Calendar");
-    const Date day = Date::of(2027, 3, 11);
-    addEvent("Dentist", calendar, day.addMinutes(9 * 60));
-    window->GoToFolder(calendar);
-    trigger("mnuViewCalendarType2");
-    child<DateSelector>(*window, "mvCalendar").setValue(day);
-    emit child<DateSelector>(*window, "mvCalendar").dateClicked();
-    settle();
+    showWeekWithDentist();
 
     QStringList offered;
     {
@@ -350,14 +357,7 @@ TEST_F(CalendarHostTest, PrintsTheShownDaysOrTheSelectedDay)
 
 TEST_F(CalendarHostTest, ExportWritesTheShownDaysAsAPage)
 {
-    const int calendar = folderNamed("Calendar");
-    const Date day = Date::of(2027, 3, 11);
-    addEvent("Dentist", calendar, day.addMinutes(9 * 60));
-    window->GoToFolder(calendar);
-    trigger("mnuViewCalendarType2");
-    child<DateSelector>(*window, "mvCalendar").setValue(day);
-    emit child<DateSelector>(*window, "mvCalendar").dateClicked();
-    settle();
+    showWeekWithDentist();
 
     QAction& exportEntry = child<QAction>(*window, "mnuCalendarExport");
     EXPECT_TRUE(exportEntry.isEnabled());
