@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/AdministrationCommands.h"
 #include "zudu/common/Globals.h"
@@ -22,11 +23,10 @@
 
 namespace {
 
-class CallCommandsTest : public DatabaseTest {
+class CallCommandsTest : public CommandsTest {
 protected:
     CallCommandsTest()
     {
-        gobjSession = session;
         new CallCommands(actions, workspace);
         new AdministrationCommands(actions, workspace);
         workspace.shown = {ShownContent::Page::List, FT_CONTACTS};
@@ -65,9 +65,6 @@ protected:
 
     ScriptedPrompts prompts;
     FakeModem fake;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
 };
 
 TEST_F(CallCommandsTest, EachEntryCallsItsNumberWithACallNote)

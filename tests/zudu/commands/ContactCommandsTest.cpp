@@ -9,6 +9,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/LetterCommands.h"
 #include "zudu/common/Globals.h"
@@ -22,11 +23,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class ContactCommandsTest : public DatabaseTest {
+class ContactCommandsTest : public CommandsTest {
 protected:
     ContactCommandsTest()
     {
-        gobjSession = session;
         new ContactCommands(actions, workspace);
         new LetterCommands(actions, workspace);
         Clock::set(at("2024-03-15 09:30"));
@@ -49,9 +49,6 @@ protected:
     static QStringList letters() { return QDir(documents()).entryList(QDir::Files, QDir::Name); }
 
     ScriptedPrompts prompts;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
 };
 
 TEST(LetterText, TakesTheBusinessAddressOnlyWithACompany)

@@ -11,6 +11,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
@@ -25,11 +26,10 @@ namespace {
 
 const QString warning = "WARNING: Restoring another database over the current one";
 
-class DatabaseCommandsTest : public DatabaseTest {
+class DatabaseCommandsTest : public CommandsTest {
 protected:
     DatabaseCommandsTest()
     {
-        gobjSession = session;
         gstrDatabasePath = database().path();
         new DatabaseCommands(actions, workspace);
         addNote("Current data");
@@ -61,9 +61,6 @@ protected:
     QString lastTitle() const { return prompts.shown().empty() ? QString() : prompts.shown().back().title; }
 
     ScriptedPrompts prompts;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
 };
 
 TEST_F(DatabaseCommandsTest, ABackupIsACheckedCopyAndNeverReplacesTheOpenFile)

@@ -7,6 +7,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
@@ -49,11 +50,10 @@ ExpectedDialog importingTitles(ScriptedPrompts& prompts, const QString& path)
     });
 }
 
-class ExchangeCommandsTest : public DatabaseTest {
+class ExchangeCommandsTest : public CommandsTest {
 protected:
     ExchangeCommandsTest()
     {
-        gobjSession = session;
         new ExchangeCommands(actions, workspace);
         window.show();
     }
@@ -66,9 +66,6 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
 };
 
 TEST_F(ExchangeCommandsTest, ExportOpensTheDialogForTheSelectedFolder)

@@ -6,6 +6,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/commands/NoteCommands.h"
@@ -20,11 +21,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class FaxAndForwardTest : public DatabaseTest {
+class FaxAndForwardTest : public CommandsTest {
 protected:
     FaxAndForwardTest()
     {
-        gobjSession = session;
         new NoteCommands(actions, workspace);
         new ContactCommands(actions, workspace);
         new ToolCommands(actions, workspace);
@@ -59,9 +59,6 @@ protected:
     ScriptedPrompts prompts;
     TestPrinters printers;
     RecordingOpener opener;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
 };
 
 TEST_F(FaxAndForwardTest, ANoteIsForwardedAndFaxedAsStored)

@@ -4,6 +4,7 @@
 #include "tests/support/FakeWorkspace.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
 #include "zudu/search/Finder.h"
@@ -13,20 +14,16 @@
 
 namespace {
 
-class FindCommandsTest : public DatabaseTest {
+class FindCommandsTest : public CommandsTest {
 protected:
     FindCommandsTest()
     {
-        gobjSession = session;
         new FindCommands(actions, workspace, finder);
         workspace.shown = {ShownContent::Page::List, FT_CONTACTS};
     }
     ~FindCommandsTest() override { resetGlobals(); }
 
     ScriptedPrompts prompts;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
     Finder finder{workspace, nullptr};
 };
 

@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "zudu/commands/ActionTable.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
@@ -17,11 +18,10 @@
 
 namespace {
 
-class FolderCommandsTest : public DatabaseTest {
+class FolderCommandsTest : public CommandsTest {
 protected:
     FolderCommandsTest()
     {
-        gobjSession = session;
         window.setCentralWidget(tree);
         new FolderCommands(actions, workspace, *tree);
         window.show();
@@ -57,9 +57,6 @@ protected:
     const QTreeWidgetItem* parentNodeOf(int id) const { return tree->node(id)->parent(); }
 
     ScriptedPrompts prompts;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
     FolderTree* tree = new FolderTree(actions);
 };
 

@@ -13,6 +13,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/ContactCommands.h"
@@ -34,11 +35,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class ItemCommandsTest : public DatabaseTest {
+class ItemCommandsTest : public CommandsTest {
 protected:
     ItemCommandsTest()
     {
-        gobjSession = session;
         new ItemCommands(actions, workspace);
         new ContactCommands(actions, workspace);
     }
@@ -133,9 +133,6 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
 };
 
 TEST_F(ItemCommandsTest, DeleteReselectsNearTheOldPosition)

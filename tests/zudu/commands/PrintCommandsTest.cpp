@@ -11,6 +11,7 @@
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/common/Globals.h"
@@ -24,11 +25,10 @@ using testing::ElementsAre;
 
 namespace {
 
-class PrintCommandsTest : public DatabaseTest {
+class PrintCommandsTest : public CommandsTest {
 protected:
     PrintCommandsTest()
     {
-        gobjSession = session;
         Clock::set(at("2027-03-11 15:05"));
         new PrintCommands(actions, workspace, {[this] { return drawn; }, [this] { return selectedDay; }});
         new ContactCommands(actions, workspace);
@@ -95,9 +95,6 @@ protected:
 
     ScriptedPrompts prompts;
     TestPrinters printers;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
     DateInterval drawn;
     Date selectedDay;
 };

@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "tests/zudu/commands/CommandsTest.h"
 #include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/commands/ActionTable.h"
 #include "zudu/commands/Actions.h"
@@ -28,11 +29,10 @@ constexpr int dataEditor = 2;
 constexpr int dataViewer = 4;
 const QString refusal = "You don't have rights to insert/edit data";
 
-class RightsTest : public DatabaseTest {
+class RightsTest : public CommandsTest {
 protected:
     RightsTest()
     {
-        gobjSession = session;
         window.setCentralWidget(tree);
         new FolderCommands(actions, workspace, *tree);
         new AdministrationCommands(actions, workspace);
@@ -48,9 +48,6 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    FakeWorkspace workspace;
-    QMainWindow window;
-    Actions actions{window};
     FolderTree* tree = new FolderTree(actions);
 };
 
