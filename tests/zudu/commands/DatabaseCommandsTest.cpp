@@ -19,6 +19,7 @@
 #include "zudu/editors/Editors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QTreeWidget>
+#include <QUrl>
 
 using testing::ElementsAre;
 
