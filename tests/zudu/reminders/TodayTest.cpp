@@ -12,6 +12,7 @@
 #include "zudu/reminders/TodayPage.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -241,4 +242,27 @@ TEST_F(TodayPageTest, PrintsThroughThePrinterDialogWhenThePageHasAPrintElement)
     const QStringList lines = printers.office().lines();
     EXPECT_TRUE(lines.join('\n').contains("Wednesday, March 10, 2027"));
     EXPECT_TRUE(lines.join('\n').contains("Dentist"));
+}
+
+TEST_F(TodayPageTest, ShowsAScrollBarOnlyWhenThePageIsLongerThanTheWindow)
+{
+    page.resize(900, 700);
+    page.show();
+    page.load(*session);
+    settle();
+    EXPECT_FALSE(page.verticalScrollBar()->isVisible());
+    const int shortWidth = page.document()->textWidth();
+
+    for (int i = 0; i < 60; ++i) {
+        const auto task = session->require(session->CreateTask());
+        task->SetFolderID(folderID("Tasks"));
+        task->SetName("Overdue " + QString::number(i));
+        task->SetDueDate(at("2027-03-01"));
+        session->require(task->Save());
+    }
+    page.load(*session);
+    settle();
+    EXPECT_TRUE(page.verticalScrollBar()->isVisible());
+    EXPECT_LT(page.document()->textWidth(), shortWidth) << "laid out beside the bar";
+    EXPECT_GT(page.verticalScrollBar()->maximum(), 0);
 }
