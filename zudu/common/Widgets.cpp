@@ -39,6 +39,15 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
     return layout;
 }
 
+QHBoxLayout* sideBySide(QLayout* left, QLayout* right, int gap)
+{
+    auto* layout = new QHBoxLayout;
+    layout->addLayout(left, 1);
+    layout->addSpacing(gap);
+    layout->addLayout(right, 1);
+    return layout;
+}
+
 QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString& caption,
                        QDialogButtonBox::ButtonRole role)
 {

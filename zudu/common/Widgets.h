@@ -37,6 +37,9 @@ QString plainCaption(QString text);
 /// Widgets side by side. A null entry is a stretch.
 QHBoxLayout* row(std::initializer_list<QWidget*> widgets);
 
+/// Two layouts side by side, equally wide, `gap` apart.
+QHBoxLayout* sideBySide(QLayout* left, QLayout* right, int gap);
+
 /// Adds a named button to a dialog's button box. One with the accept role becomes the default button.
 QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString& caption,
                        QDialogButtonBox::ButtonRole role = QDialogButtonBox::ActionRole);

@@ -57,11 +57,7 @@ QLabel* hintLabel(const QString& name, const QString& text)
 
 QLayout* columns(Form* left, Form* right)
 {
-    auto* both = new QHBoxLayout;
-    both->addLayout(left, 1);
-    both->addSpacing(12);
-    both->addLayout(right, 1);
-    return both;
+    return sideBySide(left, right, 12);
 }
 
 void alignCaptions(std::initializer_list<Form*> forms)

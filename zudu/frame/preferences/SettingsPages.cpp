@@ -30,15 +30,6 @@ QComboBox* dropDown(const QString& name, const QStringList& entries, int index, 
     return list;
 }
 
-QLayout* sideBySide(QLayout* left, QLayout* right)
-{
-    auto* layout = new QHBoxLayout;
-    layout->addLayout(left, 1);
-    layout->addSpacing(18);
-    layout->addLayout(right, 1);
-    return layout;
-}
-
 } // namespace
 
 ContactsPage::ContactsPage() : PreferencePage("fraContacts")
@@ -58,7 +49,7 @@ ContactsPage::ContactsPage() : PreferencePage("fraContacts")
     work->addRow("Work State", textBox("txtDefaultWorkState", setting::DefaultWorkState));
     work->addRow("Work Zip", textBox("txtDefaultWorkZip", setting::DefaultWorkZip));
     work->addRow("Work Area Code", textBox("txtDefaultWorkAreaCode", setting::DefaultWorkAreCode));
-    content()->addWidget(framed("Default Values For Contacts", sideBySide(home, work)));
+    content()->addWidget(framed("Default Values For Contacts", sideBySide(home, work, 18)));
 }
 
 TasksPage::TasksPage() : PreferencePage("fraTasks")
@@ -147,7 +138,7 @@ PrintingPage::PrintingPage()
     auto* horizontal = new QFormLayout;
     horizontal->addRow("Left:", mLeft);
     horizontal->addRow("Right:", mRight);
-    content()->addWidget(framed("Page margins (inches)", sideBySide(vertical, horizontal)));
+    content()->addWidget(framed("Page margins (inches)", sideBySide(vertical, horizontal, 18)));
 
     QFormLayout* form = addForm();
     mIndent->setAccessibleName("Indent");
