@@ -30,6 +30,22 @@ std::shared_ptr<CContact> ExchangeTest::addContact(const QString& text) const
     return contact;
 }
 
+void ExchangeTest::expectAwkwardContactsIn(int folderID,
+                                           const std::function<void(const CContact&, const QString& text)>& more) const
+{
+    CContacts back;
+    ASSERT_TRUE(session->LoadContacts4Folder(back, folderID));
+    ASSERT_EQ(back.Count(), awkwardTexts.size());
+    for (const QString& text : awkwardTexts) {
+        const auto contact = std::ranges::find(back, "Last " + text, &CContact::LastName);
+        ASSERT_NE(contact, back.end()) << qUtf8Printable(text);
+        EXPECT_EQ((*contact)->Company(), text);
+        EXPECT_EQ((*contact)->Notes(), text);
+        EXPECT_EQ((*contact)->BirthDate(), at("1980-02-29"));
+        more(**contact, text);
+    }
+}
+
 bool ExchangeTest::exportFolder(const QString& name, const QString& path, EXPORT_FILE_FORMAT format) const
 {
     CZuduIO io;

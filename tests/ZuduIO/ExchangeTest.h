@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 
+#include <functional>
+
 class ExchangeTest : public DatabaseTest {
 protected:
     /// Values that break naive files: delimiters, quotes, line breaks, mark-up and scripts beyond Latin.
@@ -19,6 +21,11 @@ protected:
 
     /// A saved contact in "Contacts" whose text fields all hold `text`, with the field's name in front.
     std::shared_ptr<CContact> addContact(const QString& text) const;
+
+    /// Checks that a folder holds addContact's contacts of awkwardTexts and nothing else, each found by its last name
+    /// with its company, notes and birth date intact; `more` checks further fields of each.
+    void expectAwkwardContactsIn(int folderID,
+                                 const std::function<void(const CContact&, const QString& text)>& more) const;
 
     bool exportFolder(const QString& name, const QString& path, EXPORT_FILE_FORMAT format) const;
     /// Imports with the pairs given, and fails the test when the import fails.

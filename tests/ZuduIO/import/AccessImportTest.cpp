@@ -47,17 +47,8 @@ TEST_F(AccessImportTest, OurOwnExportComesBackIntact)
                                    {"Anniversary", "Anniversary"}});
     EXPECT_EQ(io.ImportedItemsNo(), awkwardTexts.size());
     EXPECT_EQ(io.ErrorsItemsNo(), 0);
-    CContacts back;
-    ASSERT_TRUE(session->LoadContacts4Folder(back, target));
-    ASSERT_EQ(back.Count(), awkwardTexts.size());
-    for (const QString& text : awkwardTexts) {
-        const auto contact = std::ranges::find(back, "Last " + text, &CContact::LastName);
-        ASSERT_NE(contact, back.end()) << qUtf8Printable(text);
-        EXPECT_EQ((*contact)->Company(), text);
-        EXPECT_EQ((*contact)->Notes(), text);
-        EXPECT_EQ((*contact)->BirthDate(), at("1980-02-29"));
-        EXPECT_EQ((*contact)->Anniversary(), Date());
-    }
+    expectAwkwardContactsIn(target,
+                            [](const CContact& contact, const QString&) { EXPECT_EQ(contact.Anniversary(), Date()); });
 }
 
 TEST_F(AccessImportTest, TheFirstTableByNameGivesTypedValues)

@@ -63,18 +63,12 @@ TEST_F(FieldMapImportTest, OurOwnExportsComeBackIntact)
         EXPECT_EQ(io.ImportedItemsNo(), awkwardTexts.size());
         EXPECT_EQ(io.ErrorsItemsNo(), 0);
 
+        expectAwkwardContactsIn(target, [](const CContact& contact, const QString& text) {
+            EXPECT_EQ(contact.FirstName(), "First " + text);
+            EXPECT_EQ(contact.Email(), "ann@example.com");
+        });
         CContacts back;
         ASSERT_TRUE(session->LoadContacts4Folder(back, target));
-        ASSERT_EQ(back.Count(), awkwardTexts.size());
-        for (const QString& text : awkwardTexts) {
-            const auto contact = std::ranges::find(back, "Last " + text, &CContact::LastName);
-            ASSERT_NE(contact, back.end()) << qUtf8Printable(text);
-            EXPECT_EQ((*contact)->Company(), text);
-            EXPECT_EQ((*contact)->Notes(), text);
-            EXPECT_EQ((*contact)->FirstName(), "First " + text);
-            EXPECT_EQ((*contact)->Email(), "ann@example.com");
-            EXPECT_EQ((*contact)->BirthDate(), at("1980-02-29"));
-        }
         for (const auto& contact : back)
             ASSERT_TRUE(session->DeleteContact(contact->ID()));
     }
