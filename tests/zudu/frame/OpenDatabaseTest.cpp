@@ -19,6 +19,22 @@
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+/// Why opening `path` failed, and a failure of the test when it opened.
+QString refusal(CSession& session, const QString& path)
+{
+    try {
+        OpenDatabase(session, path);
+        ADD_FAILURE() << "opened " << qUtf8Printable(path);
+    } catch (const Failure& failure) {
+        return failure.description();
+    }
+    return {};
+}
+
+} // namespace
+
 TEST(OpenDatabase, AFileThatCannotBeOpenedGivesItsOwnReason)
 {
     QFile notes(homePath("notes.mdb"));
@@ -32,13 +48,9 @@ TEST(OpenDatabase, AFileThatCannotBeOpenedGivesItsOwnReason)
     };
     for (const auto& [path, reason] : cases) {
         CSession session;
-        try {
-            OpenDatabase(session, path);
-            ADD_FAILURE() << "opened " << qUtf8Printable(path);
-        } catch (const Failure& failure) {
-            EXPECT_THAT(failure.description(), HasText(reason));
-            EXPECT_THAT(failure.description(), HasText("[OpenDatabase]"));
-        }
+        const QString why = refusal(session, path);
+        EXPECT_THAT(why, HasText(reason));
+        EXPECT_THAT(why, HasText("[OpenDatabase]"));
         EXPECT_FALSE(session.IsConnected());
     }
 }
@@ -106,12 +118,7 @@ TEST(OpenDatabase, TheTypeMustBeOursInAnyLetterCase)
     }
 
     CSession session;
-    try {
-        OpenDatabase(session, databaseOf("9.3.4", "ZUDUX"));
-        ADD_FAILURE() << "opened a file of another type";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.description(), "This is not an Zudu database");
-    }
+    EXPECT_EQ(refusal(session, databaseOf("9.3.4", "ZUDUX")), "This is not an Zudu database");
     EXPECT_FALSE(session.IsConnected());
 }
 
@@ -136,12 +143,7 @@ TEST(OpenDatabase, AFailedUpdateStepLeavesTheSessionDisconnected)
     ScriptedPrompts prompts;
     prompts.expect(outOfDate, QMessageBox::Ok);
     CSession session;
-    try {
-        OpenDatabase(session, path);
-        ADD_FAILURE() << "opened a file that could not be updated";
-    } catch (const Failure& failure) {
-        EXPECT_THAT(failure.description(), HasText("no such table: Tasks"));
-    }
+    EXPECT_THAT(refusal(session, path), HasText("no such table: Tasks"));
     EXPECT_FALSE(session.IsConnected());
     EXPECT_EQ(versionOf(path), "9.3.0");
 }
@@ -256,12 +258,7 @@ TEST(OpenDatabase, AnotherAccessFileIsRefused)
     for (const auto& [path, reason] : cases) {
         ScriptedPrompts prompts;
         CSession session;
-        try {
-            OpenDatabase(session, path);
-            ADD_FAILURE() << "opened " << qUtf8Printable(path);
-        } catch (const Failure& failure) {
-            EXPECT_THAT(failure.description(), HasText(reason));
-        }
+        EXPECT_THAT(refusal(session, path), HasText(reason));
         EXPECT_FALSE(session.IsConnected());
         EXPECT_EQ(QDir(homePath({})).entryList({"*converted*"}), QStringList()) << reason;
     }
