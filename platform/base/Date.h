@@ -19,7 +19,6 @@ public:
     explicit Date(QDate day, QTime time = {});
     /// Values out of range carry over: month 13 is next January, day 0 is the last day of the month before.
     static Date of(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-    static constexpr Date fromSeconds(qint64 seconds) { return Date(seconds); }
 
     /// Reads "YYYY-MM-DD", optionally followed by " HH:MM" or " HH:MM:SS".
     static std::optional<Date> fromStored(std::string_view text);

@@ -40,7 +40,6 @@ public:
     /// The first and the last day of what was drawn last.
     DateInterval drawnDays() const { return {mdtCalendarStart, mdtCalendarEnd}; }
     Planner& daily() const { return *mDaily; }
-    EntryCommands& entryCommands() const { return *mEntries; }
     DayGrid& grid() const { return *mGrid; }
 
 private:

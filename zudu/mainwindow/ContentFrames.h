@@ -29,7 +29,6 @@ public:
     void showFrame(Frame frame, FolderType type = FT_CONTACTS);
     /// The frame for what the window shows: the list of its type, the calendar, the Today page or nothing.
     void showFrameOf(const ShownContent& shown);
-    Frame shownFrame() const { return mShown; }
 
     /// The list of a folder type, or the calendar's contact list.
     ItemList& list(ListType type) const { return *mLists.at(type); }

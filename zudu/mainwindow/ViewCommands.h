@@ -27,7 +27,6 @@ public:
 
     ListStyle listStyle() const;
     void setListStyle(ListStyle style);
-    Edge toolbarEdge() const { return mEdge; }
     void setToolbarEdge(Edge edge);
     bool toolbarVisible() const;
 

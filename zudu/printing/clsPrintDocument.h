@@ -67,8 +67,6 @@ public:
     clsTextItem& Footer(PageType type) { return mFrame.footers.item(type); }
     void HeaderCopy(PageType from, PageType to) { Header(to).CopyTextItem(Header(from)); }
     void FooterCopy(PageType from, PageType to) { Footer(to).CopyTextItem(Footer(from)); }
-    bool showsHeader(PageType type) const { return mFrame.headers.isShown(type); }
-    bool showsFooter(PageType type) const { return mFrame.footers.isShown(type); }
     void SetHeader(PageType type, bool shown) { mFrame.headers.setShown(type, shown); }
     void SetFooter(PageType type, bool shown) { mFrame.footers.setShown(type, shown); }
 

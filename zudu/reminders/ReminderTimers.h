@@ -20,8 +20,6 @@ public:
     explicit ReminderTimers(QObject* parent, ReminderScheduler::Hooks hooks = {});
 
     void start();
-    Ticker& alarmTimer() const { return *mAlarms; }
-    Ticker& eventTimer() const { return *mEvents; }
 
 private:
     ReminderScheduler mScheduler;
