@@ -2,7 +2,6 @@
 
 #include "ZuduComponents/session/Collections.h"
 #include "ZuduComponents/session/ErrorState.h"
-#include "ZuduComponents/session/FolderType.h"
 #include "ZuduComponents/session/Rights.h"
 #include "ZuduComponents/session/Sequences.h"
 #include "platform/database/Value.h"

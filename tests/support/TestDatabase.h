@@ -3,6 +3,7 @@
 // A real database file in the test's temporary home.
 
 #include "ZuduComponents/session/CSession.h"
+#include "ZuduComponents/session/FolderType.h"
 #include "platform/database/Connection.h"
 #include "tests/support/Values.h"
 

@@ -1,7 +1,6 @@
 #include "zudu/calendar/CalendarPrintout.h"
 
 #include "platform/base/DateFormat.h"
-#include "zudu/common/Settings.h"
 #include "zudu/printing/Printout.h"
 #include "zudu/printing/clsPrintDocument.h"
 #include "zudu/printing/engine/Markup.h"

@@ -1,7 +1,7 @@
 #include "zudu/editors/frmContact.h"
 
 #include "ZuduComponents/session/CSession.h"
-#include "zudu/common/ErrorBox.h"
+#include "platform/base/Error.h"
 #include "zudu/common/Launching.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"

@@ -1,8 +1,8 @@
 #include "zudu/search/FindQuery.h"
 
 #include "ZuduComponents/records/CContact.h"
+#include "platform/base/Error.h"
 #include "platform/database/Recordset.h"
-#include "zudu/common/ErrorBox.h"
 #include "zudu/common/FieldTables.h"
 
 #include <QStringList>

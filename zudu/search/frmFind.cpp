@@ -1,6 +1,5 @@
 #include "zudu/search/frmFind.h"
 
-#include "zudu/common/ErrorBox.h"
 #include "zudu/common/ItemKinds.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/search/frmEditCriteria.h"

@@ -2,7 +2,6 @@
 
 #include "ZuduComponents/session/CSession.h"
 #include "platform/database/Connection.h"
-#include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/common/Workspace.h"

@@ -7,7 +7,6 @@
 #include "tests/support/FakeWorkspace.h"
 #include "tests/support/Home.h"
 #include "tests/support/JetCopy.h"
-#include "tests/support/Peer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
