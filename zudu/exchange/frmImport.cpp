@@ -2,17 +2,16 @@
 
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduIO/CZuduIO.h"
-#include "platform/base/Paths.h"
 #include "platform/jet/JetReader.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/exchange/ImportChoices.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -24,138 +23,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
-
-namespace {
-
-/// An entry of the source list.
-struct SourceEntry {
-    const char* text;
-    IMPORT_FILE_FORMAT format;
-    /// For the open dialog.
-    const char* filter;
-    const char* suffix;
-};
-
-const SourceEntry sources[] = {
-    {"Text files (*.txt)", IMP_TEXT, "Text Files (*.txt);;All files (*)", "txt"},
-    {"Comma separated files (*.csv)", IMP_CSV, "CSV Files (*.csv);;All files (*)", "csv"},
-    {"Access files (*.mdb)", IMP_MDB, "Access Files (*.mdb);;All files (*)", "mdb"},
-};
-
-/// Listed last, for every kind that has an Outlook folder.
-const SourceEntry outlookSource{"Microsoft Outlook", IMP_OUTLOOK, "", ""};
-
-/// The previous version's data, by the kind of folder that takes it, in the order in which they are listed.
-const struct {
-    FolderType type;
-    SourceEntry entry;
-} previousVersionSources[] = {
-    {FT_CONTACTS, {"Zudu 8.1", IMP_ZUDU81CONTACTS, "ZUDU Files (*.zudu);;All files (*)", "zudu"}},
-    {FT_TASKS, {"Zudu 8.1", IMP_ZUDU81, "", ""}},
-    {FT_EVENTS, {"Zudu 8.1 Events", IMP_ZUDU81, "", ""}},
-    {FT_EVENTS, {"Zudu 8.1 Calendar Data", IMP_MDBVORN, "Access Files (*.mdb);;All files (*)", "mdb"}},
-    {FT_ALARMS, {"Zudu 8.1", IMP_ZUDU81, "", ""}},
-};
-
-/// Where the previous version's files are looked for first.
-QString previousVersionFile(const QString& name)
-{
-    return QDir(localDataFolder()).filePath(name);
-}
-
-/// The fields of the previous version's calendar that make an event.
-const std::pair<const char*, const char*> calendarPairs[] = {
-    {"Text", "Desc"},
-    {"Start Date", "BeginTime"},
-    {"End Date", "EndTime"},
-};
-
-/// The caption and the destination fields of a kind of folder, in the order in which they are listed.
-struct DestinationKind {
-    FolderType type;
-    const char* caption;
-    QStringList destinations;
-};
-
-const DestinationKind destinationKinds[] = {
-    {FT_CONTACTS,
-     "Importing contacts",
-     {"Last Name",
-      "First Name",
-      "MI",
-      "Suffix",
-      "Dear",
-      "Birth Date",
-      "Address",
-      "City",
-      "Region",
-      "State",
-      "Postal Code",
-      "Country",
-      "Phone",
-      "Mobile Phone",
-      "Email",
-      "URL",
-      "Company",
-      "Work Department",
-      "Work Office",
-      "Job Title",
-      "Profession",
-      "Assistant Name",
-      "Work Address",
-      "Work City",
-      "Work Region",
-      "Work State",
-      "Work Postal Code",
-      "Work Country",
-      "Work Phone",
-      "Work Extension",
-      "Work Email",
-      "Work Fax",
-      "Work URL",
-      "Last Meeting Date",
-      "Referred By",
-      "Notes",
-      "Anniversary",
-      "Custom Field 1",
-      "Custom Field 2"}},
-    {FT_TASKS,
-     "Importing tasks",
-     {"Category", "Name", "Description", "Assigned To", "Start Date", "Due Date", "Priority", "Status", "Completed",
-      "Date Completed", "Custom Field 1", "Custom Field 2", "Date Last Update"}},
-    {FT_Notes, "Importing notes", {"Text", "Title", "Category", "Date Last Update"}},
-    {FT_EVENTS, "Importing events", {"Category", "Text", "Reminder", "Location", "Start Date", "End Date"}},
-    {FT_ALARMS, "Importing alarms", {"Category", "Text", "Reminder", "Start Date"}},
-};
-
-const DestinationKind* destinationKind(FolderType type)
-{
-    for (const DestinationKind& kind : destinationKinds)
-        if (kind.type == type)
-            return &kind;
-    return nullptr;
-}
-
-/// Alarms have no Outlook folder.
-bool hasOutlookFolder(FolderType type)
-{
-    return type != FT_ALARMS && destinationKind(type);
-}
-
-const SourceEntry& sourceEntry(int format)
-{
-    for (const SourceEntry& entry : sources)
-        if (entry.format == format)
-            return entry;
-    for (const auto& source : previousVersionSources)
-        if (source.entry.format == format)
-            return source.entry;
-    if (format == IMP_OUTLOOK)
-        return outlookSource;
-    return sources[0];
-}
-
-} // namespace
 
 frmImport::frmImport(QWidget* parent, std::shared_ptr<CFolder> folder)
     : QDialog(parent), fldFolder(std::move(folder)), cmbSourceType(named<QComboBox>("cmbSourceType")),
@@ -206,13 +73,8 @@ frmImport::~frmImport() = default;
 
 void frmImport::fillSourceTypes()
 {
-    for (const SourceEntry& entry : sources)
+    for (const ImportSource& entry : importSources(fldFolder->ItemsType()))
         cmbSourceType->addItem(entry.text, entry.format);
-    for (const auto& source : previousVersionSources)
-        if (source.type == fldFolder->ItemsType())
-            cmbSourceType->addItem(source.entry.text, source.entry.format);
-    if (hasOutlookFolder(fldFolder->ItemsType()))
-        cmbSourceType->addItem(outlookSource.text, outlookSource.format);
     cmbSourceType->setCurrentIndex(cmbSourceType->findData(IMP_TEXT));
     mPreparedSourceType = cmbSourceType->currentIndex();
 }
@@ -345,7 +207,7 @@ void frmImport::presetPairs()
 {
     if (cmbSourceType->currentData().toInt() != IMP_MDBVORN)
         return;
-    for (const auto& [destination, source] : calendarPairs)
+    for (const auto& [destination, source] : calendarPairs())
         for (QTreeWidgetItem* row : lvDestination->findItems(destination, Qt::MatchExactly))
             row->setText(1, source);
 }
@@ -377,7 +239,7 @@ void frmImport::cmdBrowse_Click()
     guarded(
         this, "cmdBrowse_Click",
         [this] {
-            const SourceEntry& entry = sourceEntry(cmbSourceType->currentData().toInt());
+            const ImportSource& entry = importSource(cmbSourceType->currentData().toInt());
             const std::optional<QString> path = prompt::openFile(this, {{}, entry.filter, {}, entry.suffix});
             if (!path)
                 return;
