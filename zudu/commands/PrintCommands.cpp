@@ -107,9 +107,7 @@ void PrintCommands::PrintCurrentItem(const CFolder& folder, PrintOutput output)
 
 void PrintCommands::printItems(bool all)
 {
-    if (!ShowPrinterDialog(mainWindow()))
-        return;
-    const std::shared_ptr<CFolder> folder = shownFolder();
+    const std::shared_ptr<CFolder> folder = folderToPrint();
     if (!folder)
         return;
     const ItemKind& kind = itemKind(folder->ItemsType());
@@ -134,9 +132,7 @@ void PrintCommands::printItems(bool all)
 
 void PrintCommands::printItemsList()
 {
-    if (!ShowPrinterDialog(mainWindow()))
-        return;
-    const std::shared_ptr<CFolder> folder = shownFolder();
+    const std::shared_ptr<CFolder> folder = folderToPrint();
     if (!folder)
         return;
     const ItemKind& kind = itemKind(folder->ItemsType());
@@ -181,6 +177,11 @@ void PrintCommands::PrintEventCalendar(const CFolder& folder, PrintOutput output
     clsPrintDocument document;
     buildCalendarPrintout(document, interval, days);
     deliver(document, output, mainWindow());
+}
+
+std::shared_ptr<CFolder> PrintCommands::folderToPrint() const
+{
+    return ShowPrinterDialog(mainWindow()) ? shownFolder() : nullptr;
 }
 
 std::shared_ptr<CFolder> PrintCommands::shownFolder() const

@@ -41,6 +41,8 @@ private:
     void PrintEventCalendar(const CFolder& folder, PrintOutput output);
     /// The folder shown; null, after the error box, when it cannot be loaded.
     std::shared_ptr<CFolder> shownFolder() const;
+    /// The same, once the printer dialog has been accepted; null when it was cancelled.
+    std::shared_ptr<CFolder> folderToPrint() const;
 
     ShownCalendar mCalendar;
     /// False only while Print Day runs: the calendar printout is then of the selected day, without asking.
