@@ -5,6 +5,7 @@
 #include "platform/jet/JetCatalog.h"
 #include "tests/ZuduIO/ExchangeTest.h"
 #include "tests/support/Home.h"
+#include "tests/support/OldCalendar.h"
 
 #include <QFileInfo>
 
@@ -152,20 +153,10 @@ TEST_F(Zudu81ImportTest, AFolderOfAnotherKindHasNoSourceToImport)
 
 TEST_F(Zudu81ImportTest, TheCalendarTableGetsItsTimesOnItsDay)
 {
-    using enum JetType;
     JetCatalog calendar(homePath("old.mdb"));
-    calendar.append({"Appointments",
-                     {{"Date", DateTime},
-                      {"BeginTime", DateTime},
-                      {"EndTime", DateTime},
-                      {"Picture", Long},
-                      {"TagVariant", Text, 20},
-                      {"Notes", Memo},
-                      {"StyleSet", Long},
-                      {"Desc", Text, 100}},
-                     {{at("2004-05-06"), at("1899-12-30 09:15"), at("1899-12-30 10:45"), 0, QString(), QString(), 0,
-                       QString("Dentist")},
-                      {at("2004-05-07"), {}, {}, 0, {}, {}, 0, QString("No times")}}});
+    calendar.append(oldAppointments({{at("2004-05-06"), at("1899-12-30 09:15"), at("1899-12-30 10:45"), 0, QString(),
+                                      QString(), 0, QString("Dentist")},
+                                     {at("2004-05-07"), {}, {}, 0, {}, {}, 0, QString("No times")}}));
 
     EXPECT_EQ(CZuduIO::sourceFieldNames(calendar.path(), IMP_MDBVORN),
               (QStringList{"Date", "BeginTime", "EndTime", "Picture", "TagVariant", "Notes", "StyleSet", "Desc"}));

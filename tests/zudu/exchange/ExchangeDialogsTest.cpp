@@ -8,6 +8,7 @@
 #include "platform/base/Paths.h"
 #include "platform/jet/JetCatalog.h"
 #include "tests/support/Home.h"
+#include "tests/support/OldCalendar.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
@@ -381,20 +382,10 @@ namespace {
 /// The previous version's calendar, with one appointment.
 QString oldCalendar(const QString& path)
 {
-    using enum JetType;
     QDir().mkpath(QFileInfo(path).path());
     JetCatalog calendar(path);
-    calendar.append(
-        {"Appointments",
-         {{"Date", DateTime},
-          {"BeginTime", DateTime},
-          {"EndTime", DateTime},
-          {"Picture", Long},
-          {"TagVariant", Text, 20},
-          {"Notes", Memo},
-          {"StyleSet", Long},
-          {"Desc", Text, 100}},
-         {{at("2004-05-06"), at("1899-12-30 09:15"), at("1899-12-30 10:45"), 0, {}, {}, 0, QString("Dentist")}}});
+    calendar.append(oldAppointments(
+        {{at("2004-05-06"), at("1899-12-30 09:15"), at("1899-12-30 10:45"), 0, {}, {}, 0, QString("Dentist")}}));
     return calendar.path();
 }
 
