@@ -6,6 +6,8 @@
 #include "tests/support/Home.h"
 #include "tests/support/Values.h"
 
+#include <QDir>
+
 namespace {
 
 using enum OutlookText;

@@ -4,6 +4,8 @@
 #include "tests/ZuduIO/ExchangeTest.h"
 #include "tests/support/Home.h"
 
+#include <QFile>
+
 namespace {
 
 using testing::ElementsAre;

@@ -8,6 +8,9 @@
 #include "tests/support/Home.h"
 #include "tests/support/Values.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 using testing::HasSubstr;

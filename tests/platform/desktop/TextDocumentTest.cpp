@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <gmock/gmock.h>
+
 TEST(TextDocument, KeepsEveryBlankAndLineAsWritten)
 {
     const QStringList paragraphs = {

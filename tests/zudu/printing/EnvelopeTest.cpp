@@ -9,6 +9,8 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 
+#include <gmock/gmock.h>
+
 using testing::ElementsAre;
 
 namespace {

@@ -12,6 +12,7 @@
 #include "zudu/search/frmFindList.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>

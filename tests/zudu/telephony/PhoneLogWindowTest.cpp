@@ -11,9 +11,11 @@
 #include "zudu/telephony/frmPhoneLog.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using testing::ElementsAre;
