@@ -9,8 +9,8 @@
 #include "zudu/printing/clsPrintDocument.h"
 #include "zudu/printing/engine/Markup.h"
 
+#include <QHBoxLayout>
 #include <QListWidget>
-#include <QVBoxLayout>
 
 #include <climits>
 
