@@ -2,8 +2,6 @@
 
 #include "zudu/common/Settings.h"
 
-#include <QCoreApplication>
-
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>

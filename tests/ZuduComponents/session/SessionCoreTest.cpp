@@ -5,8 +5,6 @@
 #include "tests/support/Home.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QDir>
-
 namespace {
 
 class SessionCore : public DatabaseTest {

@@ -17,10 +17,8 @@
 #include "zudu/editors/ItemEditor.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 

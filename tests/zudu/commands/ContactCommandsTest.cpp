@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QListWidget>
-#include <QMainWindow>
 
 using testing::ElementsAre;
 

@@ -19,8 +19,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QMainWindow>
 
 namespace {
 

@@ -16,7 +16,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QTreeWidget>
 
 namespace {

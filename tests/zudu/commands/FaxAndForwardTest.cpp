@@ -14,7 +14,6 @@
 #include "zudu/common/Globals.h"
 
 #include <QListWidget>
-#include <QMainWindow>
 #include <QTreeWidget>
 #include <QUrl>
 

@@ -10,8 +10,6 @@
 #include "zudu/search/Finder.h"
 #include "zudu/search/frmFind.h"
 
-#include <QMainWindow>
-
 namespace {
 
 class FindCommandsTest : public CommandsTest {

@@ -13,7 +13,6 @@
 #include "zudu/common/Settings.h"
 #include "zudu/mainwindow/FolderTree.h"
 
-#include <QMainWindow>
 #include <QMenu>
 
 namespace {

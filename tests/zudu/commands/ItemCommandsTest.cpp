@@ -27,8 +27,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QPointer>
 #include <QRegularExpression>
 
 using testing::ElementsAre;

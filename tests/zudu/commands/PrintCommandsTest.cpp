@@ -19,7 +19,6 @@
 #include "zudu/common/Settings.h"
 
 #include <QDateEdit>
-#include <QMainWindow>
 
 using testing::ElementsAre;
 

@@ -18,8 +18,6 @@
 #include "zudu/frame/preferences/frmOptions.h"
 #include "zudu/mainwindow/FolderTree.h"
 
-#include <QLineEdit>
-#include <QMainWindow>
 #include <QTreeWidget>
 
 namespace {

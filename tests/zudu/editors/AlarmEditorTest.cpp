@@ -3,8 +3,6 @@
 #include "tests/support/Home.h"
 #include "tests/zudu/editors/EditorWindows.h"
 
-#include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>

@@ -2,7 +2,6 @@
 #include "tests/support/Home.h"
 #include "tests/zudu/editors/EditorWindows.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
 

@@ -26,7 +26,6 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QMenu>
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "zudu/printing/envelope/frmEnvelope.h"
 
 #include <QDoubleSpinBox>
-#include <QLineEdit>
 
 #include <gmock/gmock.h>
 

@@ -8,7 +8,6 @@
 #include "zudu/telephony/frmFaxer.h"
 #include "zudu/telephony/frmSelectNote.h"
 
-#include <QHeaderView>
 #include <QListWidget>
 #include <QTreeWidget>
 
