@@ -16,8 +16,6 @@
 
 #include <QString>
 
-#include <vector>
-
 class ImportRun;
 
 /// The IDs of names that an import looks up; -1 for an unknown name.
