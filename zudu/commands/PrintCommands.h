@@ -7,7 +7,6 @@
 #include <functional>
 
 class CFolder;
-struct ItemKind;
 
 /// What the calendar printout needs of the calendar on screen.
 struct ShownCalendar {

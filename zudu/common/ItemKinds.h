@@ -12,7 +12,6 @@
 #include <span>
 #include <vector>
 
-class CFolder;
 class CSession;
 
 using ItemPtr = std::shared_ptr<ItemRecord>;

@@ -5,6 +5,8 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/ItemKinds.h"
 
+class CFolder;
+
 inline const QString folderDeletedText =
     "This folder was deleted by another user. Please click on another folder to refresh the information.";
 

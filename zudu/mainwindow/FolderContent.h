@@ -7,6 +7,9 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+
+class CFolder;
 
 /// Puts one folder's items on the right-hand side of the main window: into the item list of the folder's kind, or
 /// to the calendar for an events folder outside the events list. It remembers which folder it shows and how fresh
