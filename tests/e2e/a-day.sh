@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# A day's use from an empty home: log in, add a contact with a birthday, a task and an alarm, end and start again, and
+# with a second copy of the program open on the same file, add a contact in the first: the birthday is announced, the
+# second copy notices the change and its printout of the contacts shows it. Usage: a-day.sh path/to/zudu
+source "$(dirname "$0")/desktop.sh"
+
+# Both reminders and the change watch look once a minute.
+wait_limit=${WAIT_LIMIT:-90}
+program=$1
+
+start_desktop
+trap 'status=$?; [[ -z ${second_pid:-} ]] || kill "$second_pid" 2>/dev/null; (exit $status); stop_desktop' EXIT
+
+# The ID of the visible window of process $1 whose title is exactly $2, once there is one.
+window_of() {
+    local id
+    for _ in $(seq $((wait_limit * 10))); do
+        id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1) || true
+        if [[ -n $id ]]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.1
+    done
+    fail "no window \"$2\" of process $1 appeared"
+}
+
+# Brings the window of process $1 titled $2 to the front and presses the keys that follow.
+press_of() {
+    local id
+    id=$(window_of "$1" "$2")
+    shift 2
+    xdotool windowactivate --sync "$id"
+    xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+type_of() {
+    local id
+    id=$(window_of "$1" "$2")
+    xdotool windowactivate --sync "$id"
+    xdotool type --clearmodifiers --delay 20 "$3"
+    xdotool key --clearmodifiers Tab
+}
+
+# Clicks a top-level folder of the tree in the main window of process $1: $2 is its place under the root, from 1.
+click_folder() {
+    local id
+    id=$(window_of "$1" Kestrova)
+    xdotool windowactivate --sync "$id"
+    # The tree's rows are 18 pixels high at the default font, below the menu, the toolbar and the title.
+    xdotool mousemove --window "$id" 60 $((97 + 18 * $2)) click 1
+}
+
+log_in() {
+    press_of "$1" "Please Login - Kestrova" Return
+    press_of "$1" Tip Escape
+}
+
+wait_for_file() {
+    for _ in $(seq $((wait_limit * 10))); do
+        [[ -s $1 ]] && return
+        sleep 0.1
+    done
+    fail "no file at $1"
+}
+
+# A contact, with today as the birthday: the Miscellaneous page, Birth Date; the date proposed is today.
+add_contact() {
+    press_of "$1" Kestrova ctrl+n
+    local id
+    id=$(window_of "$1" Contact)
+    xdotool windowactivate --sync "$id"
+    xdotool type --clearmodifiers --delay 20 "$2"
+    xdotool key --clearmodifiers Tab
+    xdotool type --clearmodifiers --delay 20 "$3"
+    xdotool key --clearmodifiers --delay 50 alt+m alt+b alt+o
+}
+
+# Quits by keyboard and confirms.
+quit() {
+    press_of "$1" Kestrova ctrl+q
+    for _ in $(seq $((wait_limit * 10))); do
+        (($(xdotool search --all --onlyvisible --pid "$1" --name "^Kestrova\$" 2>/dev/null | wc -l) >= 2)) && break
+        sleep 0.1
+    done
+    xdotool key --clearmodifiers Return
+}
+
+database=$XDG_DATA_HOME/Zudu/zudu.mdb
+today=$(date +%Y-%m-%d)
+
+# The first day: folders are Alarms, Calendar, Contacts, Notes, Tasks under the root.
+start_program "$program"
+log_in "$program_pid"
+click_folder "$program_pid" 3
+add_contact "$program_pid" Ada Lovelace
+click_folder "$program_pid" 5
+press_of "$program_pid" Kestrova ctrl+n
+type_of "$program_pid" Task "Call the plumber"
+press_of "$program_pid" "Call the plumber" alt+o
+click_folder "$program_pid" 1
+press_of "$program_pid" Kestrova ctrl+n
+type_of "$program_pid" Alarm "Water the plants"
+press_of "$program_pid" "Water the plants" alt+o
+quit "$program_pid"
+expect_program_end
+
+expect_equal "the check of the file" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
+expect_equal "the contact and its birthday" "$(sqlite3 "$database" \
+    "SELECT CNT_FirstName || ' ' || CNT_LastName || ' ' || date(CNT_BirthDate) FROM Contacts")" "Ada Lovelace $today"
+expect_equal "the birthday in the calendar" "$(sqlite3 "$database" \
+    "SELECT EVE_Text || ' ' || date(EVE_StartDate) FROM Events WHERE EVE_Type = 'B'")" \
+    "Ada Lovelace's Birthday $today"
+expect_equal "the task" "$(sqlite3 "$database" 'SELECT TSK_Name FROM Tasks')" "Call the plumber"
+expect_equal "the alarm" "$(sqlite3 "$database" 'SELECT ALA_Text FROM Alarms')" "Water the plants"
+
+# The next start, with a second copy on the same file that looks for changes every minute.
+echo ListRefreshInterval=1 >>"$XDG_CONFIG_HOME/Zudu.ini"
+start_program "$program"
+first=$program_pid
+log_in "$first"
+"$program" >"$test_home/second.log" 2>&1 &
+second_pid=$!
+log_in "$second_pid"
+click_folder "$second_pid" 3
+
+click_folder "$first" 3
+add_contact "$first" Grace Hopper
+for _ in $(seq $((wait_limit * 10))); do
+    [[ $(sqlite3 "$database" 'SELECT count(*) FROM Contacts') == 2 ]] && break
+    sleep 0.1
+done
+expect_equal "the contacts" "$(sqlite3 "$database" 'SELECT count(*) FROM Contacts')" 2
+
+# The birthday is announced at the first look for reminders, a minute after the start.
+press_of "$first" "Reminder - $today" alt+d
+
+# Within the minute the second copy notices the change and asks to show it; then its printout lists both contacts.
+press_of "$second_pid" "Database conflict" Return
+press_of "$second_pid" Kestrova ctrl+p
+press_of "$second_pid" "Print Setup" Down Return
+press_of "$second_pid" "Print to PDF File" Return
+wait_for_file "$HOME/Contacts.pdf"
+printout=$(pdftotext "$HOME/Contacts.pdf" -)
+grep -q Lovelace <<<"$printout" || fail "the printout lacks the first contact: $printout"
+grep -q Hopper <<<"$printout" || fail "the printout lacks the second contact: $printout"
+
+quit "$second_pid"
+timeout "$wait_limit" tail --pid="$second_pid" -f /dev/null || fail "the second copy did not end"
+wait "$second_pid" || fail "the second copy ended badly"
+second_pid=
+quit "$first"
+expect_program_end
+expect_equal "the check of the file at the end" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
+echo "passed"
