@@ -35,4 +35,6 @@ database file that several people can share over a network.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "breeze-icon-theme, fonts-liberation")
+# Mail notifications go through sendmail, and Run Maximized asks wmctrl.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "default-mta | mail-transport-agent, wmctrl")
 include(CPack)

@@ -94,7 +94,10 @@ QWidget* HelpViewer::createNavigation()
     mQuery->setAccessibleName("Words to find");
     mQuery->setPlaceholderText("Words to find");
     mQuery->setClearButtonEnabled(true);
-    connect(mQuery, &QLineEdit::textChanged, this, &HelpViewer::listTopics);
+    connect(mQuery, &QLineEdit::textChanged, this, [this](const QString& text) {
+        mQueries[int(tab())] = text;
+        listTopics();
+    });
     connect(mQuery, &QLineEdit::returnPressed, this, [this] {
         mTopicList->setCurrentRow(0);
         mTopicList->setFocus();
@@ -139,7 +142,12 @@ void HelpViewer::enterTab()
 {
     const bool takesQuery = tab() != Tab::Contents;
     mQuery->setVisible(takesQuery);
+    {
+        const QSignalBlocker blocker(mQuery);
+        mQuery->setText(mQueries[int(tab())]);
+    }
     listTopics();
+    markSearchWords();
     if (takesQuery)
         mQuery->setFocus();
     else

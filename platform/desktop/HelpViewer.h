@@ -34,6 +34,8 @@ private:
     QString mShownFile;
     QTabBar* mTabs = nullptr;
     QLineEdit* mQuery = nullptr;
+    /// The index and the search keep their own words, indexed by tab.
+    QString mQueries[3];
     QListWidget* mTopicList = nullptr;
     QTextBrowser* mPage = nullptr;
 };

@@ -14,7 +14,7 @@ if [[ ${1:-} == --deb ]]; then
     [[ $(dpkg-deb -f "$2" Package) == kestrova ]] || fail "$2 is not the package"
     depends=$(dpkg-deb -f "$2" Depends)
     # What the programs link, found by dpkg-shlibdeps, and what they start by name.
-    for package in libqt6widgets6 libqt6multimedia6 libsqlite3-0 libsodium23 libical3 libmdb3 xdg-utils; do
+    for package in libqt6widgets6 libqt6multimedia6 libqt6serialport6 libsqlite3-0 libsodium23 libical3 libmdb3 xdg-utils; do
         [[ ,$depends, =~ [,\ ]$package[,\ ] ]] || fail "the package does not depend on $package: $depends"
     done
     dpkg-deb -x "$2" "$unpacked"

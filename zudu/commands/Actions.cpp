@@ -57,7 +57,8 @@ void Actions::addRows(std::span<const ActionRow> rows, QWidget* target, QAction*
 {
     for (const ActionRow& row : rows) {
         QAction* action = createAction(row);
-        mEntries.push_back({&row, action, holder});
+        const bool needsCommand = row.name && (row.entries.empty() || target == mToolbar);
+        mEntries.push_back({&row, action, holder, needsCommand});
         if (!row.entries.empty())
             action->setMenu(createMenu(row, action));
         if (target)
@@ -95,19 +96,20 @@ const Actions::Entry& Actions::entry(const QString& name) const
     return *found;
 }
 
-bool Actions::canRun(const ActionRow& row) const
+bool Actions::canRun(const Entry& entry) const
 {
-    return !row.name || !row.entries.empty() || mCommands.contains(row.runs ? row.runs : row.name);
+    const ActionRow& row = *entry.row;
+    return !entry.needsCommand || mCommands.contains(row.runs ? row.runs : row.name);
 }
 
 void Actions::update()
 {
-    for (const auto& [row, action, holder] : mEntries) {
-        const ActionState state = actionState(*row, mFacts);
+    for (const Entry& entry : mEntries) {
+        const ActionState state = actionState(*entry.row, mFacts);
         // Hiding an entry with its menu also turns its shortcut off.
-        action->setVisible(state.visible && (!holder || holder->isVisible()));
-        action->setEnabled(canRun(*row));
-        action->setText(state.caption);
+        entry.action->setVisible(state.visible && (!entry.holder || entry.holder->isVisible()));
+        entry.action->setEnabled(canRun(entry));
+        entry.action->setText(state.caption);
     }
     mToolbar->setEnabled(mFacts.connected);
 }

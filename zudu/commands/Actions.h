@@ -39,13 +39,15 @@ private:
         QAction* action;
         /// The action of the menu that holds it, or null.
         QAction* holder;
+        /// A menu needs no command, but a button with a drop-down does.
+        bool needsCommand;
     };
 
     void addRows(std::span<const ActionRow> rows, QWidget* target, QAction* holder);
     QAction* createAction(const ActionRow& row);
     QMenu* createMenu(const ActionRow& row, QAction* holder);
     const Entry& entry(const QString& name) const;
-    bool canRun(const ActionRow& row) const;
+    bool canRun(const Entry& entry) const;
     void update();
 
     QMainWindow& mWindow;

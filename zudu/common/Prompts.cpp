@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
 
 namespace {
 
@@ -81,6 +83,14 @@ std::optional<QString> Prompter::chooseFile(QWidget* parent, FileMode mode, cons
     if (request.programsOnly) {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setProxyModel(new ProgramsAndFolders(&dialog));
+        // Wide enough for the size, type and date columns of the detail view.
+        const QFontMetrics metrics = dialog.fontMetrics();
+        dialog.resize(dialog.sizeHint().expandedTo({metrics.averageCharWidth() * 130, metrics.lineSpacing() * 30}));
+        if (auto* details = dialog.findChild<QTreeView*>()) {
+            const int widths[] = {14, 22, 24}; // Size, type, date, in characters.
+            for (int column = 1; column <= 3; ++column)
+                details->header()->resizeSection(column, metrics.averageCharWidth() * widths[column - 1]);
+        }
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};

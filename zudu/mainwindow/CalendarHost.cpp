@@ -52,13 +52,15 @@ GridLayout gridAround(Type type, Date day)
     }
 }
 
-/// Changes whenever a contact is added, changed, moved or deleted.
+/// Changes whenever a contact is added, changed, moved or deleted, and whenever a category is, since the rows
+/// wear their category's colour.
 QString contactsStamp(CSession& session)
 {
-    Recordset row =
-        session.database().query("SELECT COUNT(*), TOTAL(CNT_ID), MAX(CNT_DateLastUpdate),"
-                                 " (SELECT MAX(FLD_ContentUpdated) FROM Folders WHERE FLD_Type = ?) FROM Contacts",
-                                 {int(FT_CONTACTS)});
+    Recordset row = session.database().query(
+        "SELECT COUNT(*), TOTAL(CNT_ID), MAX(CNT_DateLastUpdate),"
+        " (SELECT MAX(FLD_ContentUpdated) FROM Folders WHERE FLD_Type = ?),"
+        " (SELECT group_concat(CAT_ID || ':' || IFNULL(CAT_Color, ''), ',') FROM Categories) FROM Contacts",
+        {int(FT_CONTACTS)});
     QStringList parts;
     for (int column = 0; column < row.columnCount(); ++column)
         parts.append(row.text(column));

@@ -6,6 +6,7 @@
 #include "tests/support/Values.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -89,5 +90,14 @@ TEST(HelpViewer, ShowsPagesReachedByLinkAndBySearch)
     viewer.showTab(HelpViewer::Tab::Search);
     QTest::keyClicks(viewer.findChild<QLineEdit*>("txtQuery"), "semicolon\r");
     EXPECT_THAT(page->toPlainText(), HasText("Semicolons."));
+    EXPECT_EQ(page->extraSelections().size(), 1);
+
+    // The index does not filter by the search words, nor are they marked there.
+    auto* topics = viewer.findChild<QListWidget*>("lstTopics");
+    viewer.showTab(HelpViewer::Tab::Index);
+    EXPECT_EQ(topics->count(), int(Manual(homePath()).index({}).size()));
+    EXPECT_THAT(page->extraSelections(), testing::IsEmpty());
+    viewer.showTab(HelpViewer::Tab::Search);
+    EXPECT_EQ(viewer.findChild<QLineEdit*>("txtQuery")->text(), "semicolon");
     EXPECT_EQ(page->extraSelections().size(), 1);
 }

@@ -1,5 +1,6 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DateFormat.h"
@@ -188,19 +189,42 @@ TEST_F(CalendarHostTest, ADoubleClickOnTheSelectorShowsTheDayOfEveryFolderInAllE
     EXPECT_FALSE(boxTexts<Planner>("plDaily").join('\n').contains("Dentist"));
 }
 
-TEST_F(CalendarHostTest, TheContactListBesideTheCalendarFollowsChangedContacts)
+TEST_F(CalendarHostTest, TheContactListBesideTheCalendarFollowsChangedContactsAndCategories)
 {
     window->GoToFolder(folderNamed("Calendar"));
     trigger("mnuViewCalendarType3");
     const ItemListModel& contacts = child<ItemList>(*window, "lvCalendarContacts").model();
     const int before = contacts.rowCount();
 
+    const auto category = std::make_shared<CCategory>();
+    category->SetSession(gobjSession);
+    category->SetName("Suppliers");
+    category->SetColor(0x0000FF);
+    ASSERT_TRUE(category->Save());
     auto contact = gobjSession->CreateContact();
     contact->SetLastName("Zwicky");
+    contact->SetCategoryID(category->ID());
     contact->SetFolderID(gobjSession->GetFolderID4Contacts());
     ASSERT_TRUE(contact->Save());
     trigger("mnuCalendarToday");
     ASSERT_EQ(contacts.rowCount(), before + 1);
+
+    // The rows wear their category's colour, also after it has changed or gone.
+    const auto colourOf = [&] {
+        for (int row = 0; row < contacts.rowCount(); ++row) {
+            if (contacts.idAt(row) == contact->ID())
+                return contacts.data(contacts.index(row, 0), Qt::ForegroundRole).value<QColor>();
+        }
+        return QColor();
+    };
+    EXPECT_EQ(colourOf(), QColor(Qt::red));
+    category->SetColor(0xFF0000);
+    ASSERT_TRUE(category->Save());
+    trigger("mnuCalendarToday");
+    EXPECT_EQ(colourOf(), QColor(Qt::blue));
+    ASSERT_TRUE(gobjSession->DeleteCategory(category->ID()));
+    trigger("mnuCalendarToday");
+    EXPECT_FALSE(colourOf().isValid());
 
     ASSERT_TRUE(gobjSession->DeleteContact(contact->ID()));
     trigger("mnuCalendarToday");

@@ -1,6 +1,7 @@
 #include "ZuduComponents/records/CAlarm.h"
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
@@ -18,7 +19,9 @@
 #include "zudu/mainwindow/frmMain.h"
 #include "zudu/telephony/Modem.h"
 
+#include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -460,4 +463,94 @@ TEST_F(MainWindow, TheItemTypeButtonStepsThroughTheKinds)
 
     child<QAction>(*window, "Alarms").trigger();
     EXPECT_TRUE(window->shownContent().isListOf(FT_ALARMS));
+}
+
+TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
+{
+    start();
+    const auto note = gobjSession->CreateNote();
+    note->SetFolderID(gobjSession->GetFolderID4PhoneCallNotes());
+    note->SetTitle("Call from Bert");
+    ASSERT_TRUE(note->Save());
+    window->findCallNotes("Bert");
+    click(openWindow("frmFind"), "cmdFind");
+    EXPECT_EQ(window->selectedFolderID(), note->FolderID());
+    EXPECT_EQ(window->listedItems().current, note->ID());
+    EXPECT_TRUE(openWindows("frmNote").isEmpty()) << "the hit is selected, not opened";
+
+    window->ShowTodayPage();
+    auto& matches = child<QTreeWidget>(openWindow("frmFindList"), "lvMatches");
+    ASSERT_EQ(matches.topLevelItemCount(), 1);
+    matches.setCurrentItem(matches.topLevelItem(0));
+    QTest::keyClick(&matches, Qt::Key_Return);
+    EXPECT_EQ(window->selectedFolderID(), note->FolderID());
+    EXPECT_EQ(window->listedItems().current, note->ID());
+    ASSERT_EQ(openWindows("frmNote").size(), 1);
+    openWindow("frmNote").close();
+}
+
+TEST_F(MainWindow, TheLetterButtonsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
+{
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto add = [contacts](const QString& first, const QString& last) {
+        const auto contact = gobjSession->require(gobjSession->CreateContact());
+        contact->SetFirstName(first);
+        contact->SetLastName(last);
+        contact->SetFolderID(contacts);
+        gobjSession->require(contact->Save());
+        return contact->ID();
+    };
+    const int smith = add("Anna", "Smith");
+    const int stone = add("Sam", "Stone");
+    window->GoToFolder(contacts);
+
+    // The rule itself is the list's; here the buttons reach it. "S" is button 18, "0-9" button 26.
+    const auto selectedBy = [this](const char* criterion, int letter) {
+        click(*window, criterion);
+        click(*window, "cmdFirstLetter" + QString::number(letter));
+        QList<int> selected = window->listedItems().selected;
+        std::ranges::sort(selected);
+        return selected;
+    };
+    EXPECT_EQ(selectedBy("rbContactCriteria1", 18), QList<int>({smith, stone}));
+    EXPECT_EQ(selectedBy("rbContactCriteria0", 18), QList<int>({stone}));
+    EXPECT_EQ(selectedBy("rbContactCriteria0", 26), QList<int>());
+
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(setting::RolodexCriteria(), 0);
+    window.reset();
+    start();
+    EXPECT_TRUE(child<QAbstractButton>(*window, "rbContactCriteria0").isChecked());
+}
+
+TEST_F(MainWindow, TheDeleteKeyAndTheRightButtonOfAListWorkItsKindsCommands)
+{
+    start();
+    setting::DeleteConfirmation.set(false);
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto contact = gobjSession->require(gobjSession->CreateContact());
+    contact->SetFirstName("Ann");
+    contact->SetFolderID(contacts);
+    gobjSession->require(contact->Save());
+    window->GoToFolder(contacts);
+    window->selectRow(0);
+
+    auto& list = child<QWidget>(*window, "lvContacts");
+    QWidget* view = list.focusProxy();
+    ASSERT_NE(view, nullptr);
+    auto* area = qobject_cast<QAbstractScrollArea*>(view);
+    ASSERT_NE(area, nullptr);
+    // Below the rows: the menu comes wherever the button is released.
+    const QPoint place(5, area->viewport()->height() - 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, place, area->viewport()->mapToGlobal(place));
+    QApplication::sendEvent(area->viewport(), &rightClick);
+    QMenu* menu = child<QAction>(*window, "mnuContacts").menu();
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+
+    QTest::keyClick(view, Qt::Key_Delete, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(gobjSession->GetContact(contact->ID()), nullptr);
+    EXPECT_TRUE(window->listedItems().all.isEmpty());
 }
