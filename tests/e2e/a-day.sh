@@ -170,6 +170,41 @@ xdotool type --clearmodifiers --delay 20 "$HOME/backup.mdb"
 xdotool key --clearmodifiers Return
 wait_for_file "$HOME/backup.mdb"
 sqlite3 "$HOME/backup.mdb" "select count(*) from Contacts" >&2
+# A new folder for contacts: File, Folder, New Folder.
+press_of "$program_pid" Kestrova alt+f f n
+type_in Folder "Imported"
+press_of "$program_pid" Folder Return
+# Import the file there: File, Import In Current Folder; the folder, under Contacts; the type, the file, then the
+# fields paired by name.
+press_of "$program_pid" Kestrova alt+f i
+press_of "$program_pid" "Folder Select" C o n Right Down
+xdotool key Return
+press_of "$program_pid" "Importing contacts into folder Imported" alt+s c
+# The browse button has no key of its own: a click, at its place at the right end of the file's row.
+id=$(window_of "$program_pid" "Importing contacts into folder Imported")
+eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+xdotool mousemove --window "$id" $((WIDTH - 51)) 50 click 1
+press_of "$program_pid" Open ctrl+a
+xdotool type --clearmodifiers --delay 20 "$HOME/contacts.csv"
+xdotool key --clearmodifiers Return
+# Each list finds what is typed into it; the button between them pairs the two. Alt+O is also the OK button's: the
+# source list is reached backwards from the destination list, past the two buttons.
+for field in "Last Name" "First Name" "Birth Date"; do
+    press_of "$program_pid" "Importing contacts into folder Imported" alt+d
+    sleep 0.5
+    xdotool type --clearmodifiers --delay 20 "$field"
+    xdotool key --clearmodifiers --delay 50 shift+Tab shift+Tab shift+Tab
+    sleep 0.5
+    xdotool type --clearmodifiers --delay 20 "$field"
+    xdotool key --clearmodifiers --delay 50 Tab space
+done
+# Enter would pair again: a click on OK, at the bottom right, left of Cancel.
+eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
+xdotool mousemove --window "$id" $((WIDTH - 137)) $((HEIGHT - 27)) click 1
+press_of "$program_pid" "Import report" Return
+expect_equal "the imported contact" "$(sqlite3 "$database" "SELECT CNT_FirstName || ' ' || CNT_LastName || ' ' || \
+    date(CNT_BirthDate) FROM Contacts JOIN Folders ON FLD_ID = CNT_FolderID WHERE FLD_Name = 'Imported'")" \
+    "Ada Lovelace $today"
 exit 0
 # The next start, with a second copy on the same file that looks for changes every minute.
 echo ListRefreshInterval=1 >>"$XDG_CONFIG_HOME/Zudu.ini"
