@@ -9,7 +9,10 @@ wait_limit=${WAIT_LIMIT:-90}
 program=$1
 
 start_desktop
-trap 'status=$?; ((status == 0)) || import -window root /tmp/fail.png; [[ -z ${second_pid:-} ]] || kill "$second_pid" 2>/dev/null; (exit $status); stop_desktop' EXIT
+# A failure after midnight may come from the checks of today's date, which is read once at the start.
+trap 'status=$?; [[ -z ${second_pid:-} ]] || kill "$second_pid" 2>/dev/null
+    ((status == 0)) || [[ $(date +%Y-%m-%d) == "$today" ]] || echo "The date changed during the test: run it again." >&2
+    (exit $status); stop_desktop' EXIT
 
 # The ID of the visible window of process $1 whose title is exactly $2, once there is one.
 window_of() {
@@ -139,7 +142,10 @@ expect_in "the printout of the events" "$events" "Morning walk"
 # The Today page, printed: File, Print while it is shown.
 press_of "$program_pid" Kestrova alt+y
 today_page=$(print_to_pdf "$program_pid" Kestrova ctrl+p "Zudu Today")
-for expected in "Ada Lovelace's Birthday" "Morning walk" "Call the plumber" "Water the plants"; do
+expected_today=("Ada Lovelace's Birthday" "Morning walk" "Call the plumber")
+# A new alarm is set for the next full hour, which late in the evening is tomorrow.
+[[ $(sqlite3 "$database" "SELECT date(ALA_StartDate) FROM Alarms") != "$today" ]] || expected_today+=("Water the plants")
+for expected in "${expected_today[@]}"; do
     expect_in "the printout of the Today page" "$today_page" "$expected"
 done
 
@@ -205,7 +211,6 @@ press_of "$program_pid" "Import report" Return
 expect_equal "the imported contact" "$(sqlite3 "$database" "SELECT CNT_FirstName || ' ' || CNT_LastName || ' ' || \
     date(CNT_BirthDate) FROM Contacts JOIN Folders ON FLD_ID = CNT_FolderID WHERE FLD_Name = 'Imported'")" \
     "Ada Lovelace $today"
-exit 0
 # The next start, with a second copy on the same file that looks for changes every minute.
 echo ListRefreshInterval=1 >>"$XDG_CONFIG_HOME/Zudu.ini"
 start_program "$program"
@@ -219,28 +224,38 @@ click_folder "$second_pid" 3
 click_folder "$first" 3
 add_contact "$first" Grace Hopper
 for _ in $(seq $((wait_limit * 10))); do
-    [[ $(sqlite3 "$database" 'SELECT count(*) FROM Contacts') == 2 ]] && break
+    [[ $(sqlite3 "$database" 'SELECT count(*) FROM Contacts') == 3 ]] && break
     sleep 0.1
 done
-expect_equal "the contacts" "$(sqlite3 "$database" 'SELECT count(*) FROM Contacts')" 2
+expect_equal "the contacts, one of them imported" "$(sqlite3 "$database" 'SELECT count(*) FROM Contacts')" 3
 
 # The birthday is announced at the first look for reminders, a minute after the start.
 press_of "$first" "Reminder - $today" alt+d
 
 # Within the minute the second copy notices the change and asks to show it; then its printout lists both contacts.
 press_of "$second_pid" "Database conflict" Return
-press_of "$second_pid" Kestrova ctrl+p
-press_of "$second_pid" "Print Setup" Down Return
-press_of "$second_pid" "Print to PDF File" Return
-wait_for_file "$HOME/Contacts.pdf"
-printout=$(pdftotext "$HOME/Contacts.pdf" -)
-grep -q Lovelace <<<"$printout" || fail "the printout lacks the first contact: $printout"
-grep -q Hopper <<<"$printout" || fail "the printout lacks the second contact: $printout"
+printout=$(print_to_pdf "$second_pid" Kestrova "alt+c p" "Contact List")
+expect_in "the second copy's printout of the contacts" "$printout" Lovelace
+expect_in "the second copy's printout of the contacts" "$printout" Hopper
 
 quit "$second_pid"
 timeout "$wait_limit" tail --pid="$second_pid" -f /dev/null || fail "the second copy did not end"
 wait "$second_pid" || fail "the second copy ended badly"
 second_pid=
+
+# Restore the backup, with only this copy on the file: the new folder, what came into it and the second contact are gone.
+press_of "$first" Kestrova alt+f r
+press_of "$first" "Restore Database" alt+y
+# The file dialog has the question's title: it comes once the question has gone.
+sleep 1
+press_of "$first" "Restore Database" ctrl+a
+xdotool type --clearmodifiers --delay 20 "$HOME/backup.mdb"
+xdotool key --clearmodifiers Return
+sleep 1
+press_of "$first" "Restore Database" Return
+press_of "$first" "Please Login - Kestrova" Return
+expect_equal "the folders after the restore" "$(sqlite3 "$database" "SELECT count(*) FROM Folders WHERE FLD_Name = 'Imported'")" 0
+expect_equal "the contacts after the restore" "$(sqlite3 "$database" "SELECT count(*) FROM Contacts")" 1
 quit "$first"
 expect_program_end
 expect_equal "the check of the file at the end" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
