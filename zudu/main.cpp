@@ -1,5 +1,7 @@
 // The program: the splash, then the main window until it closes.
 
+#include "zudu/common/Icons.h"
+#include "zudu/common/Widgets.h"
 #include "zudu/frame/frmSplash.h"
 #include "zudu/mainwindow/frmMain.h"
 
@@ -13,6 +15,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kestrova");
     QApplication::setApplicationVersion(KESTROVA_VERSION);
     QApplication::setDesktopFileName("kestrova");
+    // Windows of their own, such as the reminders and the dialer, show it too.
+    QApplication::setWindowIcon(programIcon());
+    if (const QPalette palette = withReadableHints(QApplication::palette()); palette != QApplication::palette())
+        QApplication::setPalette(palette);
     // The tray icon and hidden windows are no reason to go on; the main window says when the program ends.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -113,9 +113,13 @@ void ListHeader::applyWidths()
 
 int ListHeader::readableWidth(int column) const
 {
-    const FindField* field = findField(mType, mModel.columns()[column].key);
+    const QString& key = mModel.columns()[column].key;
+    const FindField* field = findField(mType, key);
     const bool holdsDates = field && field->type == FindField::Type::Date;
-    const QString sample = holdsDates ? formatDate(Date::of(2000, 12, 28, 22, 58, 58)) : "000-000-0000";
+    const bool holdsNames = key == ItemListModel::contactNameKey || key == u"CNT_FullName";
+    const QString sample = holdsDates   ? formatDate(Date::of(2000, 12, 28, 22, 58, 58))
+                           : holdsNames ? "Kowalski, Quentin M."
+                                        : "000-000-0000";
     const int margins = 2 * fontMetrics().averageCharWidth();
     return std::max(sectionSizeHint(column), fontMetrics().horizontalAdvance(sample) + margins);
 }

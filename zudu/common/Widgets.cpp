@@ -1,5 +1,7 @@
 #include "zudu/common/Widgets.h"
 
+#include <cstdlib>
+
 QLabel* plainLabel(const QString& name, const QString& text)
 {
     auto* label = named<QLabel>(name);
@@ -54,4 +56,19 @@ QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& ok, const QStr
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return box;
+}
+
+QPalette withReadableHints(QPalette palette)
+{
+    constexpr int least = 64; // of lightness between a hint and the base
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor base = palette.color(group, QPalette::Base);
+        const QColor text = palette.color(group, QPalette::Text);
+        if (std::abs(palette.color(group, QPalette::PlaceholderText).lightness() - base.lightness()) >= least)
+            continue;
+        palette.setColor(
+            group, QPalette::PlaceholderText,
+            QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2));
+    }
+    return palette;
 }

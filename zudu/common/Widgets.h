@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -42,6 +43,10 @@ QPushButton* addButton(QDialogButtonBox* box, const QString& name, const QString
 
 /// The buttons `cmdOK` and `cmdCancel`, which accept and reject `dialog`.
 QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& ok = "&OK", const QString& cancel = "&Cancel");
+
+/// `palette` with hints and placeholders that stand out from the base: some desktops' palettes, dark ones among them,
+/// leave their colour black. Such a colour becomes a mix of the text and the base colours.
+QPalette withReadableHints(QPalette palette);
 
 /// Shows the busy pointer for as long as it lives.
 class BusyPointer {

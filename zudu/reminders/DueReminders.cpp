@@ -2,6 +2,8 @@
 
 #include "ZuduComponents/records/ReminderItem.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The moment to announce an occurrence at; the zero date for never.
@@ -30,9 +32,12 @@ std::vector<DueOccurrence> dueOccurrences(const ReminderItem& item, ReminderKind
         return {};
     const bool recurs = item.RecurrenceID() > 0;
     const Series series(recurs ? item.Recurrence().rule() : RecurrenceRule(), item.StartDate());
-    // No lead time is negative, so nothing that starts before today can be announced today.
+    // No lead time is negative, so nothing that starts before today can be announced today; and a lead time in minutes
+    // reaches no further than its own length past today.
+    const int lead = item.Reminder();
+    const Date latest = lead <= REMINDER2WK ? now.endOfDay().addMinutes(std::max(lead, 0)) : reminderHorizon(now);
     std::vector<DueOccurrence> due;
-    for (const Occurrence& occurrence : series.touching(now.startOfDay(), reminderHorizon(now))) {
+    for (const Occurrence& occurrence : series.touching(now.startOfDay(), latest)) {
         if (isDue(momentOf(item, kind, occurrence.start), now))
             due.push_back({occurrence.start, recurs && occurrence.start == item.StartDate()});
     }

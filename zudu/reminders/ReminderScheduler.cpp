@@ -10,18 +10,23 @@
 namespace {
 
 /// The items that may be due at `now`: those without recurrence whose start lies between today and the horizon, then
-/// every series. A Null recurrence is none.
+/// every series. A Null recurrence is none. Of the items that are not series, only those with a lead time of months can
+/// be due for a start beyond the two weeks that the longest lead time in minutes reaches.
 struct Pass {
     QString criteria;
     bool isDated;
 };
 
 const Pass alarmPasses[] = {
-    {"ifnull(ALA_RecurrenceID, 0) <= 0 AND ALA_StartDate >= ? AND ALA_StartDate <= ?", true},
+    {"ifnull(ALA_RecurrenceID, 0) <= 0 AND ALA_StartDate >= ? AND ALA_StartDate <= ? AND (ALA_StartDate <= ? OR "
+     "ALA_Reminder > ?)",
+     true},
     {"ALA_RecurrenceID > 0", false},
 };
 const Pass eventPasses[] = {
-    {"ifnull(EVE_RecurrenceID, 0) <= 0 AND EVE_Reminder >= 0 AND EVE_StartDate >= ? AND EVE_StartDate <= ?", true},
+    {"ifnull(EVE_RecurrenceID, 0) <= 0 AND EVE_Reminder >= 0 AND EVE_StartDate >= ? AND EVE_StartDate <= ? AND "
+     "(EVE_StartDate <= ? OR EVE_Reminder > ?)",
+     true},
     {"EVE_RecurrenceID > 0", false},
 };
 
@@ -34,7 +39,9 @@ template <typename Collection, auto load>
 std::vector<ReminderScheduler::ItemPtr> loadItems(CSession& session, const Pass& pass, Date now)
 {
     Collection items;
-    const Values values = pass.isDated ? Values{now.startOfDay(), reminderHorizon(now)} : Values{};
+    const Values values = pass.isDated ? Values{now.startOfDay(), reminderHorizon(now),
+                                                now.endOfDay().addMinutes(REMINDER2WK), int(REMINDER2WK)}
+                                       : Values{};
     if (!(session.*load)(items, pass.criteria, values))
         throw failureOf(session);
     return {items.begin(), items.end()};

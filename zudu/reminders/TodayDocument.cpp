@@ -118,33 +118,42 @@ private:
         return true;
     }
 
+    /// Rows whose cells have the same attributes share a paragraph, a line each: a paragraph per row costs the browser
+    /// a block and a style of its own for each.
     void writeList(const QDomElement& table)
     {
         mHtml += "<tr><td>";
+        QString paragraph;
         for (QDomElement row = table.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
             const QDomElement cell = row.firstChildElement();
-            open(cell, "p");
-            mHtml += " style=\"margin-top:0; margin-bottom:0\">";
+            const QString opening = openingOf(cell, "p") + " style=\"margin-top:0; margin-bottom:0\">";
+            if (opening == paragraph) {
+                mHtml += "<br/>";
+            } else {
+                if (!paragraph.isEmpty())
+                    close("p");
+                paragraph = opening;
+                mHtml += opening;
+            }
             writeChildren(cell);
-            close("p");
         }
+        if (!paragraph.isEmpty())
+            close("p");
         mHtml += "</td></tr>";
     }
 
-    void open(const QDomElement& element, const QString& tag)
+    static QString openingOf(const QDomElement& element, const QString& tag)
     {
-        mHtml += '<';
-        mHtml += tag;
+        QString text = '<' + tag;
         const QDomNamedNodeMap attributes = element.attributes();
         for (int index = 0; index < attributes.count(); ++index) {
             const QDomAttr attribute = attributes.item(index).toAttr();
-            mHtml += ' ';
-            mHtml += attribute.name();
-            mHtml += "=\"";
-            mHtml += attribute.value().toHtmlEscaped();
-            mHtml += '"';
+            text += ' ' + attribute.name() + "=\"" + attribute.value().toHtmlEscaped() + '"';
         }
+        return text;
     }
+
+    void open(const QDomElement& element, const QString& tag) { mHtml += openingOf(element, tag); }
 
     void close(const QString& tag)
     {

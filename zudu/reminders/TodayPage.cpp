@@ -92,7 +92,11 @@ void TodayPage::render()
     if (!mDocument)
         return;
     const int scrolled = verticalScrollBar()->value();
+    // Laid out with the scroll bar's width taken off: a long page that is laid out without it is laid out all over
+    // again when the bar appears. A page that fits loses the bar again, and being short is laid out again cheaply.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHtml(mDocument->html(palette()));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setValue(scrolled);
 }
 

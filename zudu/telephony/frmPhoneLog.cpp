@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -45,7 +46,8 @@ frmPhoneLog::frmPhoneLog(QWidget* parent)
     connect(addButton(buttons, "cmdOK", "&Close", QDialogButtonBox::RejectRole), &QPushButton::clicked, this,
             &QDialog::reject);
     layout->addWidget(buttons);
-    resize(sizeHint().expandedTo({720, 480}));
+    // Wide enough that a fifth of the list holds a telephone number and a date and time.
+    resize(sizeHint().expandedTo(QSize(880, 480).boundedTo(screen()->availableSize())));
 
     mDirection[2]->setChecked(true);
     for (OptionalDayBox* box : {mAfter, mBefore})
@@ -127,13 +129,25 @@ void frmPhoneLog::reload()
     guarded(this, "LoadPhoneLogList", [this] { LoadPhoneLogList(); });
 }
 
+void frmPhoneLog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The first load comes before the list has its size.
+    shareColumns();
+}
+
+void frmPhoneLog::shareColumns()
+{
+    const int width = mList->viewport()->width() / ColumnCount;
+    for (int column = 0; column < ColumnCount; ++column)
+        mList->setColumnWidth(column, width);
+}
+
 void frmPhoneLog::LoadPhoneLogList()
 {
     const std::vector<PhoneLogRow> rows = loadPhoneLogRows(*gobjSession, filter());
 
-    const int width = mList->viewport()->width() / ColumnCount;
-    for (int column = 0; column < ColumnCount; ++column)
-        mList->setColumnWidth(column, width);
+    shareColumns();
     mList->clear();
     QList<QTreeWidgetItem*> items;
     for (const PhoneLogRow& call : rows) {

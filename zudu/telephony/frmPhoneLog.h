@@ -17,12 +17,17 @@ class frmPhoneLog : public QDialog {
 public:
     explicit frmPhoneLog(QWidget* parent);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* selectionFrame();
     QWidget* logFrame();
     PhoneLogFilter filter() const;
     void reload();
     void LoadPhoneLogList();
+    /// Gives each column a fifth of the list's width.
+    void shareColumns();
     void sortBy(int column);
     void edit();
     void remove();

@@ -1,6 +1,8 @@
+#include "platform/base/Clock.h"
 #include "platform/base/DateFormat.h"
 #include "tests/support/Values.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 TEST(Date, CountsFromTheZeroDayInBothDirections)
@@ -71,4 +73,26 @@ TEST(DateFormat, ReadsWhatPeopleType)
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(parseDate(QString(text)), expected) << text;
+}
+
+TEST(Clock, GivesTheSystemsLocalTimeUnlessItIsStopped)
+{
+    const auto system = [] {
+        const QDateTime local = QDateTime::currentDateTime();
+        return Date(local.date(), local.time());
+    };
+    const auto expectSystemsTime = [&] {
+        for (int i = 0; i < 3; ++i) {
+            const Date before = system();
+            const Date now = Clock::now();
+            EXPECT_LE(before, now);
+            EXPECT_LE(now, system());
+        }
+    };
+    expectSystemsTime();
+    const Date stopped = Date::of(2027, 3, 10, 8, 30);
+    Clock::set(stopped);
+    EXPECT_EQ(Clock::now(), stopped);
+    Clock::reset();
+    expectSystemsTime();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/Colors.h"
+#include "zudu/common/Widgets.h"
 #include "zudu/common/controls/ChoiceBox.h"
 #include "zudu/common/controls/DateBoxes.h"
 #include "zudu/common/controls/NumberBox.h"
@@ -71,6 +72,21 @@ TEST(ControlsTest, StoredColoursHoldRedInTheLowByte)
     EXPECT_EQ(fromStoredColor(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(fromStoredColor(0xC0C0C0), QColor(192, 192, 192));
     EXPECT_EQ(toStoredColor(QColor(0x12, 0x34, 0x56)), 0x563412);
+}
+
+TEST(ControlsTest, HintsStandOutFromTheBaseOfADarkPalette)
+{
+    QPalette dark(QColor(49, 54, 59), QColor(42, 46, 50));
+    dark.setColor(QPalette::Base, QColor(27, 30, 32));
+    dark.setColor(QPalette::Text, QColor(239, 240, 241));
+    dark.setColor(QPalette::PlaceholderText, Qt::black);
+    const QPalette mended = withReadableHints(dark);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(mended.color(group, QPalette::PlaceholderText), QColor(133, 135, 136)) << group;
+
+    QPalette light(Qt::lightGray, Qt::white);
+    light.setColor(QPalette::PlaceholderText, Qt::darkGray);
+    EXPECT_EQ(withReadableHints(light), light);
 }
 
 } // namespace

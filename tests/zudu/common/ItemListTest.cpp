@@ -145,6 +145,17 @@ TEST_F(ItemListTest, SavingWritesTheShownOrderWithEachColumnsOwnWidth)
     EXPECT_EQ(widths[2], "1500");
 }
 
+TEST_F(ItemListTest, ANameTakesTheRoomOfAWholeNameFromItsNeighbours)
+{
+    auto list = std::make_unique<ItemList>(ListType::CalendarContacts);
+    list->resize(250, 400);
+    list->show();
+    list->setItems({contact("Quentin", "Kowalski", "Acme")});
+    const QHeaderView& view = header(*list);
+    EXPECT_GE(view.sectionSize(0), view.fontMetrics().horizontalAdvance("Kowalski, Quentin M."));
+    EXPECT_LT(view.sectionSize(1), view.sectionSize(0));
+}
+
 TEST_F(ItemListTest, IconStylesNameContactsByFullNameOrCompany)
 {
     const auto list = shownList(ListType::Contacts, {contact("Ada", "Byron"), contact("", "", "Acme")});

@@ -151,6 +151,23 @@ TEST_F(Scheduler, WhatAnotherProgramWritesOrANewMonthBringsIsSeenAtTheNextTick)
     EXPECT_THAT(tickAt(at("2027-04-01 10:01")), ElementsAre(a(october, "2027-10-01 10:00")));
 }
 
+TEST_F(Scheduler, AnItemIsDueAsFarAheadAsItsLeadTimeReaches)
+{
+    const int twoWeeks = addEvent(at("2027-03-24 23:00"), REMINDER2WK)->ID();
+    addEvent(at("2027-03-25 00:30"), REMINDER2WK);
+    const int month = addEvent(at("2027-04-10 22:00"), REMINDER1MO)->ID();
+    const int sixMonths = addEvent(at("2027-09-10 21:00"), REMINDER6MO)->ID();
+    addEvent(at("2027-04-09 22:00"), REMINDER2WK + 1);
+    const int alarmTwoWeeks = addAlarm(at("2027-03-24 22:30"), REMINDER2WK)->ID();
+    const int atItsStart = addAlarm(at("2027-03-10 22:15"), -1)->ID();
+    addAlarm(at("2027-03-11 00:15"), -1);
+
+    EXPECT_THAT(tickAt(at("2027-03-10 23:30")),
+                testing::UnorderedElementsAre(a(alarmTwoWeeks, "2027-03-24 22:30"), a(atItsStart, "2027-03-10 22:15"),
+                                              e(twoWeeks, "2027-03-24 23:00"), e(month, "2027-04-10 22:00"),
+                                              e(sixMonths, "2027-09-10 21:00")));
+}
+
 TEST_F(Scheduler, ANullRecurrenceIsNone)
 {
     const int alarm = addAlarm(at("2027-03-10 09:00"))->ID();

@@ -12,6 +12,7 @@
 #include "zudu/reminders/TodayPage.h"
 
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -241,4 +242,42 @@ TEST_F(TodayPageTest, PrintsThroughThePrinterDialogWhenThePageHasAPrintElement)
     const QStringList lines = printers.office().lines();
     EXPECT_TRUE(lines.join('\n').contains("Wednesday, March 10, 2027"));
     EXPECT_TRUE(lines.join('\n').contains("Dentist"));
+}
+
+TEST_F(TodayPageTest, ShowsAScrollBarOnlyWhenThePageIsLongerThanTheWindow)
+{
+    page.resize(900, 700);
+    page.show();
+    page.load(*session);
+    settle();
+    EXPECT_FALSE(page.verticalScrollBar()->isVisible());
+    const int shortWidth = page.document()->textWidth();
+
+    for (int i = 0; i < 60; ++i) {
+        const auto task = session->require(session->CreateTask());
+        task->SetFolderID(folderID("Tasks"));
+        task->SetName("Overdue " + QString::number(i));
+        task->SetDueDate(at("2027-03-01"));
+        session->require(task->Save());
+    }
+    page.load(*session);
+    settle();
+    EXPECT_TRUE(page.verticalScrollBar()->isVisible());
+    EXPECT_LT(page.document()->textWidth(), shortWidth) << "laid out beside the bar";
+    EXPECT_GT(page.verticalScrollBar()->maximum(), 0);
+
+    // A line each, and a link each.
+    EXPECT_TRUE(page.toPlainText().contains("\nOverdue 0\nOverdue 1\nOverdue 10\nOverdue 11\n"));
+    const QString firstTask = linksOf().filter("OpenItem('T").value(0);
+    EXPECT_TRUE(firstTask.startsWith("javascript:OpenItem('T")) << firstTask.toStdString();
+    EXPECT_EQ(linksOf().filter("OpenItem('T").size(), 60);
+    QSignalSpy items(&page, &TodayPage::itemWanted);
+    const QTextCursor found = page.document()->find("Overdue 11");
+    ASSERT_FALSE(found.isNull());
+    page.setTextCursor(found);
+    page.ensureCursorVisible();
+    settle();
+    QTest::mouseClick(page.viewport(), Qt::LeftButton, {}, page.cursorRect(found).center() - QPoint(4, 0));
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0][0].value<FolderType>(), FT_TASKS);
 }
