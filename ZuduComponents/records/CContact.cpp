@@ -77,6 +77,8 @@ const ItemTable CContact::table{
     },
 };
 
+const QStringList CContact::nameColumns = {"CNT_LastName", "CNT_FirstName", "CNT_MI", "CNT_Suffix"};
+
 QString CContact::FullName() const
 {
     QString name = mLastName;

@@ -10,6 +10,8 @@ enum DEFAULTPHONE : int { DP_HOME = 0, DP_MOBILE = 1, DP_WORK = 2, DP_WORKPLUSEX
 class CContact final : public ItemRecord {
 public:
     static const ItemTable table;
+    /// The columns that displayName reads.
+    static const QStringList nameColumns;
 
     CContact() : ItemRecord(table) {}
 

@@ -2,12 +2,12 @@
 
 #include "platform/database/Sql.h"
 
-RowReader::RowReader(const RecordTable& table, const Recordset& rows)
+RowReader::RowReader(const RecordTable& table, const Recordset& rows, bool someColumns)
     : mRows(rows), mKeyColumn(rows.column(table.key.column))
 {
     mColumns.reserve(table.fields.size());
     for (const RecordField& field : table.fields)
-        mColumns.push_back(rows.column(field.column));
+        mColumns.push_back(someColumns && !rows.hasColumn(field.column) ? -1 : rows.column(field.column));
 }
 
 void RowReader::read(Record& record) const
@@ -15,6 +15,10 @@ void RowReader::read(Record& record) const
     record.mID = mRows.requiredInteger(mKeyColumn);
     auto column = mColumns.begin();
     for (const RecordField& field : record.recordTable().fields) {
+        if (*column < 0) {
+            ++column;
+            continue;
+        }
         if (const auto* text = std::get_if<QString Record::*>(&field.member))
             record.** text = mRows.text(*column);
         else if (const auto* number = std::get_if<int Record::*>(&field.member))

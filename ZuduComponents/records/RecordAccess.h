@@ -10,7 +10,9 @@
 /// Fills records of one class from the rows of one query, looking its columns up once. Sub-records are left alone.
 class RowReader {
 public:
-    RowReader(const RecordTable& table, const Recordset& rows);
+    /// Every field of the table needs its column, unless `someColumns`: then a field whose column the rows lack is
+    /// left as it is.
+    RowReader(const RecordTable& table, const Recordset& rows, bool someColumns = false);
 
     /// Loads the current row.
     void read(Record& record) const;

@@ -9,6 +9,7 @@
 #include "ZuduComponents/records/DerivedEntry.h"
 #include "ZuduComponents/records/RecordAccess.h"
 #include "ZuduComponents/session/CSession.h"
+#include "platform/database/Sql.h"
 
 namespace {
 
@@ -51,14 +52,24 @@ bool load(CSession& session, const char* operation, KeyedCollection<Kind>& colle
     return session.attempt(operation, [&] { records::load(session, collection, criteria, values); });
 }
 
+/// A kind whose name needs only a few of its columns reads only those: a list of every contact's name is opened with
+/// editors, and the whole rows cost several times as much.
 template <typename Kind>
 bool loadTags(CSession& session, const char* operation, CTags& tags, const QString& criteria, const Values& values)
 {
     return session.attempt(operation, [&] {
-        Recordset rows = records::queryAll(session, Kind::table, criteria, values);
+        const RecordTable& table = Kind::table;
+        constexpr bool someColumns = requires
+        {
+            Kind::nameColumns;
+        };
+        QString select = table.select;
+        if constexpr (someColumns)
+            select = QString("SELECT %1,%2 FROM %3").arg(table.key.column, Kind::nameColumns.join(','), table.name);
+        Recordset rows = session.database().query(selectWhere(select, criteria, table.key.column), values);
         tags.Clear();
         Kind item;
-        for (const RowReader reader(Kind::table, rows); !rows.atEnd(); rows.next()) {
+        for (const RowReader reader(table, rows, someColumns); !rows.atEnd(); rows.next()) {
             reader.read(item);
             tags.Add(std::make_shared<CTag>(CTag{item.ID(), item.displayName()}));
         }

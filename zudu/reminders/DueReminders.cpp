@@ -26,7 +26,7 @@ Date reminderHorizon(Date now)
     return now.addMonths(REMINDER6MO / REMINDER1MO).startOfMonth().addMonths(1).addSeconds(-1);
 }
 
-std::vector<DueOccurrence> dueOccurrences(const ReminderItem& item, ReminderKind kind, Date now)
+std::vector<PendingOccurrence> occurrencesDueOnDay(const ReminderItem& item, ReminderKind kind, Date now)
 {
     if (item.StartDate().isZero() || (kind == ReminderKind::Event && item.Reminder() < 0))
         return {};
@@ -36,10 +36,21 @@ std::vector<DueOccurrence> dueOccurrences(const ReminderItem& item, ReminderKind
     // reaches no further than its own length past today.
     const int lead = item.Reminder();
     const Date latest = lead <= REMINDER2WK ? now.endOfDay().addMinutes(std::max(lead, 0)) : reminderHorizon(now);
-    std::vector<DueOccurrence> due;
+    std::vector<PendingOccurrence> pending;
     for (const Occurrence& occurrence : series.touching(now.startOfDay(), latest)) {
-        if (isDue(momentOf(item, kind, occurrence.start), now))
-            due.push_back({occurrence.start, recurs && occurrence.start == item.StartDate()});
+        const Date moment = momentOf(item, kind, occurrence.start);
+        if (!moment.isZero() && moment.startOfDay() == now.startOfDay())
+            pending.push_back({{occurrence.start, recurs && occurrence.start == item.StartDate()}, moment});
+    }
+    return pending;
+}
+
+std::vector<DueOccurrence> dueOccurrences(const ReminderItem& item, ReminderKind kind, Date now)
+{
+    std::vector<DueOccurrence> due;
+    for (const PendingOccurrence& pending : occurrencesDueOnDay(item, kind, now)) {
+        if (isDue(pending.moment, now))
+            due.push_back(pending.occurrence);
     }
     return due;
 }

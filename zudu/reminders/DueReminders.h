@@ -28,6 +28,16 @@ bool isDue(Date moment, Date now);
 /// time reaches from today (the last of August is announced on the last of February).
 Date reminderHorizon(Date now);
 
+/// An occurrence whose reminder comes due at `moment`.
+struct PendingOccurrence {
+    DueOccurrence occurrence;
+    Date moment;
+};
+
+/// The occurrences of `item` whose reminders come due on the day of `now`, earliest first. They follow from the day
+/// alone, so that they can be worked out once for all the ticks of a day.
+std::vector<PendingOccurrence> occurrencesDueOnDay(const ReminderItem& item, ReminderKind kind, Date now);
+
 /// The occurrences of `item` whose reminders are due at `now`, earliest first. A lead time that is none of the
 /// reminder scale's (over two weeks, and no whole number of the months) announces nothing.
 std::vector<DueOccurrence> dueOccurrences(const ReminderItem& item, ReminderKind kind, Date now);

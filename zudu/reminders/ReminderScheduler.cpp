@@ -66,13 +66,15 @@ void ReminderScheduler::tick(ReminderKind kind, const std::shared_ptr<CSession>&
 {
     if (!session || !session->IsConnected() || session->UserID() < 0)
         return;
-    for (const ItemPtr& item : itemsOf(kind, session, now)) {
-        for (const DueOccurrence& due : dueOccurrences(*item, kind, now))
-            announce(kind, item, due);
+    for (const auto& [item, occurrences] : itemsOf(kind, session, now)) {
+        for (const PendingOccurrence& pending : occurrences) {
+            if (isDue(pending.moment, now))
+                announce(kind, item, pending.occurrence);
+        }
     }
 }
 
-std::vector<ReminderScheduler::ItemPtr>
+std::vector<ReminderScheduler::PendingItem>
 ReminderScheduler::itemsOf(ReminderKind kind, const std::shared_ptr<CSession>& session, Date now) const
 {
     Loaded& loaded = mLoaded[std::size_t(kind)];
@@ -84,8 +86,13 @@ ReminderScheduler::itemsOf(ReminderKind kind, const std::shared_ptr<CSession>& s
         return loaded.items;
 
     loaded = {};
-    std::vector<ItemPtr> items = loadPass(kind, *session, 0, now);
-    std::ranges::move(loadPass(kind, *session, 1, now), std::back_inserter(items));
+    std::vector<PendingItem> items;
+    for (const int pass : {0, 1}) {
+        for (ItemPtr& item : loadPass(kind, *session, pass, now)) {
+            if (auto occurrences = occurrencesDueOnDay(*item, kind, now); !occurrences.empty())
+                items.push_back({std::move(item), std::move(occurrences)});
+        }
+    }
     loaded = {session, database, revision, now.startOfDay(), std::move(items)};
     return loaded.items;
 }

@@ -37,17 +37,24 @@ public:
     void tick(ReminderKind kind, const std::shared_ptr<CSession>& session, Date now) const;
 
 private:
-    /// The items of one kind that may be due on `day`, as they stood at `revision` of the session's file.
+    /// An item with the occurrences whose reminders come due on the day it was loaded for.
+    struct PendingItem {
+        ItemPtr item;
+        std::vector<PendingOccurrence> occurrences;
+    };
+
+    /// The items of one kind that have reminders coming due on `day`, as they stood at `revision` of the session's
+    /// file.
     struct Loaded {
         std::weak_ptr<CSession> session;
         std::weak_ptr<Connection> database;
         Connection::Revision revision;
         Date day;
-        std::vector<ItemPtr> items;
+        std::vector<PendingItem> items;
     };
 
     /// A copy, which a tick that opens an error box meanwhile cannot change.
-    std::vector<ItemPtr> itemsOf(ReminderKind kind, const std::shared_ptr<CSession>& session, Date now) const;
+    std::vector<PendingItem> itemsOf(ReminderKind kind, const std::shared_ptr<CSession>& session, Date now) const;
     void announce(ReminderKind kind, const ItemPtr& item, const DueOccurrence& due) const;
     void notify(const ItemPtr& item, const DueOccurrence& due) const;
 

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QString clickScheme = "click:";
@@ -76,6 +78,13 @@ bool isSingleCellRow(const QDomElement& row)
            !cell.hasAttribute("colspan");
 }
 
+bool isSingleCellRow(const TodayRow& row)
+{
+    return row.size() == 1 && row.front().columns <= 1;
+}
+
+using AppendedRows = TodayDocument::AppendedRows;
+
 /// Writes the page as HTML for the browser. It writes the document itself rather than through the DOM's own
 /// serialisation, which costs a copy of the whole document for the palette's colours.
 ///
@@ -83,7 +92,10 @@ bool isSingleCellRow(const QDomElement& row)
 /// with its own frame, which makes a list of a few thousand overdue tasks take a good part of a second.
 class HtmlWriter {
 public:
-    explicit HtmlWriter(const QPalette& palette) : mPalette(palette) {}
+    HtmlWriter(const QPalette& palette, const std::vector<AppendedRows>& appended)
+        : mPalette(palette), mAppended(appended)
+    {
+    }
 
     void write(const QDomElement& element)
     {
@@ -96,8 +108,8 @@ public:
         mHtml += '>';
         if (tag == u"style")
             mHtml += inPalette(element.text(), mPalette);
-        else if (tag == u"table" && isList(element))
-            writeList(element);
+        else if (tag == u"table")
+            writeTable(element);
         else
             writeChildren(element);
         close(tag);
@@ -106,40 +118,113 @@ public:
     const QString& html() const { return mHtml; }
 
 private:
-    static bool isList(const QDomElement& table)
+    std::vector<const AppendedRows*> appendedTo(const QDomElement& table) const
     {
-        const QDomElement first = table.firstChildElement();
-        if (first.isNull())
+        std::vector<const AppendedRows*> found;
+        for (const AppendedRows& appended : mAppended) {
+            if (appended.table == table && !appended.rows.empty())
+                found.push_back(&appended);
+        }
+        return found;
+    }
+
+    static bool isList(const QDomElement& table, const std::vector<const AppendedRows*>& appended)
+    {
+        if (table.firstChildElement().isNull() && appended.empty())
             return false;
-        for (QDomElement row = first; !row.isNull(); row = row.nextSiblingElement()) {
+        for (QDomElement row = table.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
             if (!isSingleCellRow(row))
+                return false;
+        }
+        for (const AppendedRows* rows : appended) {
+            if (!std::ranges::all_of(rows->rows, [](const TodayRow& row) { return isSingleCellRow(row); }))
                 return false;
         }
         return true;
     }
 
+    void writeTable(const QDomElement& table)
+    {
+        const std::vector<const AppendedRows*> appended = appendedTo(table);
+        if (isList(table, appended)) {
+            writeList(table, appended);
+            return;
+        }
+        writeChildren(table);
+        for (const AppendedRows* rows : appended) {
+            for (const TodayRow& row : rows->rows) {
+                mHtml += &row == &rows->rows.back() && rows->stretched ? "<tr valign=\"top\" height=\"100%\">"
+                                                                       : "<tr valign=\"top\">";
+                for (const TodayCell& cell : row) {
+                    mHtml += openingOf(cell, row, "td");
+                    mHtml += '>';
+                    writeContent(cell);
+                    close("td");
+                }
+                close("tr");
+            }
+        }
+    }
+
     /// Rows whose cells have the same attributes share a paragraph, a line each: a paragraph per row costs the browser
     /// a block and a style of its own for each.
-    void writeList(const QDomElement& table)
+    void writeList(const QDomElement& table, const std::vector<const AppendedRows*>& appended)
     {
         mHtml += "<tr><td>";
         QString paragraph;
-        for (QDomElement row = table.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
-            const QDomElement cell = row.firstChildElement();
-            const QString opening = openingOf(cell, "p") + " style=\"margin-top:0; margin-bottom:0\">";
-            if (opening == paragraph) {
+        const auto startLine = [&](const QString& opening) {
+            const QString withMargins = opening + " style=\"margin-top:0; margin-bottom:0\">";
+            if (withMargins == paragraph) {
                 mHtml += "<br/>";
             } else {
                 if (!paragraph.isEmpty())
                     close("p");
-                paragraph = opening;
-                mHtml += opening;
+                paragraph = withMargins;
+                mHtml += withMargins;
             }
+        };
+        for (QDomElement row = table.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
+            const QDomElement cell = row.firstChildElement();
+            startLine(openingOf(cell, "p"));
             writeChildren(cell);
+        }
+        for (const AppendedRows* rows : appended) {
+            for (const TodayRow& row : rows->rows) {
+                startLine(openingOf(row.front(), row, "p"));
+                writeContent(row.front());
+            }
         }
         if (!paragraph.isEmpty())
             close("p");
         mHtml += "</td></tr>";
+    }
+
+    /// The cell's opening tag but for its closing bracket. The times take what they need, and the texts the rest.
+    static QString openingOf(const TodayCell& cell, const TodayRow& row, const char* tag)
+    {
+        QString text = QString("<%1 align=\"left\" class=\"%2\"").arg(tag, cell.role.toHtmlEscaped());
+        if (cell.columns > 1)
+            text += QString(" colspan=\"%1\"").arg(cell.columns);
+        else if (row.size() > 1 && &cell == &row.front())
+            text += " width=\"1%\"";
+        return text;
+    }
+
+    void writeContent(const TodayCell& cell)
+    {
+        if (!cell.reference.isEmpty()) {
+            mHtml += "<a href=\"";
+            mHtml += QString("javascript:OpenItem('%1');").arg(cell.reference).toHtmlEscaped();
+            mHtml += "\">";
+            mHtml += cell.text.toHtmlEscaped();
+            mHtml += "</a>";
+        } else if (cell.role == u"day") {
+            mHtml += "<b>";
+            mHtml += cell.text.toHtmlEscaped();
+            mHtml += "</b>";
+        } else {
+            mHtml += cell.text.toHtmlEscaped();
+        }
     }
 
     static QString openingOf(const QDomElement& element, const QString& tag)
@@ -173,6 +258,7 @@ private:
     }
 
     const QPalette& mPalette;
+    const std::vector<AppendedRows>& mAppended;
     QString mHtml;
 };
 
@@ -204,44 +290,14 @@ void TodayDocument::setText(QDomElement element, const QString& text)
     element.appendChild(mDocument.createTextNode(text));
 }
 
-QDomElement TodayDocument::appendRows(QDomElement table, const TodayRows& rows)
+void TodayDocument::appendRows(const QDomElement& table, TodayRows rows, bool stretched)
 {
-    QDomElement row;
-    for (const TodayRow& cells : rows) {
-        row = table.appendChild(mDocument.createElement("tr")).toElement();
-        row.setAttribute("valign", "top");
-        for (const TodayCell& cell : cells) {
-            QDomElement td = row.appendChild(mDocument.createElement("td")).toElement();
-            td.setAttribute("align", "left");
-            td.setAttribute("class", cell.role);
-            if (cell.columns > 1) {
-                td.setAttribute("colspan", cell.columns);
-            } else if (cells.size() > 1 && &cell == &cells.front()) {
-                // The times take what they need, and the texts the rest.
-                td.setAttribute("width", "1%");
-            }
-            QDomElement content = td;
-            if (!cell.reference.isEmpty()) {
-                content = td.appendChild(mDocument.createElement("a")).toElement();
-                content.setAttribute("href", QString("javascript:OpenItem('%1');").arg(cell.reference));
-            } else if (cell.role == u"day") {
-                content = td.appendChild(mDocument.createElement("b")).toElement();
-            }
-            content.appendChild(mDocument.createTextNode(cell.text));
-        }
-    }
-    return row;
-}
-
-void TodayDocument::stretch(QDomElement row)
-{
-    if (!row.isNull())
-        row.setAttribute("height", "100%");
+    mAppended.push_back({table, std::move(rows), stretched});
 }
 
 QString TodayDocument::html(const QPalette& palette) const
 {
-    HtmlWriter writer(palette);
+    HtmlWriter writer(palette, mAppended);
     writer.write(mDocument.documentElement());
     return writer.html();
 }

@@ -22,16 +22,23 @@ public:
     bool has(const QString& id, const QString& tag) const { return !element(id, tag).isNull(); }
 
     void setText(QDomElement element, const QString& text);
-    /// Appends to the table's rows and gives the last one appended, or a null element when there were none.
-    QDomElement appendRows(QDomElement table, const TodayRows& rows);
-    /// Lets the row take up what height its table has left; a null row is left alone.
-    void stretch(QDomElement row);
+    /// Appends to the table's rows. With `stretched`, the last of them takes up what height its table has left.
+    void appendRows(const QDomElement& table, TodayRows rows, bool stretched);
 
     /// The page for the browser, in the palette's colours.
     QString html(const QPalette& palette) const;
 
+    /// Rows appended to a table, which are written after its own. They stay out of the DOM: a few thousand rows there
+    /// cost more to build, to walk and to free than all the rest of the page.
+    struct AppendedRows {
+        QDomElement table;
+        TodayRows rows;
+        bool stretched = false;
+    };
+
 private:
     QDomDocument mDocument;
+    std::vector<AppendedRows> mAppended;
 };
 
 /// The item reference of an OpenItem link; empty for any other address.

@@ -72,18 +72,19 @@ void TodayPage::fill(CSession& session)
 
     // Each list is loaded before its table is looked up, so that a failing load reports the session's error.
     guarded(this, "DisplayEvents4Today", [&] {
-        const TodayRows rows = loadEventRows(session, today);
-        page.stretch(page.appendRows(tableOf(page, "tblCalendarItems"), rows));
+        TodayRows rows = loadEventRows(session, today);
+        page.appendRows(tableOf(page, "tblCalendarItems"), std::move(rows), true);
     });
     guarded(this, "DisplayTasks4Today", [&] {
-        const auto [overdue, dueToday] = loadTaskRows(session, today);
-        const QDomElement lastOverdue = page.appendRows(tableOf(page, "tblTaskItemsOverdue"), overdue);
-        const QDomElement lastDueToday = page.appendRows(tableOf(page, "tblTaskItemsDueToday"), dueToday);
-        page.stretch(lastDueToday.isNull() ? lastOverdue : lastDueToday);
+        auto [overdue, dueToday] = loadTaskRows(session, today);
+        // The last row of the page's task lists takes up the height that is left.
+        const bool noneDueToday = dueToday.empty();
+        page.appendRows(tableOf(page, "tblTaskItemsOverdue"), std::move(overdue), noneDueToday);
+        page.appendRows(tableOf(page, "tblTaskItemsDueToday"), std::move(dueToday), true);
     });
     guarded(this, "DisplayAlarms4Today", [&] {
-        const TodayRows rows = loadAlarmRows(session, today);
-        page.stretch(page.appendRows(tableOf(page, "tblAlarmItems"), rows));
+        TodayRows rows = loadAlarmRows(session, today);
+        page.appendRows(tableOf(page, "tblAlarmItems"), std::move(rows), true);
     });
 }
 

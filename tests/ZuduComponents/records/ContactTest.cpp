@@ -376,6 +376,11 @@ TEST_F(ContactTest, AFolderListsItsContactsByName)
     ASSERT_TRUE(session->LoadContactTagsWithCriteria(tags, "CNT_LastName = ?", {"Miller"}));
     ASSERT_EQ(tags.Count(), 2);
     EXPECT_EQ(tags.ItemByIdx(1)->Text, "Miller, Bob");
+    // The tags read the names alone; their criteria may look at any column.
+    ASSERT_TRUE(
+        session->LoadContactTagsWithCriteria(tags, "CNT_FolderID = ? AND CNT_MI = ?", {folderID("Contacts"), "A"}));
+    ASSERT_EQ(tags.Count(), 1);
+    EXPECT_EQ(tags.ItemByIdx(1)->Text, "Adams A.");
 }
 
 } // namespace

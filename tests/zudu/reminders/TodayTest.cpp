@@ -281,3 +281,27 @@ TEST_F(TodayPageTest, ShowsAScrollBarOnlyWhenThePageIsLongerThanTheWindow)
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0][0].value<FolderType>(), FT_TASKS);
 }
+
+TEST_F(TodayPageTest, ListsFollowTheRowsThatThePageItselfHasInItsTables)
+{
+    addEvent("Dentist", at("2027-03-10 09:30"), at("2027-03-10 10:00"));
+    const auto task = session->require(session->CreateTask());
+    task->SetFolderID(folderID("Tasks"));
+    task->SetName("Overdue <b>one</b>");
+    task->SetDueDate(at("2027-03-01"));
+    session->require(task->Save());
+    QString path = pageWith(R"(<table id="tblTaskItemsOverdue" width="100%" cellspacing="0" cellpadding="2"></table>)",
+                            R"(<table id="tblTaskItemsOverdue"><tr><td class="item">Own task row</td></tr></table>)");
+    const QString withTwo = readTextFile(path).replace(
+        R"(<table id="tblCalendarItems" width="100%" cellspacing="0" cellpadding="2"></table>)",
+        R"(<table id="tblCalendarItems"><tr><td>Own</td><td>event row</td></tr></table>)");
+    writeTextFile(path, withTwo);
+    page.load(*session, path);
+
+    const QString shown = page.toPlainText();
+    EXPECT_TRUE(shown.contains("Own task row\nOverdue <b>one</b>")) << shown.toStdString();
+    const qsizetype ownEvent = shown.indexOf("event row");
+    EXPECT_GE(ownEvent, 0);
+    EXPECT_LT(ownEvent, shown.indexOf("Dentist"));
+    EXPECT_EQ(linksOf().filter("OpenItem('T").size(), 1);
+}
