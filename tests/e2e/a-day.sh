@@ -63,6 +63,23 @@ log_in() {
     press_of "$1" Tip Escape
 }
 
+# Names the file $3 in the file dialog of process $1 titled $2, and accepts it. The name's box is reached by its key,
+# whatever has the focus. The box may offer to complete an existing file's name; then Return only takes the offer, so
+# Return is pressed until this dialog is gone (what comes next may have the same title).
+choose_file() {
+    local id
+    id=$(window_of "$1" "$2")
+    xdotool windowactivate --sync "$id"
+    xdotool key --clearmodifiers --delay 50 alt+n ctrl+a
+    xdotool type --clearmodifiers --delay 20 "$3"
+    for _ in $(seq $((wait_limit * 2))); do
+        xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | grep -qx "$id" || return 0
+        xdotool windowactivate --sync "$id" 2>/dev/null && xdotool key --clearmodifiers Return
+        sleep 0.5
+    done
+    fail "the dialog \"$2\" did not take the file $3"
+}
+
 wait_for_file() {
     for _ in $(seq $((wait_limit * 10))); do
         [[ -s $1 ]] && return
@@ -222,9 +239,7 @@ expect_in "the export" "$(sed -n 2p "$HOME/contacts.csv")" '"Lovelace","Ada"'
 
 # A backup of the day so far: File, Backup Database.
 press_of "$program_pid" Kestrova alt+f k
-press_of "$program_pid" "Backup Database" ctrl+a
-xdotool type --clearmodifiers --delay 20 "$HOME/backup.mdb"
-xdotool key --clearmodifiers Return
+choose_file "$program_pid" "Backup Database" "$HOME/backup.mdb"
 wait_for_file "$HOME/backup.mdb"
 for _ in $(seq $((wait_limit * 10))); do
     [[ $(sqlite3 "$HOME/backup.mdb" 'SELECT count(*) FROM Contacts' 2>/dev/null) == 1 ]] && break
@@ -246,9 +261,7 @@ press_of "$program_pid" "Importing contacts into folder Imported" alt+s c
 id=$(window_of "$program_pid" "Importing contacts into folder Imported")
 eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=')"
 xdotool mousemove --window "$id" $((WIDTH - 51)) 50 click 1
-press_of "$program_pid" Open ctrl+a
-xdotool type --clearmodifiers --delay 20 "$HOME/contacts.csv"
-xdotool key --clearmodifiers Return
+choose_file "$program_pid" Open "$HOME/contacts.csv"
 # Each list finds what is typed into it; the button between them pairs the two. Alt+O is also the OK button's: the
 # source list is reached backwards from the destination list, past the two buttons.
 for field in "Last Name" "First Name" "Birth Date"; do
@@ -323,10 +336,7 @@ press_of "$first" Kestrova alt+f r
 press_of "$first" "Restore Database" alt+y
 # The file dialog has the question's title: it comes once the question has gone.
 sleep 1
-press_of "$first" "Restore Database" ctrl+a
-xdotool type --clearmodifiers --delay 20 "$HOME/backup.mdb"
-xdotool key --clearmodifiers Return
-sleep 1
+choose_file "$first" "Restore Database" "$HOME/backup.mdb"
 press_of "$first" "Restore Database" Return
 press_of "$first" "Please Login - Kestrova" Return
 expect_equal "the folders after the restore" \
