@@ -10,13 +10,19 @@ wait_limit=${WAIT_LIMIT:-90}
 program=$1
 
 start_desktop
-# A failure after midnight may come from the checks of today's date, which is read once at the start.
-trap 'status=$?
-    ((status == 0)) || echo "Windows on the screen:" \
-        "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd "|")" >&2
+end_day() {
+    local status=$?
+    set +e
+    if ((status != 0)); then
+        echo "Windows on the screen:" \
+            "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | paste -sd "|")" >&2
+        # A failure after midnight may come from the checks of today's date, which is read once at the start.
+        [[ $(date +%Y-%m-%d) == "$today" ]] || echo "The date changed during the test: run it again." >&2
+    fi
     [[ -z ${second_pid:-} ]] || kill "$second_pid" 2>/dev/null
-    ((status == 0)) || [[ $(date +%Y-%m-%d) == "$today" ]] || echo "The date changed during the test: run it again." >&2
-    (exit $status); stop_desktop' EXIT
+    stop_desktop "$status"
+}
+trap end_day EXIT
 
 # The ID of the visible window of process $1 whose title is exactly $2, once there is one.
 window_of() {
@@ -73,11 +79,19 @@ choose_file() {
     xdotool key --clearmodifiers --delay 50 alt+n ctrl+a
     xdotool type --clearmodifiers --delay 20 "$3"
     for _ in $(seq $((wait_limit * 2))); do
-        xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | grep -qx "$id" || return 0
+        is_shown "$1" "$id" || return 0
         xdotool windowactivate --sync "$id" 2>/dev/null && xdotool key --clearmodifiers Return
         sleep 0.5
     done
     fail "the dialog \"$2\" did not take the file $3"
+}
+
+# Whether process $1 shows the window $2. A search is disturbed by a window that closes meanwhile, so a window is gone
+# only when two searches a moment apart both miss it.
+is_shown() {
+    grep -qx "$2" <<<"$(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null)" && return 0
+    sleep 0.2
+    grep -qx "$2" <<<"$(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null)"
 }
 
 wait_for_file() {
@@ -333,9 +347,13 @@ expect_equal "the events announced after the start" "$(announced_count)" 3
 # Restore the backup, with only this copy on the file: the new folder, what came into it and the second contact are
 # gone, and what the backup holds was announced before it was made.
 press_of "$first" Kestrova alt+f r
-press_of "$first" "Restore Database" alt+y
 # The file dialog has the question's title: it comes once the question has gone.
-sleep 1
+id=$(window_of "$first" "Restore Database")
+press_of "$first" "Restore Database" alt+y
+for _ in $(seq $((wait_limit * 10))); do
+    is_shown "$first" "$id" || break
+    sleep 0.1
+done
 choose_file "$first" "Restore Database" "$HOME/backup.mdb"
 press_of "$first" "Restore Database" Return
 press_of "$first" "Please Login - Kestrova" Return

@@ -35,8 +35,9 @@ start_desktop() {
     openbox_pid=$!
 }
 
+# Ends what start_desktop started. The status of the test is $1, or else that of the last command.
 stop_desktop() {
-    local status=$?
+    local status=${1:-$?}
     [[ -z ${program_pid:-} ]] || kill "$program_pid" 2>/dev/null || true
     [[ -z ${openbox_pid:-} ]] || kill "$openbox_pid" 2>/dev/null || true
     [[ -z ${xvfb_pid:-} ]] || kill "$xvfb_pid" 2>/dev/null || true

@@ -48,8 +48,7 @@ stop_all() {
     set +e
     [[ -z ${program_pid:-} ]] || kill $(ps -o pid= --ppid "$program_pid") 2>/dev/null
     rm -rf "$unpacked"
-    (exit $status)
-    stop_desktop
+    stop_desktop "$status"
 }
 trap stop_all EXIT
 trace=$test_home/files.log
