@@ -24,29 +24,7 @@ end_day() {
 }
 trap end_day EXIT
 
-# The ID of the visible window of process $1 whose title is exactly $2, once there is one.
-window_of() {
-    local id
-    for _ in $(seq $((wait_limit * 10))); do
-        id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -n 1) || true
-        if [[ -n $id ]]; then
-            echo "$id"
-            return
-        fi
-        sleep 0.1
-    done
-    fail "no window \"$2\" of process $1 appeared"
-}
-
-# Brings the window of process $1 titled $2 to the front and presses the keys that follow.
-press_of() {
-    local id
-    id=$(window_of "$1" "$2")
-    shift 2
-    xdotool windowactivate --sync "$id"
-    xdotool key --clearmodifiers --delay 50 "$@"
-}
-
+# Types $3 into the window of process $1 titled $2, and goes on to the next box.
 type_of() {
     local id
     id=$(window_of "$1" "$2")
@@ -75,8 +53,7 @@ log_in() {
 choose_file() {
     local id
     id=$(window_of "$1" "$2")
-    xdotool windowactivate --sync "$id"
-    xdotool key --clearmodifiers --delay 50 alt+n ctrl+a
+    press_keys "$id" alt+n ctrl+a
     xdotool type --clearmodifiers --delay 20 "$3"
     for _ in $(seq $((wait_limit * 2))); do
         is_shown "$1" "$id" || return 0

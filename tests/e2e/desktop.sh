@@ -54,28 +54,55 @@ start_program() {
     program_pid=$!
 }
 
-# The ID of the visible window whose title is exactly $1, once there is one.
-window_named() {
-    local id
+# The ID of the first visible window that `xdotool search` finds with the options that follow $1, once there is one;
+# $1 names the window for the failure.
+first_window() {
+    local what=$1 id
+    shift
     for _ in $(seq $((wait_limit * 10))); do
         # A window that closes while xdotool looks through the windows makes it fail; the next round looks again.
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1) || true
         if [[ -n $id ]]; then
             echo "$id"
             return
         fi
         sleep 0.1
     done
-    fail "no window \"$1\" appeared"
+    fail "no window $what appeared"
 }
 
-# Brings the window titled $1 to the front and presses the keys that follow, one after another.
+# The ID of the visible window whose title is exactly $1, once there is one.
+window_named() {
+    first_window "\"$1\"" --name "^$1\$"
+}
+
+# The same, of process $1 only: the window titled $2.
+window_of() {
+    first_window "\"$2\" of process $1" --all --pid "$1" --name "^$2\$"
+}
+
+# Brings the window $1 to the front and presses the keys that follow, one after another.
+press_keys() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id"
+    xdotool key --clearmodifiers --delay 50 "$@"
+}
+
+# Presses the keys that follow $1 in the window titled $1.
 press_in() {
     local id
     id=$(window_named "$1")
     shift
-    xdotool windowactivate --sync "$id"
-    xdotool key --clearmodifiers --delay 50 "$@"
+    press_keys "$id" "$@"
+}
+
+# Presses the keys that follow $2 in the window of process $1 titled $2.
+press_of() {
+    local id
+    id=$(window_of "$1" "$2")
+    shift 2
+    press_keys "$id" "$@"
 }
 
 # Presses keys in the window that has the focus, once $2 visible windows are titled $1: a modal box that shares its
