@@ -81,8 +81,8 @@ ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& 
         actions.action(entry)->setCheckable(true);
         bind(entry, [this, style] { setListStyle(style); });
     }
-    for (const auto& [entry, type] : itemTypeEntries)
-        bind(entry, [this, type] { mTree.GoToFirstFolderOfType(type); });
+    for (const auto& entry : itemTypeEntries)
+        bind(entry.first, [this, type = entry.second] { mTree.GoToFirstFolderOfType(type); });
     bind("Item", &ViewCommands::showNextFolderType);
     bind("mnuViewRefresh", &ViewCommands::refresh);
     bind("mnuToday", [this] { this->workspace().ShowTodayPage(); });

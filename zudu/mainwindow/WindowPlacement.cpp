@@ -36,8 +36,6 @@ void restorePlacement(QWidget& window)
 
 void savePlacement(const QWidget& window)
 {
-    if (window.isMinimized())
-        return;
     setting::MainLeft.set(window.x() * twipsPerPixel);
     setting::MainTop.set(window.y() * twipsPerPixel);
     setting::MainWidth.set(window.width() * twipsPerPixel);

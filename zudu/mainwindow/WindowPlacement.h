@@ -9,7 +9,7 @@ class QWidget;
 /// default, and a window that would lie off every screen comes back onto the primary one.
 void restorePlacement(QWidget& window);
 
-/// Stores the window's position and size. A minimised window stores nothing.
+/// Stores the window's position and size; the caller leaves a minimised window out, whose geometry means nothing.
 void savePlacement(const QWidget& window);
 
 /// Widens the splitter's first pane to `width` at the expense of the second; a wider pane stays as it is.

@@ -28,6 +28,8 @@ QString Modem::portName()
 
 Modem::Modem(QObject* parent) : QObject(parent)
 {
+    mPort.setObjectName("comModem");
+    mWait.setObjectName("tmModemWait");
     mWait.setSingleShot(true);
     connect(&mWait, &QTimer::timeout, this, &Modem::waitEnded);
     connect(&mPort, &QSerialPort::readyRead, this, &Modem::readWaiting);

@@ -78,8 +78,9 @@ private:
     void portError(QSerialPort::SerialPortError error);
     void waitEnded();
 
-    QSerialPort mPort;
-    QTimer mWait;
+    // Children by name, so that a test can see what the port reads and whether a time limit runs.
+    QSerialPort mPort{this};
+    QTimer mWait{this};
     Waits mWaits;
     State mState = State::Closed;
     QByteArray mReceived;

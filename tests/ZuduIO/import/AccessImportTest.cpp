@@ -83,6 +83,7 @@ TEST_F(AccessImportTest, ASourceThatCannotBeReadImportsNothing)
         {locked, errorNumber::permissionDenied},
     };
     for (const auto& [path, number] : cases) {
+        const QString source = path;
         CZuduIO io;
         io.Connect2Session(session);
         io.AddFieldMap("Text", "Title");
@@ -91,7 +92,7 @@ TEST_F(AccessImportTest, ASourceThatCannotBeReadImportsNothing)
         EXPECT_EQ(io.GetErrorCode(), number) << qUtf8Printable(io.GetEntireErrorDesc());
         EXPECT_FALSE(io.GetErrorDescription().isEmpty());
         EXPECT_EQ(io.ImportedItemsNo(), 0);
-        EXPECT_EQ(errorOf([&] { CZuduIO::sourceFieldNames(path, IMP_MDB); }).number(), number);
+        EXPECT_EQ(errorOf([&] { CZuduIO::sourceFieldNames(source, IMP_MDB); }).number(), number);
     }
     EXPECT_EQ(rowCount("Alarms"), 0);
 }

@@ -118,9 +118,11 @@ TEST(DelimitedText, BadFilesGiveClearErrors)
         {"only a byte-order mark", "\xEF\xBB\xBF", "The file is empty"},
         {"binary", QByteArray("PK\x03\x04\x00\x00\x08\x00", 8), "not a text file"},
         {"an unclosed quote", "a,b\r\n1,\"two\r\n3,4\r\n", "line 2 has no closing quote"},
+        {"an unclosed quote after a value over two lines", "a,b\r\n\"x\r\ny\",1\r\n\"open,2\r\n",
+         "line 4 has no closing quote"},
     };
-    for (const auto& [what, bytes, error] : cases)
-        EXPECT_THAT(errorOf([&] { csv(bytes); }).description().toStdString(), HasSubstr(error)) << what;
+    for (const auto& c : cases)
+        EXPECT_THAT(errorOf([&] { csv(c.bytes); }).description().toStdString(), HasSubstr(c.error)) << c.what;
     EXPECT_EQ(errorOf([] { readDelimitedText(homePath("missing.csv"), ','); }).number(), errorNumber::fileNotFound);
 }
 

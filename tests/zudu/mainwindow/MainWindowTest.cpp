@@ -297,10 +297,14 @@ TEST_F(MainWindow, AMinimisedWindowStaysReachableWithoutANotificationArea)
     settle();
     EXPECT_TRUE(window->isVisible());
 
-    // A minimised window keeps the place and size it had.
-    setting::MainLeft.set(1500);
+    // A minimised window keeps the place, size and views it had: the exit writes none of them.
+    const char* const kept[] = {"MainLeft",       "MainWidth",        "CalendarViewType", "LastFolderType",
+                                "ToolbarVisible", "StatusBarVisible", "SlidebarPos"};
+    for (const char* key : kept)
+        SettingKey(key).setText("as before");
     ASSERT_TRUE(exit());
-    EXPECT_EQ(setting::MainLeft(), 1500);
+    for (const char* key : kept)
+        EXPECT_EQ(SettingKey(key).text(), "as before") << key;
     EXPECT_EQ(setting::LastDatabase.stored(), localDatabasePath());
 }
 

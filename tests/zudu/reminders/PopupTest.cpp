@@ -42,8 +42,10 @@ TEST(SnoozeTime, CountsInTheUnitThatFollowsTheNumber)
         {"25 days", errorNumber::overflow},
         {"99999999999999999999", errorNumber::overflow},
     };
-    for (const auto& [text, number] : failures)
-        EXPECT_EQ(errorOf([&] { snoozeMinutes(text); }).number(), number) << text;
+    for (const auto& [text, number] : failures) {
+        const char* typed = text;
+        EXPECT_EQ(errorOf([typed] { snoozeMinutes(typed); }).number(), number) << text;
+    }
 }
 
 namespace {

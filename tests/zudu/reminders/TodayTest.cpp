@@ -18,7 +18,6 @@
 #include <QTextCursor>
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -85,8 +85,7 @@ TEST_F(DialStatusTest, AModemThatNeverAnswersTheInitializationWaitsForDisconnect
     setting::ModemInitialization.set("ATZ");
     window.show();
     ASSERT_TRUE(waitForStatus("Initialize modem "));
-    QTest::qWait(300);
-    EXPECT_EQ(status(), "Initialize modem ");
+    EXPECT_FALSE(modem.findChild<QTimer*>("tmModemWait")->isActive()) << "nothing but Disconnect ends the wait";
     click(window, "cmdCancel");
     EXPECT_EQ(fake.received(), "ATZ\r\nATH\r\n");
     EXPECT_TRUE(calls().isEmpty());

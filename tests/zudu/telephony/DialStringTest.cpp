@@ -17,6 +17,7 @@ const Case cases[] = {
     {"a long number in the own area loses the code", "4165550100", local, "ATDT95550100"},
     {"a long number elsewhere gets the long-distance prefix", "9055550100", local, "ATDT919055550100"},
     {"a short number is dialled as it is", "5550100", local, "ATDT95550100"},
+    {"an eight-digit number keeps the own area code", "41655501", local, "ATDT941655501"},
     {"spaces around the number are trimmed", "  5550100 ", local, "ATDT95550100"},
     {"pulse dialling", "5550100", {"", "", "", "0"}, "ATDP5550100"},
     {"an empty area code strips nothing and keeps the prefix away", "9055550100", {"", "1", "", "1"}, "ATDT9055550100"},

@@ -29,8 +29,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return modem.listening(); }));
     }
 
+    /// Whether a time limit of the modem runs, which alone could end a wait.
+    bool timing() const { return modem.findChild<QTimer*>("tmModemWait")->isActive(); }
+
     FakeModem fake;
     Modem& modem = Modem::instance();
+    QSignalSpy read{modem.findChild<QSerialPort*>("comModem"), &QIODevice::readyRead};
 };
 
 TEST_F(ModemTest, CallerIdentificationStartsOnAnOkInAnyCase)
@@ -62,10 +66,10 @@ TEST_F(ModemTest, ACallerLineCountsOnceItsLineEndHasCome)
     listen();
     QSignalSpy numbers(&modem, &Modem::callerNumber);
     fake.send("RING\r\n\r\nDATE = 0104\r\nTIME = 0915\r\nNMBR = 555");
-    QTest::qWait(50);
+    ASSERT_TRUE(read.wait(1000));
     EXPECT_EQ(numbers.count(), 0) << "half a number is not yet a call";
     fake.send("-0100");
-    QTest::qWait(50);
+    ASSERT_TRUE(read.wait(1000));
     fake.send("\r\nNAME = SMITH ANNA\r\n");
     ASSERT_TRUE(numbers.wait(1000));
     EXPECT_EQ(numbers.takeFirst().value(0).toString(), "555-0100") << "the name line is not part of the number";
@@ -91,10 +95,10 @@ TEST_F(ModemTest, ADialWaitsForTheInitializationAndRefusesASecondOne)
     fake.answer = [](const QByteArray& line) { return line == "ATZ" ? QByteArray("AT") : QByteArray(); };
     ASSERT_TRUE(modem.dial("ATDT5550100", "ATZ"));
     EXPECT_FALSE(modem.dial("ATDT1", {})) << "the port is taken";
-    QTest::qWait(300);
-    EXPECT_EQ(modem.state(), Modem::State::Initializing) << "the initialization has no time limit";
+    EXPECT_EQ(modem.state(), Modem::State::Initializing);
+    EXPECT_FALSE(timing()) << "the initialization has no time limit";
     fake.send("Z\r\r\nO");
-    QTest::qWait(50);
+    ASSERT_TRUE(read.wait(1000));
     EXPECT_EQ(modem.state(), Modem::State::Initializing);
     fake.send("K\r\n");
     ASSERT_TRUE(dialled.wait(1000));

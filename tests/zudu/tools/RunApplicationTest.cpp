@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QSignalSpy>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -65,14 +66,16 @@ TEST(RunApplication, BrowseListsProgramsAndFolders)
     {
         const ExpectedDialog browsing("dlgFile", [&](QWidget& dialog) {
             auto& files = static_cast<QFileDialog&>(dialog);
-            files.setDirectory(folder);
             const auto* all = files.findChild<QFileSystemModel*>();
             const QAbstractProxyModel* shown = files.proxyModel();
             ASSERT_TRUE(all && shown);
+            // The folder is read in the background; it is listed whole once the model says it is loaded.
+            QSignalSpy loaded(all, &QFileSystemModel::directoryLoaded);
+            files.setDirectory(folder);
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return std::ranges::any_of(loaded, [&](const QList<QVariant>& args) { return args[0] == folder; });
+            }));
             const auto folderIndex = [&] { return shown->mapFromSource(all->index(folder)); };
-            // The folder is read in the background.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return shown->rowCount(folderIndex()) >= 2; }));
-            QTest::qWait(200);
             for (int row = 0; row < shown->rowCount(folderIndex()); ++row)
                 listed << shown->index(row, 0, folderIndex()).data().toString();
             files.reject();

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Usage: check-includes.sh SOURCE-DIR LAYER...
+# Plants includes of a later folder, in every spelling, into a copy of the tree and expects the layer check to refuse
+# each; includes that a folder may use must still pass.
+set -euo pipefail
+source_dir=$1
+shift
+layers=$(IFS=';' && echo "$*")
+
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard -- cmake "$@" |
+    (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
+
+check() { (cd "$copy" && cmake "-DLAYERS=$layers" -P cmake/CheckIncludes.cmake >/dev/null 2>&1); }
+check || { echo "the tree itself fails the layer check"; exit 1; }
+
+planted=$copy/zudu/common/Planted.cpp
+failures=0
+refused=(
+    '#include "zudu/mainwindow/frmMain.h"'
+    '#include <zudu/mainwindow/frmMain.h>'
+    '# include "zudu/mainwindow/frmMain.h"'
+    '  #  include <zudu/commands/ActionTable.h>'
+    '#include "./zudu/mainwindow/frmMain.h"'
+    '#include "../mainwindow/frmMain.h"'
+    '#include "tests/support/Windows.h"'
+)
+for line in "${refused[@]}"; do
+    printf '%s\n' "$line" >"$planted"
+    if check; then
+        echo "let through: $line"
+        failures=$((failures + 1))
+    fi
+done
+allowed=(
+    '#include "zudu/common/Loading.h"'
+    '#include <ZuduComponents/session/CSession.h>'
+    '#include <QString>'
+    '// #include "zudu/mainwindow/frmMain.h"'
+)
+for line in "${allowed[@]}"; do
+    printf '%s\n' "$line" >"$planted"
+    if ! check; then
+        echo "refused: $line"
+        failures=$((failures + 1))
+    fi
+done
+echo "$failures of $((${#refused[@]} + ${#allowed[@]})) includes judged wrongly"
+((failures == 0))
