@@ -99,6 +99,8 @@ ItemList::ItemList(ListType type, QWidget* parent)
     setObjectName(QString(type == ListType::CalendarContacts ? "lvCalendar" : "lv") + kindOf(type).plural);
 
     mReport->setHeader(mHeader);
+    // The tree view keeps its first column in place for the tree's lines, which a list does not draw.
+    mHeader->setFirstSectionMovable(true);
     mReport->setRootIsDecorated(false);
     mReport->setUniformRowHeights(true);
     mReport->setAllColumnsShowFocus(true);

@@ -23,12 +23,14 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <memory>
@@ -463,6 +465,19 @@ TEST_F(MainWindow, TheItemTypeButtonStepsThroughTheKinds)
 
     child<QAction>(*window, "Alarms").trigger();
     EXPECT_TRUE(window->shownContent().isListOf(FT_ALARMS));
+}
+
+TEST_F(MainWindow, AColumnDraggedToTheFrontOfAListComesFirstAtTheNextStart)
+{
+    start();
+    child<QAction>(*window, "Notes").trigger();
+    settle();
+    QHeaderView& header = *child<QWidget>(*window, "lvNotes").findChild<QTreeView*>()->header();
+    const int text = header.logicalIndex(1);
+    const int y = header.height() / 2;
+    dragWithMouse(*header.viewport(), {header.sectionViewportPosition(text) + 10, y}, {2, y});
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(setting::Fields4Lists[3].stored(), ";NOT_Text;NOT_Title;CAT_Name;");
 }
 
 TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
