@@ -14,7 +14,8 @@ struct ItemKind;
 
 /// The folder tree `tvFolders`. It says which folder is wanted; the main window shows it.
 ///
-/// The operations declared here show their own failures.
+/// The operations declared here show their own failures. A drag that rests on a closed node opens it; nothing in a
+/// drag closes one.
 class FolderTree : public FolderView {
     Q_OBJECT
 
