@@ -409,12 +409,14 @@ TEST_F(CalendarHostTest, NewItemAndItsKeyOpenANewEventInEveryCalendarView)
         closeEditors();
         return start;
     };
-    const auto pressNewItemKey = [this] {
+    // The key goes to the view, which takes typed text for a new entry of its own.
+    const auto pressNewItemKey = [this](Type type) {
         // As the window manager does when the editor closes.
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_N,
-                        Qt::ControlModifier);
+        auto& view = child<QWidget>(*window, type == Type::Daily ? "plDaily" : "dgDays");
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_N, Qt::ControlModifier);
         settle();
     };
 
@@ -423,7 +425,7 @@ TEST_F(CalendarHostTest, NewItemAndItsKeyOpenANewEventInEveryCalendarView)
         SCOPED_TRACE(int(type));
         trigger("mnuViewCalendarType" + QString::number(int(type)));
         ASSERT_EQ(window->shownContent().page, ShownContent::Page::Calendar);
-        pressNewItemKey();
+        pressNewItemKey(type);
         EXPECT_EQ(newEventStart(), "2027-03-11 09:30:00");
         ASSERT_TRUE(child<QAction>(*window, "mnuFileNewItem").isVisible());
         click(*window, "mnuFileNewItem");
@@ -434,6 +436,6 @@ TEST_F(CalendarHostTest, NewItemAndItsKeyOpenANewEventInEveryCalendarView)
 
     window->GoToFolder(folderNamed("All Events"));
     prompts.expect("You cannot add a new event to this folder.");
-    pressNewItemKey();
+    pressNewItemKey(Type::Monthly);
     EXPECT_EQ(editorCount(), 0);
 }
