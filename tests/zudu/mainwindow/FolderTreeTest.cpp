@@ -127,9 +127,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override { FolderView::dragEnterEvent(event); }
 };
 
-/// Holds a dragged note still over the node of a folder until the tree's wait for opening it has passed twice, as the
-/// drag of a hand does, and then leaves the tree.
-void restDuringDrag(FolderTree& tree, int folderID)
+/// Holds a dragged note still over the node of a folder, as the drag of a hand does, and then leaves the tree: until
+/// the node has opened when it is to open, else until the tree's wait for opening it has passed a few times.
+void restDuringDrag(FolderTree& tree, int folderID, bool opens = false)
 {
     QMimeData data;
     data.setData(itemMimeType, "N1");
@@ -141,7 +141,11 @@ void restDuringDrag(FolderTree& tree, int folderID)
     QApplication::sendEvent(tree.viewport(), &enter);
     QDragMoveEvent move(place, Qt::MoveAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(tree.viewport(), &move);
-    QTest::qWait(2 * tree.autoExpandDelay());
+    if (opens) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tree.node(folderID)->isExpanded(); }));
+    } else {
+        QTest::qWait(4 * tree.autoExpandDelay());
+    }
     QDragLeaveEvent leave;
     QApplication::sendEvent(tree.viewport(), &leave);
 }
@@ -401,8 +405,7 @@ TEST_F(FolderTreeTest, RestingOnAFolderDuringADragOpensItAndNeverClosesOne)
     EXPECT_TRUE(dragged->node(calendar)->isExpanded());
     restDuringDrag(*dragged, 0);
     EXPECT_TRUE(dragged->node(0)->isExpanded()) << "the root has no expander to open it again";
-    restDuringDrag(*dragged, notes);
-    EXPECT_TRUE(dragged->node(notes)->isExpanded());
+    restDuringDrag(*dragged, notes, true);
 }
 
 } // namespace
