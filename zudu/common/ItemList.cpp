@@ -109,6 +109,7 @@ ItemList::ItemList(ListType type, QWidget* parent)
     addView(mIcons);
     mIcons->setSelectionModel(mReport->selectionModel());
     connect(mHeader, &QHeaderView::sectionClicked, this, &ItemList::sortBy);
+    connect(mHeader, &QHeaderView::sectionMoved, this, &ItemList::followFirstShownColumn);
 
     setListStyle(ListStyle::Report);
 }
@@ -131,6 +132,7 @@ void ItemList::setItems(Items items)
 void ItemList::BuildListColumnHeaders()
 {
     rearrange([this] { mHeader->build(mType == ListType::Contacts && mStyle != ListStyle::Report); });
+    followFirstShownColumn();
 }
 
 void ItemList::SaveListColumnLayouts() const
@@ -211,6 +213,13 @@ void ItemList::sortBy(int column)
     });
 }
 
+void ItemList::followFirstShownColumn()
+{
+    const int first = std::max(mHeader->logicalIndex(0), 0);
+    mModel->setIconColumn(first);
+    mIcons->setModelColumn(first);
+}
+
 void ItemList::rearrange(const std::function<void()>& change)
 {
     const ListedItems before = listedItems();
@@ -230,7 +239,8 @@ void ItemList::rearrange(const std::function<void()>& change)
 
 void ItemList::makeCurrent(int row)
 {
-    const QModelIndex index = mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : 0);
+    const QModelIndex index =
+        mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : mIcons->modelColumn());
     view()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     view()->scrollTo(index);
 }

@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QListView>
 #include <QTest>
 #include <QTreeView>
 
@@ -198,6 +199,26 @@ TEST_F(ItemListTest, AnyHeaderCanBeDraggedToTheFrontOrAwayFromIt)
             EXPECT_EQ(setting::Fields4Lists[int(type)](), QString(stored));
         }
     }
+}
+
+TEST_F(ItemListTest, TheIconAndTheIconStylesNameGoWithTheColumnDraggedToTheFront)
+{
+    const auto list = shownList(ListType::Notes, {itemKind(FT_Notes).get(*session, addNote("Shopping", "milk"))});
+    const QHeaderView& view = header(*list);
+    const auto iconAt = [&](int position) {
+        return !list->model().index(0, view.logicalIndex(position)).data(Qt::DecorationRole).isNull();
+    };
+    ASSERT_TRUE(iconAt(0));
+
+    dragHeader(*list, 1, 2);
+    ASSERT_EQ(shownCaptions(*list), QStringList({"Text", "Title", "Category"}));
+    EXPECT_TRUE(iconAt(0)) << "as at the next start, when the stored layout puts Text first";
+    EXPECT_FALSE(iconAt(1));
+
+    list->setListStyle(ListStyle::SmallIcons);
+    const auto& icons = dynamic_cast<const QListView&>(*list->view());
+    EXPECT_EQ(icons.model()->index(0, icons.modelColumn()).data().toString(), "milk");
+    EXPECT_FALSE(icons.model()->index(0, icons.modelColumn()).data(Qt::DecorationRole).isNull());
 }
 
 TEST_F(ItemListTest, ANameTakesTheRoomOfAWholeNameFromItsNeighbours)
