@@ -49,6 +49,15 @@ void typeInto(const QObject& parent, const QString& name, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUcs4(&character, 1), Qt::NoModifier);
 }
 
+void dragWithMouse(QWidget& widget, QPoint from, QPoint to)
+{
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+    const int steps = 8;
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(&widget, from + (to - from) * step / steps);
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+}
+
 void choose(const QObject& parent, const QString& name, const QString& entry)
 {
     auto& box = child<QComboBox>(parent, name);

@@ -30,6 +30,9 @@ void click(const QObject& parent, const QString& name);
 /// Replaces the text of a box by typing.
 void typeInto(const QObject& parent, const QString& name, const QString& text);
 
+/// Presses the left button at `from`, moves to `to` in small steps as a hand does, and lets go there.
+void dragWithMouse(QWidget& widget, QPoint from, QPoint to);
+
 /// Lets queued signals, timers that are due and deferred deletions happen.
 void settle();
 

@@ -30,7 +30,7 @@ const ActionRow folderMenu[] = {
 };
 
 const ActionRow fileMenu[] = {
-    {"mnuFileNewItem", "&New Item", "document-new", NoCalendarShown, "Ctrl+N"},
+    {"mnuFileNewItem", "&New Item", "document-new", Connected, "Ctrl+N"},
     {"mnuFileOpenItem", "&Open Item", "document-edit", NoCalendarShown, "Ctrl+O"},
     {"mnuFileSaveItem", "&Save Item As ...", "document-save-as", NoCalendarShown, "Ctrl+S"},
     {"mnuFileCloseAllItems", "&Close All Items", nullptr, Connected},

@@ -99,6 +99,8 @@ ItemList::ItemList(ListType type, QWidget* parent)
     setObjectName(QString(type == ListType::CalendarContacts ? "lvCalendar" : "lv") + kindOf(type).plural);
 
     mReport->setHeader(mHeader);
+    // The tree view keeps its first column in place for the tree's lines, which a list does not draw.
+    mHeader->setFirstSectionMovable(true);
     mReport->setRootIsDecorated(false);
     mReport->setUniformRowHeights(true);
     mReport->setAllColumnsShowFocus(true);
@@ -107,6 +109,7 @@ ItemList::ItemList(ListType type, QWidget* parent)
     addView(mIcons);
     mIcons->setSelectionModel(mReport->selectionModel());
     connect(mHeader, &QHeaderView::sectionClicked, this, &ItemList::sortBy);
+    connect(mHeader, &QHeaderView::sectionMoved, this, &ItemList::followFirstShownColumn);
 
     setListStyle(ListStyle::Report);
 }
@@ -129,6 +132,7 @@ void ItemList::setItems(Items items)
 void ItemList::BuildListColumnHeaders()
 {
     rearrange([this] { mHeader->build(mType == ListType::Contacts && mStyle != ListStyle::Report); });
+    followFirstShownColumn();
 }
 
 void ItemList::SaveListColumnLayouts() const
@@ -209,6 +213,13 @@ void ItemList::sortBy(int column)
     });
 }
 
+void ItemList::followFirstShownColumn()
+{
+    const int first = std::max(mHeader->logicalIndex(0), 0);
+    mModel->setIconColumn(first);
+    mIcons->setModelColumn(first);
+}
+
 void ItemList::rearrange(const std::function<void()>& change)
 {
     const ListedItems before = listedItems();
@@ -228,7 +239,8 @@ void ItemList::rearrange(const std::function<void()>& change)
 
 void ItemList::makeCurrent(int row)
 {
-    const QModelIndex index = mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : 0);
+    const QModelIndex index =
+        mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : mIcons->modelColumn());
     view()->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     view()->scrollTo(index);
 }

@@ -57,6 +57,9 @@ private:
 
     void addView(QAbstractItemView* view);
     void sortBy(int column);
+    /// Gives the row's icon, and its text in the icon styles, to the column shown first: where a column dragged to the
+    /// front has them at the next start, when the stored layout builds it first.
+    void followFirstShownColumn();
     /// Makes a change, sorts the rows, and selects the same items again.
     void rearrange(const std::function<void()>& change);
     void makeCurrent(int row);

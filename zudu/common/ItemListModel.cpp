@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -63,6 +64,17 @@ void ItemListModel::setColumns(QList<Column> columns)
     endResetModel();
 }
 
+void ItemListModel::setIconColumn(int column)
+{
+    const int before = std::exchange(mIconColumn, column);
+    if (before == column || rowCount() == 0)
+        return;
+    for (const int changed : {before, column}) {
+        if (changed >= 0 && changed < columnCount())
+            emit dataChanged(index(0, changed), index(rowCount() - 1, changed), {Qt::DecorationRole});
+    }
+}
+
 void ItemListModel::setItems(Items items)
 {
     beginResetModel();
@@ -96,7 +108,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const
     const Row& row = mRows[index.row()];
     if (role == Qt::DisplayRole)
         return textAt(index.row(), index.column());
-    if (role == Qt::DecorationRole && index.column() == 0)
+    if (role == Qt::DecorationRole && index.column() == mIconColumn)
         return mIcon;
     if (role == Qt::ForegroundRole && colorOf(row).isValid())
         return colorOf(row);

@@ -28,6 +28,8 @@ public:
 
     const QList<Column>& columns() const { return mColumns; }
     void setColumns(QList<Column> columns);
+    /// The column whose cells carry the item's icon.
+    void setIconColumn(int column);
     void setItems(Items items);
 
     int idAt(int row) const { return mRows[row].item->ID(); }
@@ -61,6 +63,7 @@ private:
 
     const ItemKind& mKind;
     QIcon mIcon;
+    int mIconColumn = 0;
     QList<Column> mColumns;
     std::vector<Row> mRows;
     QHash<int, Category> mCategories;

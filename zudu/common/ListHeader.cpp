@@ -27,7 +27,6 @@ ListHeader::ListHeader(ListType type, ItemListModel& model, QWidget* parent)
 {
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setSectionsMovable(true);
-    setFirstSectionMovable(true);
 
     connect(this, &QHeaderView::sectionResized, this, [this] { mSizedByUser |= !mArranging; });
     // At once, because the preferences dialog starts from the stored order.

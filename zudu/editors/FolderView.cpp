@@ -104,7 +104,6 @@ void FolderView::AddFolderInTreeView(const CFolder& folder)
         parent->sortChildren(0, Qt::AscendingOrder);
         parent->setExpanded(true);
     }
-    emit titleChanged(folder.Name());
 }
 
 void FolderView::RenameFolderInTreeView(int folderID, const QString& name)

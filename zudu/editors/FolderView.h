@@ -24,6 +24,7 @@ public:
     /// Makes sure that a folder has a node, loading its ancestors first. False when the folder is gone.
     bool LoadFolderInTreeView(int folderID);
 
+    /// Expands the parent to show the new node, and leaves the selection, and so the shown folder, as it was.
     void AddFolderInTreeView(const CFolder& folder);
     void RenameFolderInTreeView(int folderID, const QString& name);
     void moveNode(int folderID, int parentID);
@@ -38,7 +39,7 @@ public:
     int selectedFolderID() const { return folderIDOf(currentItem()); }
 
 signals:
-    /// A folder was added or renamed.
+    /// A folder was renamed.
     void titleChanged(const QString& title);
 
 private:

@@ -59,6 +59,8 @@ FolderTree::FolderTree(Actions& actions, QWidget* parent) : FolderView(parent), 
     setDragDropMode(DragDrop);
     setDragDropOverwriteMode(true);
     setAutoExpandDelay(700);
+    mExpandTimer.setSingleShot(true);
+    connect(&mExpandTimer, &QTimer::timeout, this, &FolderTree::expandHovered);
     connect(this, &QTreeWidget::itemClicked, this, &FolderTree::tvFolders_Click);
     setItemDelegate(new RenameDelegate(
         [this](const QModelIndex& index, const QString& name) {
@@ -214,8 +216,29 @@ void FolderTree::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
+void FolderTree::dragMoveEvent(QDragMoveEvent* event)
+{
+    // The tree view's own wait would also close an open node, and the root has no expander to open it again.
+    QAbstractItemView::dragMoveEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    const QModelIndex hovered = indexAt(event->position().toPoint());
+    if (hovered == mHovered)
+        return;
+    mHovered = hovered;
+    if (hovered.isValid() && !isExpanded(hovered) && model()->hasChildren(hovered) && autoExpandDelay() >= 0)
+        mExpandTimer.start(autoExpandDelay());
+    else
+        mExpandTimer.stop();
+}
+
+void FolderTree::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    stopHovering();
+    FolderView::dragLeaveEvent(event);
+}
+
 void FolderTree::dropEvent(QDropEvent* event)
 {
+    stopHovering();
     if (const QTreeWidgetItem* target = itemAt(event->position().toPoint())) {
         // Later, so that no message box comes up while the drag still holds the mouse.
         const QString tag = QString::fromLatin1(event->mimeData()->data(itemMimeType));
@@ -234,6 +257,18 @@ QStringList FolderTree::mimeTypes() const
 Qt::DropActions FolderTree::supportedDropActions() const
 {
     return Qt::MoveAction | Qt::CopyAction;
+}
+
+void FolderTree::expandHovered()
+{
+    if (mHovered.isValid())
+        expand(mHovered);
+}
+
+void FolderTree::stopHovering()
+{
+    mExpandTimer.stop();
+    mHovered = QPersistentModelIndex();
 }
 
 int FolderTree::defaultViewFor(const CFolder& folder) const

@@ -3,6 +3,9 @@
 #include "ZuduComponents/session/FolderType.h"
 #include "zudu/editors/FolderView.h"
 
+#include <QPersistentModelIndex>
+#include <QTimer>
+
 #include <optional>
 
 class Actions;
@@ -11,7 +14,8 @@ struct ItemKind;
 
 /// The folder tree `tvFolders`. It says which folder is wanted; the main window shows it.
 ///
-/// The operations declared here show their own failures.
+/// The operations declared here show their own failures. A drag that rests on a closed node opens it; nothing in a
+/// drag closes one.
 class FolderTree : public FolderView {
     Q_OBJECT
 
@@ -47,6 +51,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     QStringList mimeTypes() const override;
     Qt::DropActions supportedDropActions() const override;
@@ -60,10 +66,16 @@ private:
     void rename(int folderID, const QString& name);
     void dropFolder(int folderID, int targetID);
     void dropItem(const ItemKind& kind, int itemID, int targetID);
+    /// Opens the node that a drag has rested on for the auto-expand delay.
+    void expandHovered();
+    void stopHovering();
 
     Actions& mActions;
     /// What was selected before the mouse button went down.
     int mSelectedBeforePress = 0;
+    /// The node under a drag, and the wait for opening it.
+    QPersistentModelIndex mHovered;
+    QTimer mExpandTimer;
 };
 
 /// The title above a shown folder: the name of its parent, or the product's for a top-level folder, " - " and its own.

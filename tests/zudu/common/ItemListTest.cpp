@@ -6,6 +6,7 @@
 #include "ZuduComponents/records/CTask.h"
 #include "platform/base/Clock.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/Windows.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/LetterTabs.h"
@@ -13,6 +14,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QListView>
 #include <QTest>
 #include <QTreeView>
 
@@ -96,6 +98,24 @@ protected:
             captions.append(column.caption);
         return captions;
     }
+
+    static QStringList shownCaptions(const ItemList& list)
+    {
+        QStringList shown;
+        for (int position = 0; position < header(list).count(); ++position)
+            shown.append(list.model().columns()[header(list).logicalIndex(position)].caption);
+        return shown;
+    }
+
+    /// Drags the header at `position` with the mouse to `x`.
+    static void dragHeader(const ItemList& list, int position, int x)
+    {
+        QHeaderView& view = header(list);
+        const int column = view.logicalIndex(position);
+        const int y = view.height() / 2;
+        dragWithMouse(*view.viewport(), {view.sectionViewportPosition(column) + view.sectionSize(column) / 2, y},
+                      {x, y});
+    }
 };
 
 using testing::ElementsAre;
@@ -143,6 +163,62 @@ TEST_F(ItemListTest, SavingWritesTheShownOrderWithEachColumnsOwnWidth)
     ASSERT_EQ(widths.size(), 5);
     EXPECT_EQ(widths[1].toInt(), view.sectionSize(1) * twipsPerPixel);
     EXPECT_EQ(widths[2], "1500");
+}
+
+TEST_F(ItemListTest, AnyHeaderCanBeDraggedToTheFrontOrAwayFromIt)
+{
+    const struct {
+        ListType list;
+        QStringList captions;
+        const char* stored;
+    } cases[] = {
+        {ListType::Notes, {"Title", "Text", "Category"}, ";NOT_Text;CAT_Name;NOT_Title;"},
+        {ListType::Contacts,
+         {"First name", "Last name", "Address", "City", "Phone", "Mobile phone", "Company", "Work phone"},
+         nullptr},
+        {ListType::Tasks, {"Name", "Start date", "Due date", "Completed", "Date completed", "Priority"}, nullptr},
+        {ListType::Events, {"Text", "Start date", "End date", "Category"}, nullptr},
+        {ListType::Alarms, {"Text", "Start date", "Category"}, nullptr},
+        {ListType::CalendarContacts, {"Full name", "Company"}, ";CNT_Company;CNT_FullName;"},
+    };
+    for (const auto& [type, defaults, stored] : cases) {
+        const auto list = shownList(type, {});
+        list->resize(2000, 400);
+        ASSERT_EQ(shownCaptions(*list), defaults);
+
+        dragHeader(*list, 1, 2);
+        QStringList expected = defaults;
+        expected.move(1, 0);
+        EXPECT_EQ(shownCaptions(*list), expected) << "to the front: " << qUtf8Printable(defaults[1]);
+
+        // The first column as built is draggable too.
+        dragHeader(*list, 1, std::min(header(*list).length(), header(*list).viewport()->width()) - 2);
+        expected.move(1, expected.size() - 1);
+        EXPECT_EQ(shownCaptions(*list), expected) << "away from the front: " << qUtf8Printable(defaults[0]);
+        if (stored) {
+            EXPECT_EQ(setting::Fields4Lists[int(type)](), QString(stored));
+        }
+    }
+}
+
+TEST_F(ItemListTest, TheIconAndTheIconStylesNameGoWithTheColumnDraggedToTheFront)
+{
+    const auto list = shownList(ListType::Notes, {itemKind(FT_Notes).get(*session, addNote("Shopping", "milk"))});
+    const QHeaderView& view = header(*list);
+    const auto iconAt = [&](int position) {
+        return !list->model().index(0, view.logicalIndex(position)).data(Qt::DecorationRole).isNull();
+    };
+    ASSERT_TRUE(iconAt(0));
+
+    dragHeader(*list, 1, 2);
+    ASSERT_EQ(shownCaptions(*list), QStringList({"Text", "Title", "Category"}));
+    EXPECT_TRUE(iconAt(0)) << "as at the next start, when the stored layout puts Text first";
+    EXPECT_FALSE(iconAt(1));
+
+    list->setListStyle(ListStyle::SmallIcons);
+    const auto& icons = dynamic_cast<const QListView&>(*list->view());
+    EXPECT_EQ(icons.model()->index(0, icons.modelColumn()).data().toString(), "milk");
+    EXPECT_FALSE(icons.model()->index(0, icons.modelColumn()).data(Qt::DecorationRole).isNull());
 }
 
 TEST_F(ItemListTest, ANameTakesTheRoomOfAWholeNameFromItsNeighbours)

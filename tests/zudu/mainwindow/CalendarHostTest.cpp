@@ -8,6 +8,7 @@
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestPrinters.h"
+#include "tests/support/Values.h"
 #include "tests/support/Windows.h"
 #include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/calendar/DateSelector.h"
@@ -17,6 +18,7 @@
 #include "zudu/common/ItemList.h"
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/controls/DateBoxes.h"
 #include "zudu/editors/ItemEditor.h"
 #include "zudu/mainwindow/frmMain.h"
 
@@ -394,4 +396,46 @@ TEST_F(CalendarHostTest, TheContactListShownLaterIsFilled)
     EXPECT_TRUE(contacts.isVisible());
     EXPECT_EQ(contacts.model().rowCount(),
               gobjSession->database().queryInteger("SELECT COUNT(*) FROM Contacts").value_or(-1));
+}
+
+TEST_F(CalendarHostTest, NewItemAndItsKeyOpenANewEventInEveryCalendarView)
+{
+    Clock::set(at("2027-03-11 09:10"));
+    const auto newEventStart = [] {
+        const QList<ItemEditor*> editors = shownEditors();
+        EXPECT_EQ(editors.size(), 1);
+        const QString start =
+            editors.isEmpty() ? QString() : child<MomentBox>(*editors[0], "dtpStartDate").value().toStored();
+        closeEditors();
+        return start;
+    };
+    // The key goes to the view, which takes typed text for a new entry of its own.
+    const auto pressNewItemKey = [this](Type type) {
+        // As the window manager does when the editor closes.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto& view = child<QWidget>(*window, type == Type::Daily ? "plDaily" : "dgDays");
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_N, Qt::ControlModifier);
+        settle();
+    };
+
+    window->GoToFolder(folderNamed("Calendar"));
+    for (const Type type : {Type::Daily, Type::FiveDays, Type::Weekly, Type::Monthly}) {
+        SCOPED_TRACE(int(type));
+        trigger("mnuViewCalendarType" + QString::number(int(type)));
+        ASSERT_EQ(window->shownContent().page, ShownContent::Page::Calendar);
+        pressNewItemKey(type);
+        EXPECT_EQ(newEventStart(), "2027-03-11 09:30:00");
+        ASSERT_TRUE(child<QAction>(*window, "mnuFileNewItem").isVisible());
+        click(*window, "mnuFileNewItem");
+        settle();
+        EXPECT_EQ(newEventStart(), "2027-03-11 09:30:00");
+        EXPECT_FALSE(child<QAction>(*window, "mnuFileOpenItem").isVisible()) << "opening needs a row of a list";
+    }
+
+    window->GoToFolder(folderNamed("All Events"));
+    prompts.expect("You cannot add a new event to this folder.");
+    pressNewItemKey(Type::Monthly);
+    EXPECT_EQ(editorCount(), 0);
 }

@@ -10,8 +10,10 @@
 #include "zudu/commands/Actions.h"
 #include "zudu/commands/FolderCommands.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/ItemDrag.h"
 #include "zudu/common/Settings.h"
 
+#include <QCursor>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -114,6 +116,39 @@ protected:
     QList<int> wanted;
     QString title;
 };
+
+/// The offscreen platform runs no drag, so the events of one name no source, and the tree refuses them as coming from
+/// another program. This tree takes them as it takes a drag from its own window.
+class TreeUnderDrag : public FolderTree {
+public:
+    using FolderTree::FolderTree;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { FolderView::dragEnterEvent(event); }
+};
+
+/// Holds a dragged note still over the node of a folder, as the drag of a hand does, and then leaves the tree: until
+/// the node has opened when it is to open, else until the tree's wait for opening it has passed a few times.
+void restDuringDrag(FolderTree& tree, int folderID, bool opens = false)
+{
+    QMimeData data;
+    data.setData(itemMimeType, "N1");
+    tree.scrollToItem(tree.node(folderID));
+    const QPoint place = tree.visualItemRect(tree.node(folderID)).center();
+    // Qt's own wait looks where the pointer is when it ends.
+    QCursor::setPos(tree.viewport()->mapToGlobal(place));
+    QDragEnterEvent enter(place, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree.viewport(), &enter);
+    QDragMoveEvent move(place, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(tree.viewport(), &move);
+    if (opens) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tree.node(folderID)->isExpanded(); }));
+    } else {
+        QTest::qWait(4 * tree.autoExpandDelay());
+    }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(tree.viewport(), &leave);
+}
 
 TEST_F(FolderTreeTest, RebuildLoadsOneLevelAheadAndShowsTheLastTopLevelFolderOfTheType)
 {
@@ -349,6 +384,28 @@ TEST_F(FolderTreeTest, DragsFromOtherProgramsAreRefused)
     QDragEnterEvent event(placeOf(folderID("Notes")), Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(tree->viewport(), &event);
     EXPECT_FALSE(event.isAccepted());
+}
+
+TEST_F(FolderTreeTest, RestingOnAFolderDuringADragOpensItAndNeverClosesOne)
+{
+    QMainWindow own;
+    auto* dragged = new TreeUnderDrag(actions);
+    own.setCentralWidget(dragged);
+    own.resize(400, 600);
+    own.show();
+    dragged->LoadFolderTree(FT_Notes);
+    dragged->setAutoExpandDelay(50);
+    const int calendar = folderID("Calendar");
+    const int notes = folderID("Notes");
+    dragged->node(calendar)->setExpanded(true);
+    ASSERT_FALSE(dragged->node(notes)->isExpanded());
+    ASSERT_GT(dragged->node(notes)->childCount(), 0);
+
+    restDuringDrag(*dragged, calendar);
+    EXPECT_TRUE(dragged->node(calendar)->isExpanded());
+    restDuringDrag(*dragged, 0);
+    EXPECT_TRUE(dragged->node(0)->isExpanded()) << "the root has no expander to open it again";
+    restDuringDrag(*dragged, notes, true);
 }
 
 } // namespace

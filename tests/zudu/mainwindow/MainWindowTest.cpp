@@ -16,6 +16,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Ticker.h"
+#include "zudu/editors/FolderView.h"
 #include "zudu/mainwindow/frmMain.h"
 #include "zudu/telephony/Modem.h"
 
@@ -23,12 +24,14 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <memory>
@@ -467,6 +470,42 @@ TEST_F(MainWindow, TheItemTypeButtonStepsThroughTheKinds)
 
     child<QAction>(*window, "Alarms").trigger();
     EXPECT_TRUE(window->shownContent().isListOf(FT_ALARMS));
+}
+
+TEST_F(MainWindow, AColumnDraggedToTheFrontOfAListComesFirstAtTheNextStart)
+{
+    start();
+    child<QAction>(*window, "Notes").trigger();
+    settle();
+    QHeaderView& header = *child<QWidget>(*window, "lvNotes").findChild<QTreeView*>()->header();
+    const int text = header.logicalIndex(1);
+    const int y = header.height() / 2;
+    dragWithMouse(*header.viewport(), {header.sectionViewportPosition(text) + 10, y}, {2, y});
+    ASSERT_TRUE(exit());
+    EXPECT_EQ(setting::Fields4Lists[3].stored(), ";NOT_Text;NOT_Title;CAT_Name;");
+}
+
+TEST_F(MainWindow, ANewFolderLeavesTheTitleToTheFolderOnShow)
+{
+    start();
+    child<QAction>(*window, "Notes").trigger();
+    settle();
+    const int notes = window->selectedFolderID();
+    const auto& title = child<QLabel>(*window, "lblTitle");
+    ASSERT_EQ(title.text(), "Kestrova - Notes");
+
+    const ExpectedDialog dialog("frmFolder", [](QWidget& box) {
+        typeInto(box, "txtName", "Z");
+        QTest::keyClick(&child(box, "txtName"), Qt::Key_Return);
+    });
+    click(*window, "mnuFolderNew");
+    settle();
+    const auto& tree = child<FolderView>(*window, "tvFolders");
+    const QTreeWidgetItem& last = *tree.node(notes)->child(tree.node(notes)->childCount() - 1);
+    ASSERT_EQ(last.text(0), "Z");
+    EXPECT_EQ(window->selectedFolderID(), notes);
+    EXPECT_EQ(window->watchedFolderID(), notes);
+    EXPECT_EQ(title.text(), "Kestrova - Notes");
 }
 
 TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
