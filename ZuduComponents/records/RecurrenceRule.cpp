@@ -10,7 +10,6 @@ using Day = qint64;
 
 constexpr int daysPerWeek = 7;
 constexpr int monthsPerYear = 12;
-constexpr int february = 1;
 constexpr int lastYear = 9999;
 constexpr Day lastDay = 2'958'465; // 31 December of lastYear
 /// A monthly rule that finds no day in this long never will: day 31 of every twelfth month from April, say.
@@ -108,11 +107,12 @@ std::optional<Day> monthlyFrom(const RecurrenceRule& rule, Day origin, Day from)
     return {};
 }
 
-/// A day that the month lacks rolls over (31 April is 1 May), except in February, which keeps its last day.
+/// A day that the month lacks (31 April, 29 February of a common year) is the month's last. A number that no month
+/// has rolls over into the months after.
 std::optional<Day> numberedDayInYear(const RecurrenceRule& rule, int year, Day from)
 {
     const Date month = Date::of(year, rule.options1 % monthsPerYear + 1, 1);
-    const bool keepsLastDay = rule.options1 == february && rule.options2 <= 31;
+    const bool keepsLastDay = rule.options2 <= 31;
     const Day day =
         Day(month.dayNumber()) - 1 + (keepsLastDay ? std::min(rule.options2, month.daysInMonth()) : rule.options2);
     return day >= from ? std::optional(day) : std::nullopt;
