@@ -219,6 +219,12 @@ void RecurrencePanel::load(const CRecurrence& recurrence)
     showEnd(mLoaded);
 }
 
+void RecurrencePanel::saved(const CRecurrence& recurrence)
+{
+    mLoaded = recurrence.rule();
+    mLoadedValues = controlValues(*this);
+}
+
 void RecurrencePanel::showPattern(const RecurrenceRule& rule)
 {
     const bool byWeekday = rule.subType != 0;

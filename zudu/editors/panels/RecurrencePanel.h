@@ -33,6 +33,8 @@ public:
     void load(const CRecurrence& recurrence);
     /// Throws when a number is none, or makes no rule.
     void store(CRecurrence& recurrence) const;
+    /// The rule as saved becomes the one that the next store starts from.
+    void saved(const CRecurrence& recurrence);
 
 private:
     QWidget* typeGroup();
