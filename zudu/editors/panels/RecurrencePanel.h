@@ -45,6 +45,9 @@ private:
     QGroupBox* endGroup(const QString& onDateCaption);
 
     void showType(int type);
+    /// The day of the yearly rule goes no further than the chosen month, 29 February included.
+    int yearlyDays() const;
+    void fitYearlyDay();
     void showPattern(const RecurrenceRule& rule);
     void showEnd(const RecurrenceRule& rule);
     void readPattern(RecurrenceRule& rule) const;
