@@ -26,7 +26,8 @@ protected:
         auto* panel = new NotificationPanel(note, dateShown);
         this->addPage("fraNotification", "&Notification", panel);
         this->addSection([=, this] { panel->load(this->record().Notification()); },
-                         [=, this] { panel->store(this->record().Notification()); });
+                         [=, this] { panel->store(this->record().Notification()); },
+                         [=, this] { panel->saved(this->record().Notification()); });
         return panel;
     }
 };

@@ -108,6 +108,16 @@ TEST_F(CleanStateTest, WhatWasProposedIsStoredOnceTheUserWorksOnTheNotification)
     EXPECT_EQ(event->Notification().Subject(), "Dentist");
     EXPECT_EQ(event->Notification().Email(), "me@example.org");
     EXPECT_EQ(event->Notification().Message(), "Bring the card");
+
+    // Once saved, what was proposed stays, whatever the user clears after.
+    const int other = storeEvent("Optician");
+    QWidget& again = edit(FT_EVENTS, other);
+    clickTab(again, "&Notification");
+    typeInto(again, "txtMessage", "Bring the glasses");
+    click(again, "mnuFileSave");
+    typeInto(again, "txtMessage", "");
+    click(again, "cmdOK");
+    EXPECT_EQ(session->GetEvent(other)->Notification().Subject(), "Optician");
     gstrUserEmail.clear();
 }
 

@@ -55,6 +55,14 @@ void NotificationPanel::store(CNotification& notification) const
     notification.SetMessage(values[4]);
 }
 
+void NotificationPanel::saved(const CNotification& notification)
+{
+    const QStringList stored = {notification.Email(), notification.CC(), notification.BCC(), notification.Subject(),
+                                notification.Message()};
+    if (stored == texts())
+        mProposal.reset();
+}
+
 void NotificationPanel::propose(const QString& address, const QString& subject)
 {
     QStringList before = texts();

@@ -20,6 +20,8 @@ public:
 
     void load(const CNotification& notification);
     void store(CNotification& notification) const;
+    /// A proposal that was saved is the user's from then on.
+    void saved(const CNotification& notification);
 
     /// Fills those of the two boxes that are empty. What it fills is stored only once the user has changed one of the
     /// boxes since.
