@@ -165,7 +165,7 @@ std::optional<qint64> periodOf(const RecurrenceRule& rule, Day origin, Day day)
             return {};
         return (monthOf(day) - monthOf(origin)) / rule.options2;
     case REC_YEARLY:
-        // A day that a month lacks rolls over within the same year.
+        // A day from 1 to 31 stays within its month, so that every year has it once.
         if (rule.subType == 0
                 ? rule.options1 < 0 || rule.options1 >= monthsPerYear || rule.options2 < 1 || rule.options2 > 31
                 : !isWeekOfMonth || !isMonthIndex)
