@@ -147,12 +147,17 @@ void ItemEditor::saveItem()
 {
     if (!mItem->Save())
         throw sessionFailure();
+    takeControlsAsStored();
+    itemSaved();
+    mWorkspace.UpdateFolderContent();
+}
+
+void ItemEditor::takeControlsAsStored()
+{
     mCleanValues = controlValues(*centralWidget());
     for (const Section& section : mSections)
         if (section.saved)
             section.saved();
-    itemSaved();
-    mWorkspace.UpdateFolderContent();
 }
 
 void ItemEditor::save()
@@ -160,6 +165,9 @@ void ItemEditor::save()
     UpdateObjectFromControls();
     if (isUnsaved())
         saveItem();
+    else
+        // The controls differ from the stored item in nothing that is kept, so nothing of theirs can be lost.
+        takeControlsAsStored();
 }
 
 void ItemEditor::saveAs()

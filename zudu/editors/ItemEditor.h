@@ -97,6 +97,8 @@ private:
     void setCaption(const QString& caption);
     bool isUnsaved() const { return mItem->IsNew() || mItem->IsModified(); }
     bool mayDiscardChanges(const QString& question);
+    /// What the controls hold becomes what later changes are measured against.
+    void takeControlsAsStored();
 
     void save();
     void saveAs();

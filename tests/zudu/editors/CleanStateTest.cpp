@@ -153,6 +153,20 @@ TEST_F(CleanStateTest, EachSaveInOneWindowStartsFromTheRuleAsSaved)
     EXPECT_EQ(recurrenceRow(id), QStringList{"4|1|1|10|1|0|65"});
 }
 
+TEST_F(CleanStateTest, ASaveThatFindsNothingToStoreLeavesNothingToLose)
+{
+    const int id = storeEvent("Standup");
+    storeEvent("Retro");
+    QWidget& editor = edit(FT_EVENTS, id);
+    clickTab(editor, "&Recurrence");
+    // A type chosen and taken back leaves the rule as stored, though not every control as loaded.
+    click(editor, "rbRecurrenceType2");
+    click(editor, "rbRecurrenceType0");
+    click(editor, "mnuFileSave");
+    click(editor, "mnuViewGotoNext");
+    EXPECT_EQ(editor.windowTitle(), "Retro");
+}
+
 TEST_F(CleanStateTest, ACategoryChosenBackAfterASaveIsNotTheOneLoaded)
 {
     const int health = addCategory("Health");
