@@ -6,6 +6,17 @@
 #include "zudu/common/controls/TextBoxes.h"
 #include "zudu/editors/panels/Form.h"
 
+namespace {
+
+/// In the order of NotificationPanel::texts().
+QStringList textsOf(const CNotification& notification)
+{
+    return {notification.Email(), notification.CC(), notification.BCC(), notification.Subject(),
+            notification.Message()};
+}
+
+} // namespace
+
 NotificationPanel::NotificationPanel(const QString& note, DateShown dateShown) : mDateShown(dateShown)
 {
     const QString labelPrefix = dateShown == DateShown::Always ? "lbl" : "lblNotification";
@@ -57,9 +68,7 @@ void NotificationPanel::store(CNotification& notification) const
 
 void NotificationPanel::saved(const CNotification& notification)
 {
-    const QStringList stored = {notification.Email(), notification.CC(), notification.BCC(), notification.Subject(),
-                                notification.Message()};
-    if (stored == texts())
+    if (textsOf(notification) == texts())
         mProposal.reset();
 }
 
