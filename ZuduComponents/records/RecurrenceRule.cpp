@@ -107,14 +107,12 @@ std::optional<Day> monthlyFrom(const RecurrenceRule& rule, Day origin, Day from)
     return {};
 }
 
-/// A day that the month lacks (31 April, 29 February of a common year) is the month's last. A number that no month
-/// has rolls over into the months after.
+/// A day that the month lacks (31 April, 29 February of a common year, or a number that no month has, which older
+/// files may hold) is the month's last, as the recurrence page shows it.
 std::optional<Day> numberedDayInYear(const RecurrenceRule& rule, int year, Day from)
 {
     const Date month = Date::of(year, rule.options1 % monthsPerYear + 1, 1);
-    const bool keepsLastDay = rule.options2 <= 31;
-    const Day day =
-        Day(month.dayNumber()) - 1 + (keepsLastDay ? std::min(rule.options2, month.daysInMonth()) : rule.options2);
+    const Day day = Day(month.dayNumber()) - 1 + std::min(rule.options2, month.daysInMonth());
     return day >= from ? std::optional(day) : std::nullopt;
 }
 

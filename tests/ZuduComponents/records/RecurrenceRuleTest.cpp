@@ -125,6 +125,7 @@ TEST(RecurrenceRule, GivesTheNextOccurrence)
         {"30 February", yearly(2, 30), "2025-01-15", "2025-02-28"},
         {"31 June", yearly(6, 31), "2024-06-30", "2025-06-30"},
         {"31 December is there", yearly(12, 31), "2024-12-30", "2024-12-31"},
+        {"a day that no month has is the last too", yearly(1, 35), "2024-01-15", "2024-01-31"},
         {"a weekday of a month", firstMondayOfApril, "2024-04-02", "2025-04-07"},
         {"no rule", {}, "2024-01-01", nullptr},
         {"no interval", everyDays(0), "2024-01-01", nullptr},
