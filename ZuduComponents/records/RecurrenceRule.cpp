@@ -10,7 +10,6 @@ using Day = qint64;
 
 constexpr int daysPerWeek = 7;
 constexpr int monthsPerYear = 12;
-constexpr int february = 1;
 constexpr int lastYear = 9999;
 constexpr Day lastDay = 2'958'465; // 31 December of lastYear
 /// A monthly rule that finds no day in this long never will: day 31 of every twelfth month from April, say.
@@ -108,13 +107,12 @@ std::optional<Day> monthlyFrom(const RecurrenceRule& rule, Day origin, Day from)
     return {};
 }
 
-/// A day that the month lacks rolls over (31 April is 1 May), except in February, which keeps its last day.
+/// A day that the month lacks (31 April, 29 February of a common year, or a number that no month has, which older
+/// files may hold) is the month's last, as the recurrence page shows it.
 std::optional<Day> numberedDayInYear(const RecurrenceRule& rule, int year, Day from)
 {
     const Date month = Date::of(year, rule.options1 % monthsPerYear + 1, 1);
-    const bool keepsLastDay = rule.options1 == february && rule.options2 <= 31;
-    const Day day =
-        Day(month.dayNumber()) - 1 + (keepsLastDay ? std::min(rule.options2, month.daysInMonth()) : rule.options2);
+    const Day day = Day(month.dayNumber()) - 1 + std::min(rule.options2, month.daysInMonth());
     return day >= from ? std::optional(day) : std::nullopt;
 }
 
@@ -165,7 +163,7 @@ std::optional<qint64> periodOf(const RecurrenceRule& rule, Day origin, Day day)
             return {};
         return (monthOf(day) - monthOf(origin)) / rule.options2;
     case REC_YEARLY:
-        // A day that a month lacks rolls over within the same year.
+        // A day from 1 to 31 stays within its month, so that every year has it once.
         if (rule.subType == 0
                 ? rule.options1 < 0 || rule.options1 >= monthsPerYear || rule.options2 < 1 || rule.options2 > 31
                 : !isWeekOfMonth || !isMonthIndex)

@@ -161,6 +161,24 @@ QString xmlText(const QString& text)
     return clean;
 }
 
+/// Writes an element's text so that a reader gives it back as it stands: a reader turns every CR, alone or before an
+/// LF, into an LF, unless it comes as a character reference. The writer escapes nothing else of that kind in text.
+void writeTextElement(QXmlStreamWriter& xml, const QString& name, const QString& text)
+{
+    xml.writeStartElement(name);
+    for (qsizetype from = 0; from <= text.size();) {
+        const qsizetype cr = text.indexOf('\r', from);
+        const qsizetype end = cr < 0 ? text.size() : cr;
+        if (end > from)
+            xml.writeCharacters(text.mid(from, end - from));
+        if (cr < 0)
+            break;
+        xml.writeEntityReference("#13");
+        from = cr + 1;
+    }
+    xml.writeEndElement();
+}
+
 using Rows = std::vector<std::vector<ExportValue>>;
 
 /// The item elements of some rows, without anything around them.
@@ -175,7 +193,7 @@ QByteArray itemElements(const Rows& rows, const QString& item, const QStringList
             if (values[i].text.isEmpty())
                 xml.writeEmptyElement(elements[qsizetype(i)]);
             else
-                xml.writeTextElement(elements[qsizetype(i)], xmlText(values[i].text));
+                writeTextElement(xml, elements[qsizetype(i)], xmlText(values[i].text));
         }
         xml.writeEndElement();
     }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr QByteArrayView signature("\0\1\0\0Standard Jet DB\0", 20);
+constexpr QByteArrayView laterSignature("\0\1\0\0Standard ACE DB\0", 20);
 constexpr int versionOffset = 0x14;
 constexpr int obscuredOffset = 0x18;
 constexpr int obscuredSize = 128;
@@ -57,6 +58,11 @@ JetHeader::JetHeader(Date created, const QString& password) : mPlain(jet::pageSi
     std::ranges::copy("4.0", page + 0x9C);
     for (int offset = userSlotsOffset; offset < jet::pageSize; offset += 2)
         jet::put<quint16>(page + offset, offset == userSlotsOffset ? 0x101 : 0x100);
+}
+
+bool JetHeader::isLaterAccessFormat(const QByteArray& start)
+{
+    return start.startsWith(laterSignature);
 }
 
 std::optional<JetHeader> JetHeader::read(const QByteArray& start)

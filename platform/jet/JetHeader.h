@@ -15,6 +15,8 @@ public:
     JetHeader(Date created, const QString& password);
     /// Gives nothing when `start`, the beginning of a file, is not that of a Jet file.
     static std::optional<JetHeader> read(const QByteArray& start);
+    /// Whether `start` begins a file of the later Access format (.accdb), which is no Jet file.
+    static bool isLaterAccessFormat(const QByteArray& start);
 
     int pageSize() const;
     /// Empty when the file has none.

@@ -111,7 +111,13 @@ bool isJetFile(const QString& path)
 JetReader::JetReader(const QString& path, const QString& password)
     : mPath(QFileInfo(path).absoluteFilePath()), mFileSize(QFileInfo(path).size())
 {
-    const auto header = JetHeader::read(readFile(path, jet::pageSize));
+    const QByteArray start = readFile(path, jet::pageSize);
+    if (JetHeader::isLaterAccessFormat(start))
+        throw Error(errorNumber::badFileFormat,
+                    QString("'%1' is in the format of Access 2007 and later (.accdb), which cannot be read. Open it in "
+                            "Access and save it as an Access 2002-2003 database (.mdb), then use that file.")
+                        .arg(mPath));
+    const auto header = JetHeader::read(start);
     if (!header)
         throw Error(errorNumber::badFileFormat, QString("'%1' is not an Access file.").arg(mPath));
     if (mFileSize % header->pageSize() != 0)

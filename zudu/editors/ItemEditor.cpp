@@ -62,15 +62,15 @@ void ItemEditor::open()
     bringForward(*this);
 }
 
-void ItemEditor::addSection(std::function<void()> load, std::function<void()> store)
+void ItemEditor::addSection(std::function<void()> load, std::function<void()> store, std::function<void()> saved)
 {
-    mSections.push_back({std::move(load), std::move(store)});
+    mSections.push_back({std::move(load), std::move(store), std::move(saved)});
 }
 
 CategoryBox* ItemEditor::addCategoryBox()
 {
     auto* box = new CategoryBox;
-    addSection([=, this] { box->load(item()); }, [=, this] { box->store(item()); });
+    addSection([=, this] { box->load(item()); }, [=, this] { box->store(item()); }, [=, this] { box->saved(item()); });
     return box;
 }
 
@@ -124,6 +124,19 @@ void ItemEditor::showItem(ItemPtr item)
     setCaption(loadedCaption());
 }
 
+void ItemEditor::propose(const std::function<void()>& fill)
+{
+    const QVariantList before = controlValues(*centralWidget());
+    fill();
+    const QVariantList after = controlValues(*centralWidget());
+    if (after.size() != before.size() || after.size() != mCleanValues.size())
+        return;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i] && before[i] == mCleanValues[i])
+            mCleanValues[i] = after[i];
+    }
+}
+
 void ItemEditor::setCaption(const QString& caption)
 {
     // Qt takes "[*]" for the place of its modified mark, unless it is doubled.
@@ -134,9 +147,17 @@ void ItemEditor::saveItem()
 {
     if (!mItem->Save())
         throw sessionFailure();
-    mCleanValues = controlValues(*centralWidget());
+    takeControlsAsStored();
     itemSaved();
     mWorkspace.UpdateFolderContent();
+}
+
+void ItemEditor::takeControlsAsStored()
+{
+    mCleanValues = controlValues(*centralWidget());
+    for (const Section& section : mSections)
+        if (section.saved)
+            section.saved();
 }
 
 void ItemEditor::save()
@@ -144,6 +165,9 @@ void ItemEditor::save()
     UpdateObjectFromControls();
     if (isUnsaved())
         saveItem();
+    else
+        // The controls differ from the stored item in nothing that is kept, so nothing of theirs can be lost.
+        takeControlsAsStored();
 }
 
 void ItemEditor::saveAs()

@@ -43,8 +43,11 @@ protected:
     /// A page without a caption fills the window, without tabs.
     QWidget* addPage(const QString& name, const QString& caption, QWidget* page = new QWidget);
     QTabWidget& tabs() const { return *mTabs; }
-    void addSection(std::function<void()> load, std::function<void()> store);
+    /// `saved` runs after each save, for a control that keeps what it stores against what was loaded.
+    void addSection(std::function<void()> load, std::function<void()> store, std::function<void()> saved = {});
     CategoryBox* addCategoryBox();
+    /// Runs `fill`, which puts values into boxes that the user has not asked for: they do not count as changes.
+    void propose(const std::function<void()>& fill);
     /// The first of these starts with the focus. When one loses it, the window's caption becomes typedCaption().
     void followInCaption(const QWidgetList& boxes);
 
@@ -82,6 +85,7 @@ private:
     struct Section {
         std::function<void()> load;
         std::function<void()> store;
+        std::function<void()> saved;
     };
 
     void buildFrame();
@@ -93,6 +97,8 @@ private:
     void setCaption(const QString& caption);
     bool isUnsaved() const { return mItem->IsNew() || mItem->IsModified(); }
     bool mayDiscardChanges(const QString& question);
+    /// What the controls hold becomes what later changes are measured against.
+    void takeControlsAsStored();
 
     void save();
     void saveAs();

@@ -17,7 +17,8 @@ protected:
         auto* panel = new RecurrencePanel(captions, [start] { return start->value(); });
         this->addPage("fraRecurrence", "&Recurrence", panel);
         this->addSection([=, this] { panel->load(this->record().Recurrence()); },
-                         [=, this] { panel->store(this->record().Recurrence()); });
+                         [=, this] { panel->store(this->record().Recurrence()); },
+                         [=, this] { panel->saved(this->record().Recurrence()); });
     }
 
     NotificationPanel* addNotificationPage(const QString& note, NotificationPanel::DateShown dateShown)
@@ -25,7 +26,8 @@ protected:
         auto* panel = new NotificationPanel(note, dateShown);
         this->addPage("fraNotification", "&Notification", panel);
         this->addSection([=, this] { panel->load(this->record().Notification()); },
-                         [=, this] { panel->store(this->record().Notification()); });
+                         [=, this] { panel->store(this->record().Notification()); },
+                         [=, this] { panel->saved(this->record().Notification()); });
         return panel;
     }
 };

@@ -30,7 +30,7 @@ frmEvent::frmEvent(Workspace& workspace, ItemPtr event)
     });
     connect(&tabs(), &QTabWidget::currentChanged, this, [=, this] {
         if (tabs().currentWidget() == notification)
-            notification->propose(gstrUserEmail, mText->value());
+            propose([=, this] { notification->propose(gstrUserEmail, mText->value()); });
     });
 }
 

@@ -270,6 +270,12 @@ void frmImport::cmdOK_Click()
 {
     if (mRunning)
         return;
+    const auto format = IMPORT_FILE_FORMAT(cmbSourceType->currentData().toInt());
+    const bool needsFile = format != IMP_OUTLOOK && format != IMP_ZUDU81;
+    if (needsFile && txtSourceFile->text().trimmed().isEmpty()) {
+        ShowErrorMessage(this, "Please choose the file to import.", "Kestrova");
+        return;
+    }
     mRunning = true;
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
@@ -278,7 +284,6 @@ void frmImport::cmdOK_Click()
     QString errorText;
     try {
         const QString path = txtSourceFile->text();
-        const auto format = IMPORT_FILE_FORMAT(cmbSourceType->currentData().toInt());
         for (int i = 0; i < lvDestination->topLevelItemCount(); ++i)
             if (const QTreeWidgetItem* pair = lvDestination->topLevelItem(i); !pair->text(1).isEmpty())
                 io.AddFieldMap(pair->text(0), pair->text(1));

@@ -65,8 +65,11 @@ void offerUpgrade(CSession& session, QString version)
         version.chop(1);
     const auto steps = upgradeSteps();
     auto step = std::ranges::find_if(steps, [&](const UpgradeStep& candidate) { return candidate.isFor(version); });
-    if (step == steps.end() || !confirmUpgrade())
+    if (step == steps.end())
         return;
+    // The program reads columns that only the update adds, so a file left as it is cannot be used.
+    if (!confirmUpgrade())
+        throw Failure("The database was not updated. It has to be updated before it can be opened.");
 
     const BusyPointer busy;
     for (QString reason; step != steps.end(); ++step) {

@@ -13,7 +13,8 @@ class CSession;
 /// each fallback. The very first start creates the local database. The file may be missing; that has been said then.
 QString chooseStartDatabase();
 
-/// Connects `session` to a database of this program and offers to update an old one. Nobody is logged in yet.
+/// Connects `session` to a database of this program and offers to update an old one; an old one that the user does
+/// not let it update is refused, unchanged. Nobody is logged in yet.
 /// A database that an earlier version kept as an Access file is converted, after a question, into a new file beside
 /// it, which is opened in its place; once converted, that file is opened without a question.
 /// On a failure it throws a Failure, and leaves the session disconnected. On success it gives the path of the file

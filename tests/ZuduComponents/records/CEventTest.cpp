@@ -217,3 +217,34 @@ TEST_F(CEventTest, DeletesAnEventWithItsSubRecordsOrNotAtAll)
     EXPECT_EQ(rowCount("ViewedEvents"), 1) << "seen marks stay";
     EXPECT_TRUE(session->DeleteEvent(event->ID())) << "deleting nothing succeeds";
 }
+
+TEST_F(CEventTest, AStoredYearlyDayThatTheMonthLacksFallsOnItsLastDay)
+{
+    const auto event = savedEvent("Rent review");
+    event->SetStartDate(at("2023-04-30 10:00"));
+    event->SetEndDate(at("2023-04-30 11:00"));
+    ASSERT_TRUE(event->Save());
+    // As a file may hold them: 31 April and 30 February, with no end.
+    const struct {
+        int month;
+        int day;
+        std::vector<const char*> starts;
+    } cases[] = {
+        {3, 31, {"2024-04-30 10:00", "2025-04-30 10:00", "2026-04-30 10:00"}},
+        {1, 30, {"2024-02-29 10:00", "2025-02-28 10:00", "2026-02-28 10:00"}},
+    };
+    for (const auto& c : cases) {
+        event->Recurrence().setRule({.type = REC_YEARLY, .options1 = c.month, .options2 = c.day});
+        ASSERT_TRUE(event->Save());
+        const auto stored = session->GetEvent(event->ID());
+        ASSERT_TRUE(stored);
+        std::vector<Date> starts;
+        for (const Occurrence& occurrence : Series(stored->Recurrence().rule(), stored->StartDate(), stored->EndDate())
+                                                .touching(at("2024-01-01"), at("2026-12-31")))
+            starts.push_back(occurrence.start);
+        std::vector<Date> expected;
+        for (const char* start : c.starts)
+            expected.push_back(at(start));
+        EXPECT_EQ(starts, expected) << c.day;
+    }
+}

@@ -51,8 +51,7 @@ bool repeatsOn(const RecurrenceRule& rule, QDate first, QDate day)
         if (rule.subType != 0)
             return day.month() == rule.options2 + 1 && isNthWeekday(rule, day);
         const QDate month(day.year(), rule.options1 + 1, 1);
-        return day ==
-               month.addDays((rule.options1 == 1 ? std::min(rule.options2, month.daysInMonth()) : rule.options2) - 1);
+        return day == month.addDays(std::min(rule.options2, month.daysInMonth()) - 1);
     }
 }
 
@@ -121,7 +120,12 @@ TEST(RecurrenceRule, GivesTheNextOccurrence)
         {"the last weekday", lastFriday, "2024-01-01", "2024-01-26"},
         {"the time of day is kept", yearly(3, 15), "2024-02-10 09:30", "2024-03-15 09:30"},
         {"a leap day in a leap year", yearly(2, 29), "2027-02-28", "2028-02-29"},
-        {"31 April", yearly(4, 31), "2024-05-01", "2025-05-01"},
+        {"31 April is the last of April", yearly(4, 31), "2024-04-01", "2024-04-30"},
+        {"and never in May", yearly(4, 31), "2024-04-30 08:00", "2025-04-30 08:00"},
+        {"30 February", yearly(2, 30), "2025-01-15", "2025-02-28"},
+        {"31 June", yearly(6, 31), "2024-06-30", "2025-06-30"},
+        {"31 December is there", yearly(12, 31), "2024-12-30", "2024-12-31"},
+        {"a day that no month has is the last too", yearly(1, 35), "2024-01-15", "2024-01-31"},
         {"a weekday of a month", firstMondayOfApril, "2024-04-02", "2025-04-07"},
         {"no rule", {}, "2024-01-01", nullptr},
         {"no interval", everyDays(0), "2024-01-01", nullptr},

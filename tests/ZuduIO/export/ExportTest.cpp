@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <sys/resource.h>
 
@@ -154,6 +156,17 @@ TEST_F(ExportTest, XmlIsWellFormedForAnyTextAndReadsBack)
     EXPECT_EQ(
         outputOf("python3", {"-c", script, path}).trimmed(),
         QString("Contacts %1 ['WorkURL', 'LastMeetingDate', 'ReferredBy'] 02/29/1980").arg(awkwardTexts.size() + 1));
+
+    // Every line end, blank and tab comes back from a standard reader as it was stored.
+    const QString notes = "import sys, json, xml.etree.ElementTree as T\n"
+                          "root = T.parse(sys.argv[1]).getroot()\n"
+                          "print(json.dumps([[c.findtext('LastName'), c.findtext('Notes')] for c in root]))";
+    QMap<QString, QString> notesOf;
+    for (const QJsonValue pair : QJsonDocument::fromJson(outputOf("python3", {"-c", notes, path}).toUtf8()).array())
+        notesOf[pair[0].toString()] = pair[1].toString();
+    ASSERT_EQ(notesOf.size(), awkwardTexts.size() + 1);
+    for (const QString& text : awkwardTexts)
+        EXPECT_EQ(notesOf.value("Last " + text), text);
 }
 
 TEST_F(ExportTest, AnEmptyFolderGivesTheHeadersAlone)

@@ -97,4 +97,28 @@ TEST_F(AccessImportTest, ASourceThatCannotBeReadImportsNothing)
     EXPECT_EQ(rowCount("Alarms"), 0);
 }
 
+TEST_F(AccessImportTest, TheLaterAccessFormatIsNamedWithTheWayOut)
+{
+    // The first page of such a file: the later signature, and a version that Jet never had.
+    QByteArray page("\0\1\0\0Standard ACE DB\0", 20);
+    page += QByteArray("\2\0\0\0", 4);
+    page = page.leftJustified(4096, '\x5a');
+    const QString path = homePath("Budget.accdb");
+    replaceFile(path, page + QByteArray(4096, '\0'));
+    const QByteArray before = readFile(path);
+
+    CZuduIO io;
+    io.Connect2Session(session);
+    io.AddFieldMap("Text", "Title");
+    EXPECT_FALSE(io.ImportFile2Folder(*folder("Alarms"), path, IMP_MDB));
+    EXPECT_EQ(io.GetErrorCode(), errorNumber::badFileFormat);
+    const Error error = errorOf([&] { CZuduIO::sourceFieldNames(path, IMP_MDB); });
+    for (const QString& description : {io.GetErrorDescription(), error.description()}) {
+        EXPECT_THAT(description, HasText("Access 2007 and later (.accdb), which cannot be read"));
+        EXPECT_THAT(description, HasText("save it as an Access 2002-2003 database (.mdb)"));
+    }
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(rowCount("Alarms"), 0);
+}
+
 } // namespace

@@ -209,6 +209,20 @@ TEST_F(DatabaseCommandsTest, OtherDataWaitsForTheEditorsAndAFailedCountOfItsUser
     EXPECT_FALSE(gobjSession->IsAdministrator());
 }
 
+TEST_F(DatabaseCommandsTest, AnOldFileThatTheUserDoesNotLetUpdateIsNotOpened)
+{
+    const QString old = backupWith("Old data");
+    openSession(old)->database().execute("UPDATE _VersionInfo SET VI_Version = '9.3.3'");
+    const QByteArray before = readFile(old);
+    prompts.answerFile(old);
+    prompts.expect("appears to be out of date", QMessageBox::Cancel);
+    prompts.expect("It has to be updated before it can be opened.");
+    actions.run("mnuFileOpenDB");
+    EXPECT_FALSE(gobjSession->IsConnected());
+    EXPECT_EQ(workspace.calls.back(), "showConnectionState");
+    EXPECT_EQ(readFile(old), before);
+}
+
 TEST_F(DatabaseCommandsTest, AFailedCountOfUsersGivesNoRights)
 {
     session->SetUserRights(2);

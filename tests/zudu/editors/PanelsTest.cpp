@@ -145,6 +145,47 @@ TEST_F(RecurrencePanelTest, RefusesNumbersThatMakeNoRule)
               1);
 }
 
+TEST_F(RecurrencePanelTest, TheYearlyDayGoesNoFurtherThanTheChosenMonth)
+{
+    auto& day = child<NumberBox>(panel, "txtRecYearlyDay");
+    const auto stepUp = [&](int times) {
+        day.setFocus();
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&day, Qt::Key_Up);
+    };
+    const struct {
+        const char* month;
+        int options1;
+        int lastDay;
+    } cases[] = {{"April", 3, 30}, {"February", 1, 29}, {"December", 11, 31}};
+    for (const auto& c : cases) {
+        const RecurrenceRule rule = edited({}, [&] {
+            click(panel, "rbRecurrenceType4");
+            choose(panel, "cmbRecYearlyMonth", c.month);
+            stepUp(40);
+        });
+        EXPECT_EQ(day.text(), QString::number(c.lastDay)) << c.month;
+        EXPECT_EQ(rule.options1, c.options1) << c.month;
+        EXPECT_EQ(rule.options2, c.lastDay) << c.month;
+    }
+
+    // A day chosen first is brought within the month chosen after it; one typed beyond it is refused.
+    edited({}, [&] {
+        click(panel, "rbRecurrenceType4");
+        stepUp(40);
+        choose(panel, "cmbRecYearlyMonth", "June");
+    });
+    EXPECT_EQ(day.text(), "30");
+    type("txtRecYearlyDay", "31");
+    EXPECT_THAT(errorOf([&] { panel.store(recurrence); }).description(), HasText("Please enter a valid recurrence."));
+
+    // A stored day that the month lacks shows as its last, and stays as stored unless the user changes the rule.
+    const RecurrenceRule april31{.type = REC_YEARLY, .options1 = 3, .options2 = 31};
+    EXPECT_EQ(edited(april31), april31);
+    EXPECT_EQ(day.text(), "30");
+    EXPECT_EQ(edited(april31, [&] { click(panel, "rbRecEnd1"); }).options2, 30);
+}
+
 TEST_F(RecurrencePanelTest, TheListsTakeNoTypedTextAndTheEndFollowsTheStart)
 {
     for (const char* name : {"cmbRecMonthlyOrder", "cmbRecMonthlyDay", "cmbRecYearlyMonth", "cmbRecYealryOrder",

@@ -327,6 +327,29 @@ TEST_F(ImportDialogTest, ImportsThePairsAndReports)
                 ElementsAre("Ann|1|1", "Bo|2|2"));
 }
 
+TEST_F(ImportDialogTest, WithoutAFileNothingRuns)
+{
+    const struct {
+        const char* folder;
+        const char* source;
+    } cases[] = {
+        {"Contacts", "Comma separated files (*.csv)"},
+        {"Notes", "Text files (*.txt)"},
+        {"Tasks", "Access files (*.mdb)"},
+    };
+    for (const auto& c : cases) {
+        frmImport dialog(nullptr, folder(c.folder));
+        dialog.show();
+        choose(dialog, "cmbSourceType", c.source);
+        const size_t shown = prompts.shown().size();
+        prompts.expect("Please choose the file to import.");
+        click(dialog, "cmdOK");
+        EXPECT_TRUE(dialog.isVisible()) << c.source;
+        EXPECT_FALSE(dialog.blnAction()) << c.source;
+        EXPECT_EQ(prompts.shown().size(), shown + 1) << c.source;
+    }
+}
+
 TEST_F(ImportDialogTest, OutlookNeedsNoFileAndPassesTheMode)
 {
     addNote("Hello");

@@ -94,18 +94,29 @@ TEST(OpenDatabase, AnOldVersionIsUpdatedOnlyAfterOneQuestion)
     };
     for (const auto& [version, answer, versionAfter] : cases) {
         const QString path = databaseOf(version);
+        const QByteArray before = readFile(path);
         {
             ScriptedPrompts prompts;
             if (answer)
                 prompts.expect(outOfDate, *answer);
             CSession session;
-            OpenDatabase(session, path);
-            EXPECT_TRUE(session.IsConnected()) << version;
+            if (answer == QMessageBox::Cancel) {
+                // The program cannot work on a file that lacks what the update adds.
+                EXPECT_EQ(refusal(session, path),
+                          "The database was not updated. It has to be updated before it can be opened.");
+                EXPECT_FALSE(session.IsConnected()) << version;
+            } else {
+                OpenDatabase(session, path);
+                EXPECT_TRUE(session.IsConnected()) << version;
+            }
             if (answer) {
                 EXPECT_EQ(prompts.shown().at(0).title, "Kestrova - Database Update");
             }
         }
         EXPECT_EQ(versionOf(path), versionAfter) << version;
+        if (answer == QMessageBox::Cancel) {
+            EXPECT_EQ(readFile(path), before) << version;
+        }
     }
 }
 

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 void collect(const QWidget& widget, QVariantList& values)
@@ -22,7 +25,10 @@ void collect(const QWidget& widget, QVariantList& values)
         if (button->isCheckable())
             values << button->isChecked();
     } else {
-        for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        // Showing a page raises it, which moves it among its siblings; the order of their addresses stays.
+        QList<QWidget*> children = widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        std::ranges::sort(children, std::less<>());
+        for (const QWidget* child : children)
             if (!child->isWindow())
                 collect(*child, values);
     }

@@ -13,6 +13,7 @@ public:
     /// Throws an Error when the text is no number, or too large a one.
     int value() const;
     void setValue(int value);
+    void setHighest(int highest) { mHighest = highest; }
 
     void stepBy(int steps) override;
     QSize sizeHint() const override;

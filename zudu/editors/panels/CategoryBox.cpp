@@ -47,3 +47,9 @@ void CategoryBox::store(ItemRecord& item) const
     const int id = gobjSession->GetCategoryID4Name(name);
     item.SetCategoryID(id < 1 && !name.isEmpty() ? createCategory(name) : id);
 }
+
+void CategoryBox::saved(const ItemRecord& item)
+{
+    mLoadedID = item.CategoryID();
+    mLoadedName = value();
+}

@@ -13,6 +13,8 @@ public:
     void load(const ItemRecord& item);
     /// A name that is no category yet becomes one, at once. Throws when that cannot be saved.
     void store(ItemRecord& item) const;
+    /// What was stored becomes what the box compares with.
+    void saved(const ItemRecord& item);
 
 private:
     int mLoadedID = -1;

@@ -6,6 +6,17 @@
 #include "zudu/common/controls/TextBoxes.h"
 #include "zudu/editors/panels/Form.h"
 
+namespace {
+
+/// In the order of NotificationPanel::texts().
+QStringList textsOf(const CNotification& notification)
+{
+    return {notification.Email(), notification.CC(), notification.BCC(), notification.Subject(),
+            notification.Message()};
+}
+
+} // namespace
+
 NotificationPanel::NotificationPanel(const QString& note, DateShown dateShown) : mDateShown(dateShown)
 {
     const QString labelPrefix = dateShown == DateShown::Always ? "lbl" : "lblNotification";
@@ -23,6 +34,7 @@ NotificationPanel::NotificationPanel(const QString& note, DateShown dateShown) :
 
 void NotificationPanel::load(const CNotification& notification)
 {
+    mProposal.reset();
     mSendTo->setValue(notification.Email());
     mCC->setValue(notification.CC());
     mBCC->setValue(notification.BCC());
@@ -37,19 +49,38 @@ void NotificationPanel::load(const CNotification& notification)
         mSendingDate->setText(mDateShown == DateShown::Always || !date.isZero() ? formatDate(date) : QString());
 }
 
+QStringList NotificationPanel::texts() const
+{
+    return {mSendTo->value(), mCC->value(), mBCC->value(), mSubject->value(), mMessage->value()};
+}
+
 void NotificationPanel::store(CNotification& notification) const
 {
-    notification.SetEmail(mSendTo->value());
-    notification.SetCC(mCC->value());
-    notification.SetBCC(mBCC->value());
-    notification.SetSubject(mSubject->value());
-    notification.SetMessage(mMessage->value());
+    QStringList values = texts();
+    if (mProposal && values == mProposal->proposed)
+        values = mProposal->before;
+    notification.SetEmail(values[0]);
+    notification.SetCC(values[1]);
+    notification.SetBCC(values[2]);
+    notification.SetSubject(values[3]);
+    notification.SetMessage(values[4]);
+}
+
+void NotificationPanel::saved(const CNotification& notification)
+{
+    if (textsOf(notification) == texts())
+        mProposal.reset();
 }
 
 void NotificationPanel::propose(const QString& address, const QString& subject)
 {
+    QStringList before = texts();
+    if (mProposal && before == mProposal->proposed)
+        before = mProposal->before;
     if (mSendTo->value().isEmpty())
         mSendTo->setValue(address);
     if (mSubject->value().isEmpty())
         mSubject->setValue(subject);
+    if (texts() != before)
+        mProposal = Proposal{before, texts()};
 }

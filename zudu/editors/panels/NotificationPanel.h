@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class CNotification;
 class MemoBox;
@@ -17,11 +20,21 @@ public:
 
     void load(const CNotification& notification);
     void store(CNotification& notification) const;
+    /// A proposal that was saved is the user's from then on.
+    void saved(const CNotification& notification);
 
-    /// Fills those of the two boxes that are empty.
+    /// Fills those of the two boxes that are empty. What it fills is stored only once the user has changed one of the
+    /// boxes since.
     void propose(const QString& address, const QString& subject);
 
 private:
+    QStringList texts() const;
+
+    struct Proposal {
+        QStringList before;
+        QStringList proposed;
+    };
+    std::optional<Proposal> mProposal;
     DateShown mDateShown;
     TextBox* mSendTo;
     TextBox* mCC;

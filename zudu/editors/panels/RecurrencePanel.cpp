@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -183,7 +184,25 @@ QWidget* RecurrencePanel::yearlyGroup(const QString& everyCaption)
     auto* frame = named<QGroupBox>("fraRecYearly", "Yearly");
     variant = addOptions(frame, "rbRecYearly",
                          {{everyCaption, {month, day}}, {"&The", {order, weekday, new QLabel("Of"), weekdayMonth}}});
+    connect(month, &QComboBox::currentIndexChanged, this, &RecurrencePanel::fitYearlyDay);
     return frame;
+}
+
+int RecurrencePanel::yearlyDays() const
+{
+    constexpr int leapYear = 2000;
+    return QDate(leapYear, std::max(mYearly.month->currentIndex(), 0) + 1, 1).daysInMonth();
+}
+
+void RecurrencePanel::fitYearlyDay()
+{
+    mYearly.day->setHighest(yearlyDays());
+    try {
+        if (mYearly.day->value() > yearlyDays())
+            mYearly.day->setValue(yearlyDays());
+    } catch (const Error&) {
+        // What is not a number yet stays for the user to mend.
+    }
 }
 
 QGroupBox* RecurrencePanel::endGroup(const QString& onDateCaption)
@@ -219,6 +238,12 @@ void RecurrencePanel::load(const CRecurrence& recurrence)
     showEnd(mLoaded);
 }
 
+void RecurrencePanel::saved(const CRecurrence& recurrence)
+{
+    mLoaded = recurrence.rule();
+    mLoadedValues = controlValues(*this);
+}
+
 void RecurrencePanel::showPattern(const RecurrenceRule& rule)
 {
     const bool byWeekday = rule.subType != 0;
@@ -246,6 +271,8 @@ void RecurrencePanel::showPattern(const RecurrenceRule& rule)
         } else {
             select(mYearly.month, rule.options1);
             mYearly.day->setValue(rule.options2);
+            // A stored day that the month lacks means the month's last, and shows so.
+            fitYearlyDay();
         }
         select(mYearly.variant, rule.subType);
     }
@@ -304,7 +331,7 @@ void RecurrencePanel::readPattern(RecurrenceRule& rule) const
         const bool byWeekday = rule.subType != 0;
         rule.weekNumber = byWeekday ? mYearly.order->currentIndex() : rule.weekNumber;
         rule.options1 = (byWeekday ? mYearly.weekday : mYearly.month)->currentIndex();
-        rule.options2 = byWeekday ? mYearly.weekdayMonth->currentIndex() : positive(mYearly.day, 31);
+        rule.options2 = byWeekday ? mYearly.weekdayMonth->currentIndex() : positive(mYearly.day, yearlyDays());
     }
 }
 

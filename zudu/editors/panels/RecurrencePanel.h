@@ -33,6 +33,8 @@ public:
     void load(const CRecurrence& recurrence);
     /// Throws when a number is none, or makes no rule.
     void store(CRecurrence& recurrence) const;
+    /// The rule as saved becomes the one that the next store starts from.
+    void saved(const CRecurrence& recurrence);
 
 private:
     QWidget* typeGroup();
@@ -43,6 +45,9 @@ private:
     QGroupBox* endGroup(const QString& onDateCaption);
 
     void showType(int type);
+    /// The day of the yearly rule goes no further than the chosen month, 29 February included.
+    int yearlyDays() const;
+    void fitYearlyDay();
     void showPattern(const RecurrenceRule& rule);
     void showEnd(const RecurrenceRule& rule);
     void readPattern(RecurrenceRule& rule) const;
