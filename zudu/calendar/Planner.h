@@ -46,6 +46,10 @@ private:
     Box entryBox(int index) const;
     QRect entryRect(int index) const;
     int bandHeight() const;
+    /// Where the timed boxes stand, right of the time labels, unscrolled across.
+    QRect timedArea() const;
+    /// The width of the day's columns together.
+    int columnsWidth() const;
     std::optional<int> rowAt(int y) const;
     void arrange();
     void paintRow(QPainter& painter, int row) const;
@@ -54,6 +58,7 @@ private:
     void moveToRow(int row);
     void moveToEntry(int step);
     void scrollTo(const QRect& rect);
+    void scrollAcrossTo(const QRect& rect);
     bool navigate(int key);
     void type(const QString& text);
     void requestEvent();
@@ -61,6 +66,7 @@ private:
     QLabel* mHeading;
     PlannerLayout mLayout{{}, {}};
     int mLabelWidth = 0;
+    int mBandColumns = 1;
     /// At most one of the two is set.
     std::optional<int> mCurrentRow;
     std::optional<int> mCurrentEntry;

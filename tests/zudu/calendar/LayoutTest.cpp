@@ -98,6 +98,25 @@ TEST(PlannerLayout, ReordersTheBandOnlyWhereTextAndIDAgree)
     EXPECT_EQ(firstOf({wholeDay(5, "Lunch"), wholeDay(9, "Dentist")}), "Lunch");
 }
 
+TEST(PlannerLayout, SpreadsABusyBandAcrossAsFewColumnsAsKeepItLow)
+{
+    const struct {
+        int entries;
+        int rows;
+        int columns;
+        int shown;
+    } cases[] = {
+        {0, 5, 4, 1}, {3, 5, 4, 1}, {5, 5, 4, 1}, {6, 5, 4, 2}, {30, 5, 4, 4}, {30, 0, 4, 4}, {30, 5, 0, 1},
+    };
+    for (const auto& test : cases) {
+        CalendarEntries band;
+        for (int id = 1; id <= test.entries; ++id)
+            band.push_back(wholeDay(id, "Birthday"));
+        EXPECT_EQ(PlannerLayout({wednesday, band, {}}, {}).bandColumns(test.rows, test.columns), test.shown)
+            << test.entries << " in " << test.rows << " rows, " << test.columns << " columns";
+    }
+}
+
 TEST(GridLayout, ShowsThePeriodAroundADay)
 {
     const struct {
