@@ -16,9 +16,21 @@ double luminance(const QColor& color)
 
 } // namespace
 
+QColor paintedOn(const QColor& color, const QColor& background)
+{
+    const QColor rgb = color.toRgb();
+    if (rgb.alpha() == 255)
+        return rgb;
+    const QColor behind = background.toRgb();
+    const double alpha = rgb.alphaF();
+    const auto blend = [alpha](float over, float under) { return float(over * alpha + under * (1 - alpha)); };
+    return QColor::fromRgbF(blend(rgb.redF(), behind.redF()), blend(rgb.greenF(), behind.greenF()),
+                            blend(rgb.blueF(), behind.blueF()));
+}
+
 double contrastRatio(const QColor& one, const QColor& other)
 {
-    const double first = luminance(one);
+    const double first = luminance(paintedOn(one, other));
     const double second = luminance(other);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
@@ -30,8 +42,9 @@ QColor readableOr(const QColor& color, const QColor& background, const QColor& f
 
 QColor readableOn(const QColor& color, const QColor& background)
 {
-    if (contrastRatio(color, background) >= readableContrast)
-        return color;
+    const QColor painted = paintedOn(color, background);
+    if (contrastRatio(painted, background) >= readableContrast)
+        return painted;
     // Black or white reads on any background, at a contrast of at least the square root of 21; between the colour
     // and the one of them that reads better lies the tone closest to the colour that reads too.
     const QColor end = contrastRatio(Qt::black, background) > contrastRatio(Qt::white, background) ? QColor(Qt::black)
@@ -39,8 +52,8 @@ QColor readableOn(const QColor& color, const QColor& background)
     // In whole steps of 255, as the colour is written out and painted.
     const auto towards = [&](double share) {
         const auto mix = [share](int from, int to) { return qRound(from + (to - from) * share); };
-        const QColor rgb = color.toRgb();
-        return QColor(mix(rgb.red(), end.red()), mix(rgb.green(), end.green()), mix(rgb.blue(), end.blue()));
+        return QColor(mix(painted.red(), end.red()), mix(painted.green(), end.green()),
+                      mix(painted.blue(), end.blue()));
     };
     double reads = 1;
     double fails = 0;

@@ -11,12 +11,18 @@ inline constexpr double readableContrast = 4.5;
 /// which are theirs to keep.
 inline constexpr double legibleContrast = 3;
 
+/// `color` as it shows when painted on `background`: a translucent colour, such as the palette's hint text, blends with
+/// what is behind it.
+QColor paintedOn(const QColor& color, const QColor& background);
+
+/// The contrast of `one` painted on `other`.
 double contrastRatio(const QColor& one, const QColor& other);
 
 /// `color` where it reads on `background`, else `fallback`. For colours that someone chose: they stay as they were
 /// wherever they can be read.
 QColor readableOr(const QColor& color, const QColor& background, const QColor& fallback);
 
-/// `color` made darker or lighter, its hue kept, until it reads on `background`. For the marks that the program picks
-/// itself, such as the red of what is overdue, which should stay red in any palette.
+/// `color` as painted on `background`, made darker or lighter, its hue kept, until it reads there. For the marks that
+/// the program picks itself, such as the red of what is overdue, which should stay red in any palette. The result is
+/// opaque.
 QColor readableOn(const QColor& color, const QColor& background);

@@ -84,10 +84,11 @@ QString inPalette(const QString& style, const QPalette& palette)
         const QColor color = paletteColor(palette, match.capturedView(2));
         if (!color.isValid())
             continue;
-        QColor shown = color;
+        // Written out, a colour loses its transparency: it is written as it shows on the page.
+        QColor shown = paintedOn(color, base);
         if (match.capturedView(1) == u"readable") {
             const QColor other = match.hasCaptured(3) ? paletteColor(palette, match.capturedView(3)) : base;
-            shown = readableOn(color, other.isValid() ? other : base);
+            shown = readableOn(shown, other.isValid() ? paintedOn(other, base) : base);
         }
         written += style.mid(done, match.capturedStart() - done) + shown.name();
         done = match.capturedEnd();

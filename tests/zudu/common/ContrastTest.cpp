@@ -31,10 +31,12 @@ TEST(Contrast, ColoursThatDoNotReadAreTonedOrReplaced)
         {"dark blue on dark grey", QColor(31, 78, 121), QColor(35, 38, 41)},
         {"white on red", Qt::white, Qt::red},
         {"grey on mid grey", QColor(0x80, 0x80, 0x80), QColor(0x77, 0x77, 0x77)},
+        {"half-transparent black on white, a hint", QColor(0, 0, 0, 128), Qt::white},
     };
     for (const auto& test : cases) {
         const QColor toned = readableOn(test.color, test.background);
         EXPECT_GE(contrastRatio(toned, test.background), readableContrast) << test.what;
+        EXPECT_EQ(toned.alpha(), 255) << test.what;
         if (test.color.hsvSaturation() > 0) {
             EXPECT_NEAR(toned.hsvHue(), test.color.hsvHue(), 3) << test.what;
         }

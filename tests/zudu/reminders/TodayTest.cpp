@@ -217,6 +217,7 @@ TEST_F(TodayPageTest, ListsTheDayAsPlainTextWhoseLinksLeadToTheItems)
 TEST_F(TodayPageTest, EveryTextReadsOnWhatItStandsOnInLightAndDarkPalettes)
 {
     addEvent("Dentist", at("2027-03-10 09:30"), at("2027-03-10 10:00"));
+    addEvent("Holiday", at("2027-03-10"), at("2027-03-11"));
     const auto task = session->require(session->CreateTask());
     task->SetFolderID(folderID("Tasks"));
     task->SetName("Overdue report");
@@ -232,6 +233,7 @@ TEST_F(TodayPageTest, EveryTextReadsOnWhatItStandsOnInLightAndDarkPalettes)
         const QTextDocument& document = *page.document();
         const QColor base = brushOr(document.rootFrame()->frameFormat().background(), page.palette().base().color());
         int checked = 0;
+        int hints = 0;
         for (QTextBlock block = document.begin(); block != document.end(); block = block.next()) {
             const QTextTable* table = QTextCursor(block).currentTable();
             const QColor behind = table ? brushOr(table->format().background(), base) : base;
@@ -243,10 +245,16 @@ TEST_F(TodayPageTest, EveryTextReadsOnWhatItStandsOnInLightAndDarkPalettes)
                 const QColor color = brushOr(format.foreground(), page.palette().text().color());
                 EXPECT_GE(contrastRatio(color, brushOr(format.background(), behind)), readableContrast)
                     << name << ": " << text.toStdString() << " in " << color.name().toStdString();
+                if (const QString words = text.simplified(); words == u"All day" || words == u"09:30 AM - 10:00 AM") {
+                    EXPECT_NE(color.name(), page.palette().text().color().name())
+                        << name << ": the hint " << text.toStdString();
+                    ++hints;
+                }
                 ++checked;
             }
         }
         EXPECT_GT(checked, 10) << name;
+        EXPECT_EQ(hints, 2) << name;
     }
 }
 
