@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -22,6 +23,9 @@ constexpr int freeStrip = 14;
 constexpr int leastBandCharacters = 24;
 /// The whole-day entries take at most this share of the view's height while there is room beside them.
 constexpr int bandShare = 4;
+/// Nor do they ever take more than this share: where the view is too narrow for them, their lines scroll by the wheel
+/// and the keys within the band, so that the hours stay in sight.
+constexpr int bandLimit = 3;
 /// The least height of a timed box, so that the briefest entry can be seen and clicked.
 constexpr int leastBoxHeight = 3;
 /// A timed box shows this many characters at least. When the day's overlap leaves less, its columns scroll across.
@@ -51,6 +55,7 @@ void Planner::display(const DayEntries& entries, const PlannerHours& hours)
     mLayout = PlannerLayout(entries, hours);
     mHeading->setText(formatDate(entries.day, DateFormat::LongDate));
     selectRow({});
+    mBandScrolled = 0;
     arrange();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -71,10 +76,11 @@ void Planner::arrange()
     mBandColumns = mLayout.bandColumns(viewport()->height() / bandShare / rowHeight(),
                                        (viewport()->width() - 2 * padding) /
                                            (leastBandCharacters * fontMetrics().averageCharWidth()));
+    scrollBandBy(0);
 
     // An entry at the very end of the planner's hours hangs below the last row.
     int bottom = slotRect(mLayout.rowCount - 1).bottom();
-    for (int index = 0; index < entryCount(); ++index)
+    for (int index = int(mLayout.band.size()); index < entryCount(); ++index)
         bottom = std::max(bottom, entryRect(index).bottom());
     QScrollBar* bar = verticalScrollBar();
     bar->setMaximum(std::max(bottom + bar->value() + 1 - viewport()->height(), 0));
@@ -99,10 +105,28 @@ int Planner::columnsWidth() const
     return std::max(timedArea().width(), least);
 }
 
-int Planner::bandHeight() const
+int Planner::bandContentHeight() const
 {
     const int lines = (int(mLayout.band.size()) + mBandColumns - 1) / mBandColumns;
     return mLayout.band.empty() ? 0 : lines * rowHeight() + 2 * padding - gap;
+}
+
+/// A band cut short ends in half a line, so that one sees that there is more of it.
+int Planner::bandHeight() const
+{
+    const int lines = std::max((viewport()->height() / bandLimit - padding) / rowHeight(), 1);
+    return std::min(bandContentHeight(), padding + lines * rowHeight() + rowHeight() / 2);
+}
+
+QRect Planner::bandArea() const
+{
+    return QRect(0, -verticalScrollBar()->value(), viewport()->width(), bandHeight());
+}
+
+void Planner::scrollBandBy(int pixels)
+{
+    mBandScrolled = std::clamp(mBandScrolled + pixels, 0, bandContentHeight() - bandHeight());
+    viewport()->update();
 }
 
 QRect Planner::slotRect(int row) const
@@ -124,7 +148,7 @@ QRect Planner::entryRect(int index) const
     const int bandSize = int(mLayout.band.size());
     if (index < bandSize) {
         const int column = index % mBandColumns;
-        const int top = padding + index / mBandColumns * rowHeight() - verticalScrollBar()->value();
+        const int top = padding + index / mBandColumns * rowHeight() - mBandScrolled - verticalScrollBar()->value();
         const int width = viewport()->width() - padding;
         const auto edge = [&](int at) { return padding + width * at / mBandColumns; };
         return {edge(column), top, edge(column + 1) - edge(column) - padding, rowHeight() - gap};
@@ -160,7 +184,7 @@ std::vector<EntryView::Box> Planner::boxes() const
     std::vector<Box> shown;
     for (int index = 0; index < entryCount(); ++index) {
         Box box = entryBox(index);
-        box.rect &= index < bandSize ? viewport()->rect() : timed;
+        box.rect &= index < bandSize ? bandArea() & viewport()->rect() : timed;
         if (!box.rect.isEmpty())
             shown.push_back(box);
     }
@@ -224,7 +248,7 @@ void Planner::selectRow(std::optional<int> row)
 void Planner::selectAt(QPoint point)
 {
     for (int index = entryCount() - 1; index >= 0; --index) {
-        if (entryRect(index).contains(point)) {
+        if (entryRect(index).contains(point) && (index >= int(mLayout.band.size()) || bandArea().contains(point))) {
             selectRow({});
             mCurrentEntry = index;
             return;
@@ -281,6 +305,25 @@ void Planner::scrollTo(const QRect& rect)
     viewport()->update();
 }
 
+void Planner::scrollBandTo(const QRect& rect)
+{
+    const QRect band = bandArea();
+    const int beyondBottom = std::max(rect.bottom() + padding - band.bottom(), 0);
+    scrollBandBy(std::min(beyondBottom, rect.top() - padding - band.top()));
+}
+
+void Planner::wheelEvent(QWheelEvent* event)
+{
+    if (bandContentHeight() <= bandHeight() || !bandArea().contains(event->position().toPoint())) {
+        EntryView::wheelEvent(event);
+        return;
+    }
+    mWheelAngle += event->angleDelta().y();
+    const int lines = mWheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    mWheelAngle %= QWheelEvent::DefaultDeltasPerStep;
+    scrollBandBy(-lines * rowHeight());
+}
+
 void Planner::scrollAcrossTo(const QRect& rect)
 {
     const QRect area = timedArea();
@@ -303,6 +346,8 @@ void Planner::moveToEntry(int step)
             mCurrentEntry = index;
             if (index >= int(mLayout.band.size()))
                 scrollAcrossTo(entryRect(index));
+            else
+                scrollBandTo(entryRect(index));
             scrollTo(entryRect(index));
             return;
         }

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <ranges>
 #include <set>
@@ -260,6 +261,50 @@ TEST_F(PlannerTest, ABusyDayLeavesRoomForItsRowsAndTextInItsBoxes)
     EXPECT_GE(last->rect.width(), 8 * character);
     doubleClick(last->rect.center());
     EXPECT_THAT(takeRequests(), ElementsAre("open 70"));
+}
+
+TEST_F(PlannerTest, ABandTooBusyForANarrowViewScrollsWithinItselfAndLeavesTheHoursInSight)
+{
+    view.resize(260, 360);
+    DayEntries busy{wednesday};
+    for (int id = 1; id <= 30; ++id)
+        busy.wholeDay.push_back(wholeDay(id, "Birthday " + QString::number(id), false));
+    view.display(busy, {});
+
+    const int bandBottom = view.slotRect(0).top();
+    ASSERT_LT(bandBottom, view.viewport()->height() / 2);
+    const auto bandShown = [&] {
+        std::set<int> shown;
+        for (const EntryView::Box& box : view.boxes()) {
+            EXPECT_LE(box.rect.bottom(), bandBottom) << box.eventID;
+            shown.insert(box.eventID);
+        }
+        return shown;
+    };
+    ASSERT_LT(bandShown().size(), 30U);
+
+    // Below the band stand the hours, not the entries that the band has no room for.
+    const QRect firstRow = view.slotRect(0);
+    doubleClick({firstRow.center().x(), firstRow.top() + firstRow.height() / 4});
+    EXPECT_THAT(takeRequests(), ElementsAre("new '' 2024-03-13 00:00:00 00:30:00"));
+
+    std::set<int> seen;
+    const QPoint inBand(view.viewport()->width() / 2, bandBottom / 2);
+    for (int turn = 0; turn < 30; ++turn) {
+        seen.merge(bandShown());
+        QWheelEvent wheel(inBand, view.viewport()->mapToGlobal(inBand), {}, {0, -120}, {}, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+    }
+    EXPECT_EQ(seen.size(), 30U);
+    EXPECT_EQ(view.slotRect(0).top(), bandBottom) << "the wheel over the band moves only the band";
+
+    view.display(busy, {});
+    for (int step = 0; step < 30; ++step)
+        press({Qt::Key_Right});
+    EXPECT_TRUE(bandShown().contains(30));
+    press({Qt::Key_Return});
+    EXPECT_THAT(takeRequests(), ElementsAre("open 30"));
 }
 
 TEST_F(PlannerTest, TimeLabelsReadInLightAndDarkPalettes)
