@@ -35,9 +35,9 @@ double contrastRatio(const QColor& one, const QColor& other)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-QColor readableOr(const QColor& color, const QColor& background, const QColor& fallback)
+QColor legibleOr(const QColor& color, const QColor& background, const QColor& fallback)
 {
-    return contrastRatio(color, background) >= readableContrast ? color : fallback;
+    return contrastRatio(color, background) >= legibleContrast ? color : fallback;
 }
 
 QColor readableOn(const QColor& color, const QColor& background)

@@ -18,9 +18,9 @@ QColor paintedOn(const QColor& color, const QColor& background);
 /// The contrast of `one` painted on `other`.
 double contrastRatio(const QColor& one, const QColor& other);
 
-/// `color` where it reads on `background`, else `fallback`. For colours that someone chose: they stay as they were
-/// wherever they can be read.
-QColor readableOr(const QColor& color, const QColor& background, const QColor& fallback);
+/// `color` where it can be read on `background`, else `fallback`. For colours that someone chose: they stay as they
+/// were wherever they can be read at all, as pure red on white can.
+QColor legibleOr(const QColor& color, const QColor& background, const QColor& fallback);
 
 /// `color` as painted on `background`, made darker or lighter, its hue kept, until it reads there. For the marks that
 /// the program picks itself, such as the red of what is overdue, which should stay red in any palette. The result is

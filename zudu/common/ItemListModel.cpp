@@ -187,7 +187,7 @@ QColor ItemListModel::colorOf(const Row& row) const
     if (row.overdue)
         return readableOn(Qt::red, background);
     const QColor color = mCategories.value(row.item->CategoryID()).color;
-    return color.isValid() ? readableOr(color, background, palette.color(QPalette::Text)) : color;
+    return color.isValid() ? legibleOr(color, background, palette.color(QPalette::Text)) : color;
 }
 
 FieldValue ItemListModel::valueOf(const ItemRecord& item, const QString& key) const

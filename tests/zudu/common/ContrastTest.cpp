@@ -19,7 +19,7 @@ TEST(Contrast, RatioRunsFromOneForTheSameColourToTwentyOneForBlackOnWhite)
         EXPECT_NEAR(contrastRatio(test.one, test.other), test.ratio, 0.01) << test.one.name().toStdString();
 }
 
-TEST(Contrast, ColoursThatDoNotReadAreTonedOrReplaced)
+TEST(Contrast, ColoursThatDoNotReadAreToned)
 {
     const struct {
         const char* what;
@@ -40,8 +40,28 @@ TEST(Contrast, ColoursThatDoNotReadAreTonedOrReplaced)
         if (test.color.hsvSaturation() > 0) {
             EXPECT_NEAR(toned.hsvHue(), test.color.hsvHue(), 3) << test.what;
         }
-        EXPECT_EQ(readableOr(test.color, test.background, Qt::green), QColor(Qt::green)) << test.what;
     }
     EXPECT_EQ(readableOn(Qt::darkRed, Qt::white), QColor(Qt::darkRed)) << "what reads stays";
-    EXPECT_EQ(readableOr(Qt::darkRed, Qt::white, Qt::green), QColor(Qt::darkRed));
+}
+
+TEST(Contrast, ChosenColoursGiveWayOnlyWhereTheyCannotBeReadAtAll)
+{
+    const struct {
+        const char* what;
+        QColor color;
+        QColor background;
+        bool kept;
+    } cases[] = {
+        {"red on white", Qt::red, Qt::white, true},
+        {"red on dark grey", Qt::red, QColor(35, 38, 41), true},
+        {"dark red on white", Qt::darkRed, Qt::white, true},
+        {"white on white", Qt::white, Qt::white, false},
+        {"dark green on dark grey", QColor(0, 100, 0), QColor(35, 38, 41), false},
+        {"light yellow on white", QColor(255, 255, 153), Qt::white, false},
+        {"half-transparent white on black", QColor(255, 255, 255, 40), Qt::black, false},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(legibleOr(test.color, test.background, Qt::green), test.kept ? test.color : QColor(Qt::green))
+            << test.what;
+    }
 }

@@ -272,8 +272,10 @@ TEST_F(ItemListTest, RowsReadOnTheListInLightAndDarkPalettes)
     };
     const int whiteOnRed = addCategory("Alert", 0xFFFFFF, 0x0000FF);
     const int darkGreen = addCategory("Forest", 0x006400);
+    const int red = addCategory("Urgent", 0x0000FF);
     const Items tasks = {inCategory("white on red", whiteOnRed), inCategory("dark green", darkGreen),
-                         inCategory("overdue", darkGreen, at("2024-03-19")), inCategory("no category", -1)};
+                         inCategory("red", red), inCategory("overdue", darkGreen, at("2024-03-19")),
+                         inCategory("no category", -1)};
 
     for (const auto& [name, palette] : bothPalettes) {
         const ApplicationPalette shown(palette());
@@ -285,12 +287,16 @@ TEST_F(ItemListTest, RowsReadOnTheListInLightAndDarkPalettes)
             const QVariant color = list->model().data(list->model().index(row, names), Qt::ForegroundRole);
             const QColor text = color.isValid() ? color.value<QColor>() : palette().color(QPalette::Text);
             const QString task = list->model().textAt(row, names);
-            EXPECT_GE(contrastRatio(text, base), readableContrast) << name << ' ' << task.toStdString();
-            colors[task] = text == palette().color(QPalette::Text) ? "text" : text.hsvHue() == 0 ? "red" : text.name();
+            // The program's own overdue red reads with ease; a category's own colour stays wherever it can be read.
+            EXPECT_GE(contrastRatio(text, base), task == u"overdue" ? readableContrast : legibleContrast)
+                << name << ' ' << task.toStdString();
+            const bool isRed = task == u"overdue" && text.hsvHue() == 0;
+            colors[task] = text == palette().color(QPalette::Text) ? "text" : isRed ? "red" : text.name();
         }
         const bool isLight = QString(name) == u"light";
         EXPECT_EQ(colors, (QMap<QString, QString>{{"white on red", isLight ? "text" : "#ffffff"},
                                                   {"dark green", isLight ? "#006400" : "text"},
+                                                  {"red", "#ff0000"},
                                                   {"overdue", "red"},
                                                   {"no category", "text"}}))
             << name;

@@ -44,6 +44,7 @@ TEST_F(PreferencesTest, EveryCategoryCanBeReadInTheListInLightAndDarkPalettes)
 {
     addCategory("White on red", 0xFFFFFF, 0x0000FF);
     addCategory("Dark green", 0x006400);
+    addCategory("Red", 0x0000FF);
     for (const auto& [name, palette] : bothPalettes) {
         const ApplicationPalette shown(palette());
         frmOptions options{nullptr};
@@ -54,13 +55,14 @@ TEST_F(PreferencesTest, EveryCategoryCanBeReadInTheListInLightAndDarkPalettes)
             const QTreeWidgetItem& item = *list.topLevelItem(row);
             const QBrush brush = item.foreground(0);
             const QColor text = brush.style() == Qt::NoBrush ? list.palette().color(QPalette::Text) : brush.color();
-            EXPECT_GE(contrastRatio(text, list.palette().color(QPalette::Base)), readableContrast)
+            EXPECT_GE(contrastRatio(text, list.palette().color(QPalette::Base)), legibleContrast)
                 << name << ' ' << item.text(0).toStdString();
             colors[item.text(0)] = text == list.palette().color(QPalette::Text) ? "text" : text.name();
         }
         const bool isLight = QString(name) == u"light";
         EXPECT_EQ(colors.value("White on red"), isLight ? "text" : "#ffffff") << name;
         EXPECT_EQ(colors.value("Dark green"), isLight ? "#006400" : "text") << name;
+        EXPECT_EQ(colors.value("Red"), "#ff0000") << name;
     }
 }
 

@@ -212,7 +212,7 @@ TEST_F(CalendarHostTest, TheContactListBesideTheCalendarFollowsChangedContactsAn
     const auto category = std::make_shared<CCategory>();
     category->SetSession(gobjSession);
     category->SetName("Suppliers");
-    category->SetColor(0x000080);
+    category->SetColor(0x0000FF);
     ASSERT_TRUE(category->Save());
     auto contact = gobjSession->CreateContact();
     contact->SetLastName("Zwicky");
@@ -230,11 +230,11 @@ TEST_F(CalendarHostTest, TheContactListBesideTheCalendarFollowsChangedContactsAn
         }
         return QColor();
     };
-    EXPECT_EQ(colourOf(), QColor(Qt::darkRed));
-    category->SetColor(0x800000);
+    EXPECT_EQ(colourOf(), QColor(Qt::red));
+    category->SetColor(0xFF0000);
     ASSERT_TRUE(category->Save());
     trigger("mnuCalendarToday");
-    EXPECT_EQ(colourOf(), QColor(Qt::darkBlue));
+    EXPECT_EQ(colourOf(), QColor(Qt::blue));
     ASSERT_TRUE(gobjSession->DeleteCategory(category->ID()));
     trigger("mnuCalendarToday");
     EXPECT_FALSE(colourOf().isValid());

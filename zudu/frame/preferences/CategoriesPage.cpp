@@ -44,7 +44,7 @@ void CategoriesPage::LoadCategoryList()
         row->setData(0, Qt::UserRole, category->ID());
         // Black stands for the desktop's text colour, and so does a colour that cannot be read on the list.
         if (category->Color() != 0)
-            row->setForeground(0, readableOr(fromStoredColor(category->Color()), base, text));
+            row->setForeground(0, legibleOr(fromStoredColor(category->Color()), base, text));
     }
     mCategories->setCurrentItem(mCategories->topLevelItem(0));
 }
