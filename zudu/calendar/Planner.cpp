@@ -53,7 +53,7 @@ Planner::Planner(QWidget* parent) : EntryView(parent), mHeading(new QLabel(this)
 void Planner::display(const DayEntries& entries, const PlannerHours& hours)
 {
     mLayout = PlannerLayout(entries, hours);
-    mHeading->setText(formatDate(entries.day, DateFormat::LongDate));
+    mHeading->setToolTip(formatDate(entries.day, DateFormat::LongDate));
     selectRow({});
     mBandScrolled = 0;
     arrange();
@@ -69,6 +69,8 @@ void Planner::arrange()
     mHeading->setGeometry(viewport()->x(), viewport()->y() - headingHeight, viewport()->width(), headingHeight);
 
     const QFontMetrics metrics(mHeading->font());
+    // In a narrow view the day is cut short at its end rather than at both, and its tooltip shows it whole.
+    mHeading->setText(metrics.elidedText(mHeading->toolTip(), Qt::ElideRight, mHeading->width() - 2 * padding));
     const auto widthAt = [&](int hour) {
         return metrics.horizontalAdvance(FormatTimeOfDay(Date().addMinutes(hour * 60)));
     };

@@ -7,6 +7,7 @@
 #include "zudu/common/Contrast.h"
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTableView>
@@ -305,6 +306,21 @@ TEST_F(PlannerTest, ABandTooBusyForANarrowViewScrollsWithinItselfAndLeavesTheHou
     EXPECT_TRUE(bandShown().contains(30));
     press({Qt::Key_Return});
     EXPECT_THAT(takeRequests(), ElementsAre("open 30"));
+}
+
+TEST_F(PlannerTest, ANarrowViewCutsItsDayShortAtTheEnd)
+{
+    const auto& heading = child<QLabel>(view, "lblDay");
+    const QString day = heading.toolTip();
+    ASSERT_TRUE(day.contains("2024")) << day.toStdString();
+    EXPECT_EQ(heading.text(), day);
+
+    view.resize(120, 360);
+    QApplication::processEvents();
+    const QString shown = heading.text();
+    EXPECT_LE(heading.fontMetrics().horizontalAdvance(shown), heading.width());
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(day.startsWith(shown.chopped(1))) << shown.toStdString();
 }
 
 TEST_F(PlannerTest, TimeLabelsReadInLightAndDarkPalettes)
