@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <ranges>
+#include <algorithm>
 #include <set>
 
 using testing::ElementsAre;
@@ -245,7 +245,9 @@ TEST_F(PlannerTest, ABusyDayLeavesRoomForItsRowsAndTextInItsBoxes)
     const int character = view.fontMetrics().averageCharWidth();
     const std::vector<EntryView::Box> band = view.boxes();
     ASSERT_EQ(std::ranges::count_if(band, [](const auto& box) { return box.eventID <= 30; }), 30);
-    for (const EntryView::Box& box : band | std::views::filter([](const auto& box) { return box.eventID <= 30; })) {
+    for (const EntryView::Box& box : band) {
+        if (box.eventID > 30)
+            continue;
         EXPECT_GE(box.rect.width(), 20 * character) << box.eventID;
         EXPECT_TRUE(view.viewport()->rect().contains(box.rect)) << box.eventID;
     }
