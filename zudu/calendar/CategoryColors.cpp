@@ -3,6 +3,7 @@
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CSession.h"
 #include "zudu/common/Colors.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/common/ErrorBox.h"
 
 #include <QPalette>
@@ -18,7 +19,9 @@ CategoryColors loadCategoryColors(CSession& session)
     return colors;
 }
 
-EntryColors onScreen(const EntryColors& stored, const EntryColors& viewDefault, const QPalette& palette)
+namespace {
+
+EntryColors chosen(const EntryColors& stored, const EntryColors& viewDefault, const QPalette& palette)
 {
     if (stored.text != QColor(Qt::black))
         return stored;
@@ -27,4 +30,14 @@ EntryColors onScreen(const EntryColors& stored, const EntryColors& viewDefault, 
     if (stored.background == QColor(Qt::white))
         return {palette.color(QPalette::Text), palette.color(QPalette::Base)};
     return stored;
+}
+
+} // namespace
+
+EntryColors onScreen(const EntryColors& stored, const EntryColors& viewDefault, const QPalette& palette)
+{
+    const EntryColors colors = chosen(stored, viewDefault, palette);
+    if (contrastRatio(colors.text, colors.background) >= legibleContrast)
+        return colors;
+    return {readableOn(colors.text, colors.background), colors.background};
 }

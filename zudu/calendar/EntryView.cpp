@@ -15,7 +15,6 @@
 namespace {
 
 constexpr double cornerRadius = 3;
-constexpr int durationBarHeight = 2;
 /// More than any box can show. An event's text has no limit, and measuring it all would be slow.
 constexpr int longestText = 2000;
 
@@ -92,25 +91,27 @@ void EntryView::paintBox(QPainter& painter, const Box& box) const
     painter.setPen(QPen(outline, lineWidth));
     painter.setBrush(colors.background);
     painter.drawRoundedRect(QRectF(box.rect) - QMarginsF(1, 1, 1, 1) * lineWidth / 2, cornerRadius, cornerRadius);
-    if (box.filled < 1) {
-        const double length = (box.rect.width() - 2 * cornerRadius) * box.filled;
-        const QRectF bar(box.rect.left() + cornerRadius, box.rect.bottom() + 1 - durationBarHeight, length,
-                         durationBarHeight);
-        painter.fillRect(bar, mixed(colors.background, colors.text, 0.45));
-    }
 
+    // A box lower than a line shows what of its line fits; one lower than half a line, or too narrow for a few
+    // characters, shows no text. The tooltip has it all.
+    const int lineHeight = fontMetrics().height();
+    if (box.rect.width() - 2 * padding < 3 * fontMetrics().averageCharWidth() || 2 * box.rect.height() < lineHeight)
+        return;
     QFont boxFont = font();
     boxFont.setBold(box.isBold || boxFont.bold());
     painter.setFont(boxFont);
     painter.setPen(colors.text);
-    const int lineHeight = fontMetrics().height();
+    painter.save();
+    painter.setClipRect(box.rect);
     QRect line(box.rect.left() + padding, box.rect.top() + gap / 2, box.rect.width() - 2 * padding, lineHeight);
-    if (line.width() < fontMetrics().averageCharWidth())
-        return;
-    for (const QString& text : fittedLines(box.text, boxFont, line.width(), box.rect.height() / lineHeight)) {
+    if (box.rect.height() < lineHeight)
+        line.moveCenter({line.center().x(), box.rect.center().y()});
+    for (const QString& text :
+         fittedLines(box.text, boxFont, line.width(), std::max(box.rect.height() / lineHeight, 1))) {
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         line.translate(0, lineHeight);
     }
+    painter.restore();
 }
 
 std::optional<EntryView::Box> EntryView::boxAt(QPoint point) const

@@ -23,8 +23,6 @@ public:
         int categoryID = 0;
         bool isBold = false;
         bool isCurrent = false;
-        /// For an entry that is briefer than its box: the share that it lasts, which a bar along the bottom shows.
-        double filled = 1;
     };
 
     /// The boxes that are in view.

@@ -1,6 +1,7 @@
 #include "zudu/calendar/Planner.h"
 
 #include "platform/base/DateFormat.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/common/TimeOfDay.h"
 
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +19,17 @@ namespace {
 
 /// Beside the boxes a strip of every slot stays free to click on.
 constexpr int freeStrip = 14;
+/// A box of the band shows this many characters at least, however many entries the band has.
+constexpr int leastBandCharacters = 24;
+/// The whole-day entries take at most this share of the view's height while there is room beside them.
+constexpr int bandShare = 4;
+/// Nor do they ever take more than this share: where the view is too narrow for them, their lines scroll by the wheel
+/// and the keys within the band, so that the hours stay in sight.
+constexpr int bandLimit = 3;
+/// The least height of a timed box, so that the briefest entry can be seen and clicked.
+constexpr int leastBoxHeight = 3;
+/// A timed box shows this many characters at least. When the day's overlap leaves less, its columns scroll across.
+constexpr int leastColumnCharacters = 10;
 
 } // namespace
 
@@ -26,7 +39,9 @@ Planner::Planner(QWidget* parent) : EntryView(parent), mHeading(new QLabel(this)
     setAccessibleName("Daily");
     setAttribute(Qt::WA_InputMethodEnabled);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setObjectName("vsEventDay");
+    horizontalScrollBar()->setObjectName("hsEventDay");
 
     QFont bold;
     bold.setBold(true);
@@ -38,10 +53,12 @@ Planner::Planner(QWidget* parent) : EntryView(parent), mHeading(new QLabel(this)
 void Planner::display(const DayEntries& entries, const PlannerHours& hours)
 {
     mLayout = PlannerLayout(entries, hours);
-    mHeading->setText(formatDate(entries.day, DateFormat::LongDate));
+    mHeading->setToolTip(formatDate(entries.day, DateFormat::LongDate));
     selectRow({});
+    mBandScrolled = 0;
     arrange();
     verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     viewport()->update();
 }
 
@@ -52,24 +69,66 @@ void Planner::arrange()
     mHeading->setGeometry(viewport()->x(), viewport()->y() - headingHeight, viewport()->width(), headingHeight);
 
     const QFontMetrics metrics(mHeading->font());
+    // In a narrow view the day is cut short at its end rather than at both, and its tooltip shows it whole.
+    mHeading->setText(metrics.elidedText(mHeading->toolTip(), Qt::ElideRight, mHeading->width() - 2 * padding));
     const auto widthAt = [&](int hour) {
         return metrics.horizontalAdvance(FormatTimeOfDay(Date().addMinutes(hour * 60)));
     };
     mLabelWidth = std::max(widthAt(8), widthAt(20)) + 4 * padding;
+    mBandColumns = mLayout.bandColumns(viewport()->height() / bandShare / rowHeight(),
+                                       (viewport()->width() - 2 * padding) /
+                                           (leastBandCharacters * fontMetrics().averageCharWidth()));
+    scrollBandBy(0);
 
     // An entry at the very end of the planner's hours hangs below the last row.
     int bottom = slotRect(mLayout.rowCount - 1).bottom();
-    for (int index = 0; index < entryCount(); ++index)
+    for (int index = int(mLayout.band.size()); index < entryCount(); ++index)
         bottom = std::max(bottom, entryRect(index).bottom());
     QScrollBar* bar = verticalScrollBar();
     bar->setMaximum(std::max(bottom + bar->value() + 1 - viewport()->height(), 0));
     bar->setSingleStep(rowHeight());
     bar->setPageStep(viewport()->height());
+
+    const int shown = timedArea().width();
+    QScrollBar* across = horizontalScrollBar();
+    across->setRange(0, std::max(columnsWidth() - shown, 0));
+    across->setSingleStep(leastColumnCharacters * fontMetrics().averageCharWidth());
+    across->setPageStep(shown);
 }
 
+QRect Planner::timedArea() const
+{
+    return QRect(mLabelWidth + freeStrip, 0, viewport()->width() - mLabelWidth - freeStrip - gap, viewport()->height());
+}
+
+int Planner::columnsWidth() const
+{
+    const int least = mLayout.columnCount * (leastColumnCharacters * fontMetrics().averageCharWidth() + 2 * padding);
+    return std::max(timedArea().width(), least);
+}
+
+int Planner::bandContentHeight() const
+{
+    const int lines = (int(mLayout.band.size()) + mBandColumns - 1) / mBandColumns;
+    return mLayout.band.empty() ? 0 : lines * rowHeight() + 2 * padding - gap;
+}
+
+/// A band cut short ends in half a line, so that one sees that there is more of it.
 int Planner::bandHeight() const
 {
-    return mLayout.band.empty() ? 0 : int(mLayout.band.size()) * rowHeight() + 2 * padding - gap;
+    const int lines = std::max((viewport()->height() / bandLimit - padding) / rowHeight(), 1);
+    return std::min(bandContentHeight(), padding + lines * rowHeight() + rowHeight() / 2);
+}
+
+QRect Planner::bandArea() const
+{
+    return QRect(0, -verticalScrollBar()->value(), viewport()->width(), bandHeight());
+}
+
+void Planner::scrollBandBy(int pixels)
+{
+    mBandScrolled = std::clamp(mBandScrolled + pixels, 0, bandContentHeight() - bandHeight());
+    viewport()->update();
 }
 
 QRect Planner::slotRect(int row) const
@@ -85,21 +144,25 @@ std::optional<int> Planner::rowAt(int y) const
     return distance >= 0 && row < mLayout.rowCount ? std::optional(row) : std::nullopt;
 }
 
-/// However brief an entry is, its box has room for one line of text.
+/// A timed box is as high as the part of its entry that the planner shows, which the layout gives in rows.
 QRect Planner::entryRect(int index) const
 {
     const int bandSize = int(mLayout.band.size());
     if (index < bandSize) {
-        const int top = padding + index * rowHeight() - verticalScrollBar()->value();
-        return {padding, top, viewport()->width() - 2 * padding, rowHeight() - gap};
+        const int column = index % mBandColumns;
+        const int top = padding + index / mBandColumns * rowHeight() - mBandScrolled - verticalScrollBar()->value();
+        const int width = viewport()->width() - padding;
+        const auto edge = [&](int at) { return padding + width * at / mBandColumns; };
+        return {edge(column), top, edge(column + 1) - edge(column) - padding, rowHeight() - gap};
     }
     const PlannerLayout::Box& box = mLayout.boxes[index - bandSize];
     if (box.height == 0)
         return {};
-    const QRect slot = slotRect(box.row).adjusted(freeStrip, 0, -gap, 0);
-    const auto edge = [&](int column) { return slot.left() + slot.width() * column / mLayout.columnCount; };
+    const int left = timedArea().left() - horizontalScrollBar()->value();
+    const auto edge = [&](int column) { return left + columnsWidth() * column / mLayout.columnCount; };
     const int width = std::max(edge(box.column + 1) - edge(box.column) - gap, 1);
-    return {edge(box.column), slot.top() + 1, width, qRound(std::max(box.height, 1.0) * rowHeight()) - 1};
+    return {edge(box.column), slotRect(box.row).top() + 1, width,
+            std::max(qRound(box.height * rowHeight()) - 1, leastBoxHeight)};
 }
 
 EntryView::Box Planner::entryBox(int index) const
@@ -112,16 +175,20 @@ EntryView::Box Planner::entryBox(int index) const
             .eventID = entry.id,
             .categoryID = entry.categoryID,
             .isBold = inBand && entry.isOwn,
-            .isCurrent = mCurrentEntry == index,
-            .filled = inBand ? 1 : std::min(mLayout.boxes[index - bandSize].height, 1.0)};
+            .isCurrent = mCurrentEntry == index};
 }
 
+/// Timed boxes scrolled across show only their part beside the time labels.
 std::vector<EntryView::Box> Planner::boxes() const
 {
+    const int bandSize = int(mLayout.band.size());
+    const QRect timed(timedArea().left(), 0, viewport()->width() - timedArea().left(), viewport()->height());
     std::vector<Box> shown;
     for (int index = 0; index < entryCount(); ++index) {
-        if (entryRect(index).intersects(viewport()->rect()))
-            shown.push_back(entryBox(index));
+        Box box = entryBox(index);
+        box.rect &= index < bandSize ? bandArea() & viewport()->rect() : timed;
+        if (!box.rect.isEmpty())
+            shown.push_back(box);
     }
     return shown;
 }
@@ -155,7 +222,7 @@ void Planner::paintRow(QPainter& painter, int row) const
     painter.fillRect(slot.left(), slot.top(), 1, slot.height(), shade(0.2));
 
     painter.setFont(mHeading->font());
-    painter.setPen(shade(isMajor ? 0.9 : 0.55));
+    painter.setPen(readableOn(shade(isMajor ? 0.9 : 0.55), palette().color(QPalette::Window)));
     painter.drawText(QRect(0, slot.top(), mLabelWidth - 2 * padding, slot.height()), Qt::AlignRight | Qt::AlignVCenter,
                      FormatTimeOfDay(start));
 }
@@ -183,7 +250,7 @@ void Planner::selectRow(std::optional<int> row)
 void Planner::selectAt(QPoint point)
 {
     for (int index = entryCount() - 1; index >= 0; --index) {
-        if (entryRect(index).contains(point)) {
+        if (entryRect(index).contains(point) && (index >= int(mLayout.band.size()) || bandArea().contains(point))) {
             selectRow({});
             mCurrentEntry = index;
             return;
@@ -240,6 +307,32 @@ void Planner::scrollTo(const QRect& rect)
     viewport()->update();
 }
 
+void Planner::scrollBandTo(const QRect& rect)
+{
+    const QRect band = bandArea();
+    const int beyondBottom = std::max(rect.bottom() + padding - band.bottom(), 0);
+    scrollBandBy(std::min(beyondBottom, rect.top() - padding - band.top()));
+}
+
+void Planner::wheelEvent(QWheelEvent* event)
+{
+    if (bandContentHeight() <= bandHeight() || !bandArea().contains(event->position().toPoint())) {
+        EntryView::wheelEvent(event);
+        return;
+    }
+    mWheelAngle += event->angleDelta().y();
+    const int lines = mWheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    mWheelAngle %= QWheelEvent::DefaultDeltasPerStep;
+    scrollBandBy(-lines * rowHeight());
+}
+
+void Planner::scrollAcrossTo(const QRect& rect)
+{
+    const QRect area = timedArea();
+    const int beyondRight = std::max(rect.right() - area.right(), 0);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + std::min(beyondRight, rect.left() - area.left()));
+}
+
 void Planner::moveToRow(int row)
 {
     selectRow(std::clamp(row, 0, mLayout.rowCount - 1));
@@ -253,6 +346,10 @@ void Planner::moveToEntry(int step)
         if (!entryRect(index).isEmpty()) {
             selectRow({});
             mCurrentEntry = index;
+            if (index >= int(mLayout.band.size()))
+                scrollAcrossTo(entryRect(index));
+            else
+                scrollBandTo(entryRect(index));
             scrollTo(entryRect(index));
             return;
         }

@@ -39,13 +39,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     /// Entries are numbered through the band and then through the timed boxes.
     int entryCount() const { return int(mLayout.band.size() + mLayout.boxes.size()); }
     Box entryBox(int index) const;
     QRect entryRect(int index) const;
+    /// The height of the band's lines together, and the part of it that the view gives them.
+    int bandContentHeight() const;
     int bandHeight() const;
+    QRect bandArea() const;
+    void scrollBandBy(int pixels);
+    void scrollBandTo(const QRect& rect);
+    /// Where the timed boxes stand, right of the time labels, unscrolled across.
+    QRect timedArea() const;
+    /// The width of the day's columns together.
+    int columnsWidth() const;
     std::optional<int> rowAt(int y) const;
     void arrange();
     void paintRow(QPainter& painter, int row) const;
@@ -54,6 +64,7 @@ private:
     void moveToRow(int row);
     void moveToEntry(int step);
     void scrollTo(const QRect& rect);
+    void scrollAcrossTo(const QRect& rect);
     bool navigate(int key);
     void type(const QString& text);
     void requestEvent();
@@ -61,6 +72,11 @@ private:
     QLabel* mHeading;
     PlannerLayout mLayout{{}, {}};
     int mLabelWidth = 0;
+    int mBandColumns = 1;
+    /// How far the band's lines are scrolled within it.
+    int mBandScrolled = 0;
+    /// What a fine-grained wheel has turned towards the next line of the band.
+    int mWheelAngle = 0;
     /// At most one of the two is set.
     std::optional<int> mCurrentRow;
     std::optional<int> mCurrentEntry;

@@ -73,3 +73,10 @@ PlannerLayout::PlannerLayout(const DayEntries& entries, const PlannerHours& hour
         boxes.push_back({entry, row, int(column - lastRowTaken.begin()), height});
     }
 }
+
+int PlannerLayout::bandColumns(int rows, int columns) const
+{
+    const int count = int(band.size());
+    const int wanted = rows > 0 ? (count + rows - 1) / rows : count;
+    return std::clamp(wanted, 1, std::max(columns, 1));
+}

@@ -19,6 +19,9 @@ struct PlannerLayout {
     PlannerLayout(const DayEntries& entries, const PlannerHours& hours);
 
     Date slotStart(int row) const { return firstSlot.addMinutes(qint64(row) * slotMinutes); }
+    /// The columns that the band stands in: as few as keep it within `rows` rows, and no more than `columns`. Across a
+    /// row first, so that the band reads in its order.
+    int bandColumns(int rows, int columns) const;
 
     Date firstSlot;
     int slotMinutes;

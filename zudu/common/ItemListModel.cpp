@@ -6,10 +6,13 @@
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
 #include "zudu/common/Colors.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Icons.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 #include <numeric>
@@ -110,8 +113,10 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const
         return textAt(index.row(), index.column());
     if (role == Qt::DecorationRole && index.column() == mIconColumn)
         return mIcon;
-    if (role == Qt::ForegroundRole && colorOf(row).isValid())
-        return colorOf(row);
+    if (role == Qt::ForegroundRole) {
+        const QColor color = colorOf(row);
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     if (role == Qt::FontRole && row.completed) {
         QFont font;
         font.setBold(true);
@@ -184,9 +189,17 @@ void ItemListModel::markTasks()
     }
 }
 
+/// Rows stand on the list's own background. Overdue red is toned to read on it; a category's text colour is kept
+/// wherever it reads there, and gives way to the palette's text colour elsewhere (white text chosen for a red back
+/// colour would leave an empty row on white).
 QColor ItemListModel::colorOf(const Row& row) const
 {
-    return row.overdue ? QColor(Qt::red) : mCategories.value(row.item->CategoryID()).color;
+    const QPalette palette = QGuiApplication::palette();
+    const QColor background = palette.color(QPalette::Base);
+    if (row.overdue)
+        return readableOn(Qt::red, background);
+    const QColor color = mCategories.value(row.item->CategoryID()).color;
+    return color.isValid() ? legibleOr(color, background, palette.color(QPalette::Text)) : color;
 }
 
 FieldValue ItemListModel::valueOf(const ItemRecord& item, const QString& key) const

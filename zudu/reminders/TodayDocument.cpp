@@ -1,6 +1,7 @@
 #include "zudu/reminders/TodayDocument.h"
 
 #include "platform/base/Error.h"
+#include "zudu/common/Contrast.h"
 
 #include <QFile>
 #include <QPalette>
@@ -63,11 +64,36 @@ const struct {
     {"link", QPalette::Link},
 };
 
-QString inPalette(QString style, const QPalette& palette)
+QColor paletteColor(const QPalette& palette, QStringView name)
 {
-    for (const auto& [name, role] : paletteRoles)
-        style.replace(QString("palette(%1)").arg(name), palette.color(QPalette::Active, role).name());
-    return style;
+    const auto* found =
+        std::ranges::find_if(paletteRoles, [&](const auto& entry) { return name == QLatin1String(entry.name); });
+    return found == std::end(paletteRoles) ? QColor() : palette.color(QPalette::Active, found->role);
+}
+
+/// "palette(link)" is a colour of the palette. "readable(link)" is that colour toned, where it must be, to read on
+/// the page's base, and "readable(highlight on highlightedtext)" to carry the other as text: some palettes keep a
+/// selection colour that is too dark for headings on a dark page, or too light for white text.
+QString inPalette(const QString& style, const QPalette& palette)
+{
+    static const QRegularExpression colors(R"((palette|readable)\((\w+)(?: on (\w+))?\))");
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    QString written;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : colors.globalMatch(style)) {
+        const QColor color = paletteColor(palette, match.capturedView(2));
+        if (!color.isValid())
+            continue;
+        // Written out, a colour loses its transparency: it is written as it shows on the page.
+        QColor shown = paintedOn(color, base);
+        if (match.capturedView(1) == u"readable") {
+            const QColor other = match.hasCaptured(3) ? paletteColor(palette, match.capturedView(3)) : base;
+            shown = readableOn(shown, other.isValid() ? paintedOn(other, base) : base);
+        }
+        written += style.mid(done, match.capturedStart() - done) + shown.name();
+        done = match.capturedEnd();
+    }
+    return written + style.mid(done);
 }
 
 /// A row of one plain cell, as the task lists have.

@@ -63,16 +63,22 @@ std::set<int> reachableIn(DayGrid& grid, int cell)
     return seen;
 }
 
-/// The entries that come into view when one pages through the whole day.
+/// The entries that come into view when one pages through the whole day, down and across.
 std::set<int> reachableIn(Planner& planner)
 {
     std::set<int> seen;
-    QScrollBar& bar = *planner.verticalScrollBar();
-    for (int value = 0;; value += bar.pageStep()) {
-        bar.setValue(value);
-        for (const EntryView::Box& box : planner.boxes())
-            seen.insert(box.eventID);
-        if (value >= bar.maximum())
+    QScrollBar& down = *planner.verticalScrollBar();
+    QScrollBar& across = *planner.horizontalScrollBar();
+    for (int value = 0;; value += down.pageStep()) {
+        down.setValue(value);
+        for (int side = 0;; side += across.pageStep()) {
+            across.setValue(side);
+            for (const EntryView::Box& box : planner.boxes())
+                seen.insert(box.eventID);
+            if (side >= across.maximum())
+                break;
+        }
+        if (value >= down.maximum())
             return seen;
     }
 }

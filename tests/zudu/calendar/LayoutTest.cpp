@@ -2,6 +2,7 @@
 #include "zudu/calendar/CategoryColors.h"
 #include "zudu/calendar/GridLayout.h"
 #include "zudu/calendar/PlannerLayout.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/common/Settings.h"
 
 #include <QPalette>
@@ -97,6 +98,25 @@ TEST(PlannerLayout, ReordersTheBandOnlyWhereTextAndIDAgree)
     EXPECT_EQ(firstOf({wholeDay(5, "Lunch"), wholeDay(9, "Dentist")}), "Lunch");
 }
 
+TEST(PlannerLayout, SpreadsABusyBandAcrossAsFewColumnsAsKeepItLow)
+{
+    const struct {
+        int entries;
+        int rows;
+        int columns;
+        int shown;
+    } cases[] = {
+        {0, 5, 4, 1}, {3, 5, 4, 1}, {5, 5, 4, 1}, {6, 5, 4, 2}, {30, 5, 4, 4}, {30, 0, 4, 4}, {30, 5, 0, 1},
+    };
+    for (const auto& test : cases) {
+        CalendarEntries band;
+        for (int id = 1; id <= test.entries; ++id)
+            band.push_back(wholeDay(id, "Birthday"));
+        EXPECT_EQ(PlannerLayout({wednesday, band, {}}, {}).bandColumns(test.rows, test.columns), test.shown)
+            << test.entries << " in " << test.rows << " rows, " << test.columns << " columns";
+    }
+}
+
 TEST(GridLayout, ShowsThePeriodAroundADay)
 {
     const struct {
@@ -158,11 +178,25 @@ TEST(CategoryColors, LeaveTheStoredDefaultsToThePalette)
         {"black on the stock grey", {Qt::black, QColor(0xC0, 0xC0, 0xC0)}, own},
         {"black on white", {Qt::black, Qt::white}, {QColor(230, 230, 230), QColor(30, 30, 32)}},
         {"black on a chosen colour", {Qt::black, Qt::yellow}, {Qt::black, Qt::yellow}},
-        {"a chosen colour on the stock grey", {Qt::red, QColor(0xC0, 0xC0, 0xC0)}, {Qt::red, QColor(0xC0, 0xC0, 0xC0)}},
+        {"a chosen colour on the stock grey",
+         {Qt::darkBlue, QColor(0xC0, 0xC0, 0xC0)},
+         {Qt::darkBlue, QColor(0xC0, 0xC0, 0xC0)}},
+        {"white on red, which can be read", {Qt::white, Qt::red}, {Qt::white, Qt::red}},
     };
     for (const auto& test : cases) {
         const EntryColors shown = onScreen(test.stored, own, dark);
         EXPECT_EQ(std::pair(shown.text, shown.background), std::pair(test.shown.text, test.shown.background))
             << test.what;
+    }
+}
+
+TEST(CategoryColors, ToneATextColourThatCannotBeReadOnItsBackColour)
+{
+    const QColor grey(0xC0, 0xC0, 0xC0);
+    for (const QColor& text : {QColor(255, 255, 153), QColor(Qt::red), QColor(170, 170, 170)}) {
+        const EntryColors shown = onScreen({text, grey}, {}, {});
+        EXPECT_EQ(shown.background, grey);
+        EXPECT_GE(contrastRatio(shown.text, grey), readableContrast) << text.name().toStdString();
+        EXPECT_EQ(shown.text.hsvHue(), text.hsvHue()) << text.name().toStdString();
     }
 }

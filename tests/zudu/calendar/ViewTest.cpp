@@ -1,15 +1,20 @@
+#include "tests/support/Palettes.h"
 #include "tests/support/Windows.h"
 #include "tests/zudu/calendar/Entries.h"
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/calendar/DayGrid.h"
 #include "zudu/calendar/Planner.h"
+#include "zudu/common/Contrast.h"
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <set>
 
 using testing::ElementsAre;
@@ -195,6 +200,148 @@ TEST_F(PlannerTest, ScrollsToWhatTheKeyboardReaches)
     QWheelEvent wheel(middle, view.viewport()->mapToGlobal(middle), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.viewport(), &wheel);
     EXPECT_GT(view.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(PlannerTest, ATimedBoxIsAsHighAsThePartOfItsEntryThatTheHoursShow)
+{
+    const struct {
+        const char* what;
+        CalendarEntry entry;
+        double rows;
+    } cases[] = {
+        {"ten minutes", timed(5, "15:10", "15:20"), 1.0 / 3},
+        {"an hour and a half", timed(5, "15:00", "16:30"), 3},
+        {"no duration", timed(5, "15:00", "15:00"), 1},
+    };
+    for (const auto& test : cases) {
+        view.display({wednesday, {}, {test.entry}}, {});
+        press({Qt::Key_Right});
+        ASSERT_EQ(view.boxes().size(), 1U) << test.what;
+        const QRect box = view.boxes()[0].rect;
+        const QRect row = view.slotRect(30);
+        EXPECT_EQ(box.top(), row.top() + 1) << test.what;
+        EXPECT_NEAR(box.height(), test.rows * row.height(), 1.5) << test.what;
+    }
+
+    // Below a short entry the rest of its row takes a new event.
+    view.display({wednesday, {}, {timed(5, "15:10", "15:20")}}, {});
+    press({Qt::Key_Right});
+    const QRect box = view.boxes()[0].rect;
+    doubleClick(box.center());
+    doubleClick({box.center().x(), view.slotRect(30).bottom() - 2});
+    EXPECT_THAT(requests, ElementsAre("open 5", "new '' 2024-03-13 15:00:00 15:30:00"));
+}
+
+TEST_F(PlannerTest, ABusyDayLeavesRoomForItsRowsAndTextInItsBoxes)
+{
+    DayEntries busy{wednesday};
+    for (int id = 1; id <= 30; ++id)
+        busy.wholeDay.push_back(wholeDay(id, "Birthday " + QString::number(id), false));
+    for (int id = 31; id <= 70; ++id)
+        busy.timed.push_back(timed(id, "09:00", "10:00"));
+    view.display(busy, {});
+
+    EXPECT_LT(view.slotRect(0).top(), view.viewport()->height() / 2) << "the band takes less than half";
+    const int character = view.fontMetrics().averageCharWidth();
+    const std::vector<EntryView::Box> band = view.boxes();
+    ASSERT_EQ(std::ranges::count_if(band, [](const auto& box) { return box.eventID <= 30; }), 30);
+    for (const EntryView::Box& box : band) {
+        if (box.eventID > 30)
+            continue;
+        EXPECT_GE(box.rect.width(), 20 * character) << box.eventID;
+        EXPECT_TRUE(view.viewport()->rect().contains(box.rect)) << box.eventID;
+    }
+
+    // Every timed entry is reached by keyboard, scrolled into view, and wide enough to show some of its text.
+    for (int step = 0; step < 70; ++step)
+        press({Qt::Key_Right});
+    press({Qt::Key_Return});
+    EXPECT_THAT(takeRequests(), ElementsAre("open 70"));
+    const std::vector<EntryView::Box> shown = view.boxes();
+    EXPECT_GE(std::ranges::count_if(shown, [](const auto& box) { return box.eventID > 30; }), 3);
+    const auto last = std::ranges::find(shown, 70, &EntryView::Box::eventID);
+    ASSERT_NE(last, shown.end());
+    EXPECT_GE(last->rect.width(), 8 * character);
+    doubleClick(last->rect.center());
+    EXPECT_THAT(takeRequests(), ElementsAre("open 70"));
+}
+
+TEST_F(PlannerTest, ABandTooBusyForANarrowViewScrollsWithinItselfAndLeavesTheHoursInSight)
+{
+    view.resize(260, 360);
+    DayEntries busy{wednesday};
+    for (int id = 1; id <= 30; ++id)
+        busy.wholeDay.push_back(wholeDay(id, "Birthday " + QString::number(id), false));
+    view.display(busy, {});
+
+    const int bandBottom = view.slotRect(0).top();
+    ASSERT_LT(bandBottom, view.viewport()->height() / 2);
+    const auto bandShown = [&] {
+        std::set<int> shown;
+        for (const EntryView::Box& box : view.boxes()) {
+            EXPECT_LE(box.rect.bottom(), bandBottom) << box.eventID;
+            shown.insert(box.eventID);
+        }
+        return shown;
+    };
+    ASSERT_LT(bandShown().size(), 30U);
+
+    // Below the band stand the hours, not the entries that the band has no room for.
+    const QRect firstRow = view.slotRect(0);
+    doubleClick({firstRow.center().x(), firstRow.top() + firstRow.height() / 4});
+    EXPECT_THAT(takeRequests(), ElementsAre("new '' 2024-03-13 00:00:00 00:30:00"));
+
+    std::set<int> seen;
+    const QPoint inBand(view.viewport()->width() / 2, bandBottom / 2);
+    for (int turn = 0; turn < 30; ++turn) {
+        seen.merge(bandShown());
+        QWheelEvent wheel(inBand, view.viewport()->mapToGlobal(inBand), {}, {0, -120}, {}, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+    }
+    EXPECT_EQ(seen.size(), 30U);
+    EXPECT_EQ(view.slotRect(0).top(), bandBottom) << "the wheel over the band moves only the band";
+
+    view.display(busy, {});
+    for (int step = 0; step < 30; ++step)
+        press({Qt::Key_Right});
+    EXPECT_TRUE(bandShown().contains(30));
+    press({Qt::Key_Return});
+    EXPECT_THAT(takeRequests(), ElementsAre("open 30"));
+}
+
+TEST_F(PlannerTest, ANarrowViewCutsItsDayShortAtTheEnd)
+{
+    const auto& heading = child<QLabel>(view, "lblDay");
+    const QString day = heading.toolTip();
+    ASSERT_TRUE(day.contains("2024")) << day.toStdString();
+    EXPECT_EQ(heading.text(), day);
+
+    view.resize(120, 360);
+    QApplication::processEvents();
+    const QString shown = heading.text();
+    EXPECT_LE(heading.fontMetrics().horizontalAdvance(shown), heading.width());
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(day.startsWith(shown.chopped(1))) << shown.toStdString();
+}
+
+TEST_F(PlannerTest, TimeLabelsReadInLightAndDarkPalettes)
+{
+    for (const auto& [name, palette] : bothPalettes) {
+        const ApplicationPalette shown(palette());
+        view.display(day, {});
+        const QImage image = view.viewport()->grab().toImage();
+        const QColor window = palette().color(QPalette::Window);
+        for (const int row : {0, 1}) {
+            const QRect label(0, view.slotRect(row).top(), view.slotRect(row).left(), view.slotRect(row).height());
+            double best = 1;
+            for (int y = label.top(); y <= label.bottom(); ++y) {
+                for (int x = label.left(); x <= label.right(); ++x)
+                    best = std::max(best, contrastRatio(image.pixelColor(x, y), window));
+            }
+            EXPECT_GE(best, readableContrast) << name << " row " << row;
+        }
+    }
 }
 
 TEST(DateSelector, ReportsOnlyWhatTheUserDoes)

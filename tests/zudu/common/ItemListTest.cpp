@@ -5,8 +5,10 @@
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/records/CTask.h"
 #include "platform/base/Clock.h"
+#include "tests/support/Palettes.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/LetterTabs.h"
@@ -329,7 +331,51 @@ TEST_F(ItemListTest, TasksAreBoldWhenCompletedAndOtherwiseRedWhenOverdue)
         const auto list = shownList(ListType::Tasks, {task(each.name, each.due, each.completed, each.status)});
         const QModelIndex cell = list->model().index(0, 0);
         EXPECT_EQ(list->model().data(cell, Qt::FontRole).value<QFont>().bold(), each.bold) << each.name;
-        EXPECT_EQ(list->model().data(cell, Qt::ForegroundRole) == QColor(Qt::red), each.red) << each.name;
+        const QColor color = list->model().data(cell, Qt::ForegroundRole).value<QColor>();
+        EXPECT_EQ(color.isValid() && color.hsvHue() == 0, each.red) << each.name;
+    }
+}
+
+TEST_F(ItemListTest, RowsReadOnTheListInLightAndDarkPalettes)
+{
+    Clock::set(at("2024-03-20 12:00"));
+    const auto inCategory = [&](const QString& name, int category, Date due = {}) {
+        auto made = session->CreateTask();
+        made->SetName(name);
+        made->SetCategoryID(category);
+        made->SetDueDate(due);
+        return saved(made, "Tasks");
+    };
+    const int whiteOnRed = addCategory("Alert", 0xFFFFFF, 0x0000FF);
+    const int darkGreen = addCategory("Forest", 0x006400);
+    const int red = addCategory("Urgent", 0x0000FF);
+    const Items tasks = {inCategory("white on red", whiteOnRed), inCategory("dark green", darkGreen),
+                         inCategory("red", red), inCategory("overdue", darkGreen, at("2024-03-19")),
+                         inCategory("no category", -1)};
+
+    for (const auto& [name, palette] : bothPalettes) {
+        const ApplicationPalette shown(palette());
+        const auto list = shownList(ListType::Tasks, tasks);
+        const QColor base = palette().color(QPalette::Base);
+        const int names = columnOf(*list, "Name");
+        QMap<QString, QString> colors;
+        for (int row = 0; row < list->model().rowCount(); ++row) {
+            const QVariant color = list->model().data(list->model().index(row, names), Qt::ForegroundRole);
+            const QColor text = color.isValid() ? color.value<QColor>() : palette().color(QPalette::Text);
+            const QString task = list->model().textAt(row, names);
+            // The program's own overdue red reads with ease; a category's own colour stays wherever it can be read.
+            EXPECT_GE(contrastRatio(text, base), task == u"overdue" ? readableContrast : legibleContrast)
+                << name << ' ' << task.toStdString();
+            const bool isRed = task == u"overdue" && text.hsvHue() == 0;
+            colors[task] = text == palette().color(QPalette::Text) ? "text" : isRed ? "red" : text.name();
+        }
+        const bool isLight = QString(name) == u"light";
+        EXPECT_EQ(colors, (QMap<QString, QString>{{"white on red", isLight ? "text" : "#ffffff"},
+                                                  {"dark green", isLight ? "#006400" : "text"},
+                                                  {"red", "#ff0000"},
+                                                  {"overdue", "red"},
+                                                  {"no category", "text"}}))
+            << name;
     }
 }
 

@@ -1,6 +1,8 @@
+#include "tests/support/Palettes.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/ListLayouts.h"
 #include "zudu/common/Settings.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -36,6 +39,32 @@ protected:
     const bool connected = (gobjSession = session, true);
     frmOptions dialog{nullptr};
 };
+
+TEST_F(PreferencesTest, EveryCategoryCanBeReadInTheListInLightAndDarkPalettes)
+{
+    addCategory("White on red", 0xFFFFFF, 0x0000FF);
+    addCategory("Dark green", 0x006400);
+    addCategory("Red", 0x0000FF);
+    for (const auto& [name, palette] : bothPalettes) {
+        const ApplicationPalette shown(palette());
+        frmOptions options{nullptr};
+        options.show();
+        const auto& list = child<QTreeWidget>(options, "lvCategories");
+        QMap<QString, QString> colors;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            const QTreeWidgetItem& item = *list.topLevelItem(row);
+            const QBrush brush = item.foreground(0);
+            const QColor text = brush.style() == Qt::NoBrush ? list.palette().color(QPalette::Text) : brush.color();
+            EXPECT_GE(contrastRatio(text, list.palette().color(QPalette::Base)), legibleContrast)
+                << name << ' ' << item.text(0).toStdString();
+            colors[item.text(0)] = text == list.palette().color(QPalette::Text) ? "text" : text.name();
+        }
+        const bool isLight = QString(name) == u"light";
+        EXPECT_EQ(colors.value("White on red"), isLight ? "text" : "#ffffff") << name;
+        EXPECT_EQ(colors.value("Dark green"), isLight ? "#006400" : "text") << name;
+        EXPECT_EQ(colors.value("Red"), "#ff0000") << name;
+    }
+}
 
 TEST_F(PreferencesTest, CancelKeepsTheColumnsOfEveryListAlsoAfterASwitchOfType)
 {

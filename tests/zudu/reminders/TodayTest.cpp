@@ -4,10 +4,12 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "tests/support/Home.h"
+#include "tests/support/Palettes.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Windows.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/reminders/TodayDocument.h"
 #include "zudu/reminders/TodayPage.h"
 
@@ -15,7 +17,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTable>
 
 using testing::ElementsAre;
 
@@ -207,6 +211,50 @@ TEST_F(TodayPageTest, ListsTheDayAsPlainTextWhoseLinksLeadToTheItems)
     QTest::mouseClick(page.viewport(), Qt::LeftButton, {}, page.cursorRect(found).center() - QPoint(4, 0));
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[1], items[0]);
+}
+
+TEST_F(TodayPageTest, EveryTextReadsOnWhatItStandsOnInLightAndDarkPalettes)
+{
+    addEvent("Dentist", at("2027-03-10 09:30"), at("2027-03-10 10:00"));
+    addEvent("Holiday", at("2027-03-10"), at("2027-03-11"));
+    const auto task = session->require(session->CreateTask());
+    task->SetFolderID(folderID("Tasks"));
+    task->SetName("Overdue report");
+    task->SetDueDate(at("2027-03-01"));
+    session->require(task->Save());
+
+    const auto brushOr = [](const QBrush& brush, const QColor& otherwise) {
+        return brush.style() == Qt::NoBrush ? otherwise : brush.color();
+    };
+    for (const auto& [name, palette] : bothPalettes) {
+        const ApplicationPalette shown(palette());
+        page.load(*session);
+        const QTextDocument& document = *page.document();
+        const QColor base = brushOr(document.rootFrame()->frameFormat().background(), page.palette().base().color());
+        int checked = 0;
+        int hints = 0;
+        for (QTextBlock block = document.begin(); block != document.end(); block = block.next()) {
+            const QTextTable* table = QTextCursor(block).currentTable();
+            const QColor behind = table ? brushOr(table->format().background(), base) : base;
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                const QString text = fragment.fragment().text().trimmed();
+                if (text.isEmpty())
+                    continue;
+                const QColor color = brushOr(format.foreground(), page.palette().text().color());
+                EXPECT_GE(contrastRatio(color, brushOr(format.background(), behind)), readableContrast)
+                    << name << ": " << text.toStdString() << " in " << color.name().toStdString();
+                if (const QString words = text.simplified(); words == u"All day" || words == u"09:30 AM - 10:00 AM") {
+                    EXPECT_NE(color.name(), page.palette().text().color().name())
+                        << name << ": the hint " << text.toStdString();
+                    ++hints;
+                }
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 10) << name;
+        EXPECT_EQ(hints, 2) << name;
+    }
 }
 
 TEST_F(TodayPageTest, ThePageNeedsItsElementsAndEachListReportsItsOwnFailure)

@@ -3,6 +3,7 @@
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CSession.h"
 #include "zudu/common/Colors.h"
+#include "zudu/common/Contrast.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
@@ -36,12 +37,14 @@ void CategoriesPage::LoadCategoryList()
     if (!gobjSession->LoadCategoriesWithCriteria(categories, {}))
         return;
     mCategories->clear();
+    const QColor base = mCategories->palette().color(QPalette::Base);
+    const QColor text = mCategories->palette().color(QPalette::Text);
     for (const auto& category : categories) {
         auto* row = new QTreeWidgetItem(mCategories, {category->Name()});
         row->setData(0, Qt::UserRole, category->ID());
-        // Black stands for the desktop's text colour.
+        // Black stands for the desktop's text colour, and so does a colour that cannot be read on the list.
         if (category->Color() != 0)
-            row->setForeground(0, fromStoredColor(category->Color()));
+            row->setForeground(0, legibleOr(fromStoredColor(category->Color()), base, text));
     }
     mCategories->setCurrentItem(mCategories->topLevelItem(0));
 }
