@@ -17,13 +17,13 @@
 #include "zudu/common/ItemList.h"
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/controls/DateBoxes.h"
 #include "zudu/editors/ItemEditor.h"
 #include "zudu/mainwindow/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -339,7 +339,7 @@ TEST_F(CalendarHostTest, PrintsTheShownDaysOrTheSelectedDay)
     {
         const ExpectedDialog interval("frmSelectInterval", [&](QWidget& dialog) {
             for (const char* picker : {"dtpStartDate", "dtpEndDate"})
-                offered << child<QDateEdit>(dialog, picker).date().toString(Qt::ISODate);
+                offered << child<DayBox>(dialog, picker).date().toString(Qt::ISODate);
             click(dialog, "cmdCancel");
         });
         trigger("mnuFilePrintPreview");

@@ -12,6 +12,10 @@ struct Choice {
 using Choices = std::vector<Choice>;
 
 /// A list to choose from that also takes typed text. It opens at once with tens of thousands of entries.
+///
+/// A letter typed into an empty box, or over its whole text, chooses the next entry that begins with it, just as
+/// choosing that entry from the list does; what follows picks the first entry that begins with all that was typed,
+/// and the rest of its text stays marked, to be typed over. Where no entry begins so, the typed text stays as it is.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 
@@ -30,7 +34,16 @@ public:
     /// When no entry has that ID, the box is left empty and the result is false.
     bool selectID(int id);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    /// Chooses an entry by the typed letters; false when the key is no part of that.
+    bool typeAhead(const QString& typed);
+    std::optional<int> entryBeginningWith(const QString& prefix, int from) const;
+
     class Model;
     Model* mModel;
+    /// What was typed of the entry that typing chose.
+    QString mTypedAhead;
 };

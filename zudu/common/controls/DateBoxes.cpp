@@ -3,21 +3,177 @@
 #include "platform/base/Clock.h"
 #include "zudu/common/TimeOfDay.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/common/controls/TypedDates.h"
 
-DayBox::DayBox()
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+/// Longer than any day or time that a person types.
+constexpr qsizetype longestTyped = 24;
+
+bool isPlain(const QKeyEvent& event)
+{
+    return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+/// The character that a key without Ctrl or Alt types, or a null one.
+QChar typedCharacter(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return text.size() == 1 && isPlain(event) && text[0].isPrint() ? text[0] : QChar();
+}
+
+} // namespace
+
+TypedDateTimeEdit::TypedDateTimeEdit(QDate day) : QDateTimeEdit(day)
 {
     // In local time Qt would move a time that daylight saving skips.
     setTimeSpec(Qt::UTC);
+}
+
+TypedDateTimeEdit::TypedDateTimeEdit(QTime time) : QDateTimeEdit(time)
+{
+    setTimeSpec(Qt::UTC);
+}
+
+void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QChar typed = typedCharacter(*event);
+    if (!mTyping && typed.isDigit())
+        startTyping();
+
+    if (mTyping) {
+        if (editTyped(*event))
+            return;
+        const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        // A character that belongs to no value is dropped, and a refused value is not handed on to the window.
+        if (!typed.isNull() || (!finishTyping() && isEnter)) {
+            event->accept();
+            return;
+        }
+    } else if (handleKey(*event)) {
+        event->accept();
+        return;
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}
+
+void TypedDateTimeEdit::focusOutEvent(QFocusEvent* event)
+{
+    finishTyping();
+    QDateTimeEdit::focusOutEvent(event);
+}
+
+void TypedDateTimeEdit::mousePressEvent(QMouseEvent* event)
+{
+    finishTyping();
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+bool TypedDateTimeEdit::focusNextPrevChild(bool next)
+{
+    // Tab leaves the box, rather than stepping through its parts.
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TypedDateTimeEdit::stepBy(int steps)
+{
+    // The wheel steps from the typed value too.
+    finishTyping();
+    QDateTimeEdit::stepBy(steps);
+}
+
+QValidator::State TypedDateTimeEdit::validate(QString& input, int& position) const
+{
+    return mTyping ? QValidator::Intermediate : QDateTimeEdit::validate(input, position);
+}
+
+void TypedDateTimeEdit::startTyping()
+{
+    mTyping = true;
+    const QSignalBlocker unread(lineEdit());
+    lineEdit()->clear();
+}
+
+bool TypedDateTimeEdit::editTyped(const QKeyEvent& event)
+{
+    QLineEdit& line = *lineEdit();
+    // The spin box would read the half-typed text at every change, and put back its value.
+    const QSignalBlocker unread(line);
+    const bool marks = event.modifiers() & Qt::ShiftModifier;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        line.backspace();
+        return true;
+    case Qt::Key_Delete:
+        line.del();
+        return true;
+    case Qt::Key_Left:
+        line.cursorBackward(marks);
+        return true;
+    case Qt::Key_Right:
+        line.cursorForward(marks);
+        return true;
+    case Qt::Key_Home:
+        line.home(marks);
+        return true;
+    case Qt::Key_End:
+        line.end(marks);
+        return true;
+    case Qt::Key_Escape:
+        mTyping = false;
+        showValue();
+        return true;
+    default:
+        break;
+    }
+    const QChar typed = typedCharacter(event);
+    if (typed.isNull() || !isTypable(typed))
+        return false;
+    if (line.text().size() < longestTyped)
+        line.insert(typed);
+    return true;
+}
+
+bool TypedDateTimeEdit::finishTyping()
+{
+    if (!mTyping)
+        return true;
+    mTyping = false;
+    const QString typed = lineEdit()->text().trimmed();
+    const bool taken = typed.isEmpty() || takeTyped(typed);
+    showValue();
+    if (!taken) {
+        // After the focus has moved, which would take the note away at once.
+        QTimer::singleShot(0, this, [this, note = refusal(typed)] {
+            QToolTip::showText(mapToGlobal(QPoint(0, height())), note, this);
+        });
+    }
+    return taken;
+}
+
+void TypedDateTimeEdit::showValue()
+{
+    lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
+DayBox::DayBox() : TypedDateTimeEdit(QDate())
+{
     setMinimumDate({100, 1, 1});
     setDisplayFormat(datePattern(DateFormat::ShortDate));
     setCalendarPopup(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setValue(Clock::now());
+    setValue(Clock::today());
 }
 
 Date DayBox::value() const
 {
-    return isUntouched() ? mValue : Date(date()).withTimeOf(mValue);
+    return isUntouched() ? mValue : Date(date());
 }
 
 void DayBox::setValue(Date value)
@@ -27,12 +183,71 @@ void DayBox::setValue(Date value)
     mShown = date();
 }
 
-MomentBox::MomentBox(const QString& name, const QString& accessibleName)
-    : mDay(named<DayBox>(name + '0')), mTime(named<QTimeEdit>(name + '1'))
+bool DayBox::takeTyped(const QString& typed)
 {
-    mTime->setTimeSpec(Qt::UTC);
-    mTime->setDisplayFormat(datePattern(timeOfDayFormat()));
-    mTime->setWrapping(true);
+    const QDate day = parseTypedDay(typed);
+    if (!day.isValid() || day < minimumDate() || day > maximumDate())
+        return false;
+    setDate(day);
+    return true;
+}
+
+bool DayBox::isTypable(QChar character) const
+{
+    return character.isDigit() || QStringView(u"/-. ").contains(character);
+}
+
+QString DayBox::refusal(const QString& typed) const
+{
+    return QString("\"%1\" is not a whole date. Type it as %2.")
+        .arg(typed, QLocale().toString(QDate(2024, 12, 31), displayFormat()));
+}
+
+TimeBox::TimeBox() : TypedDateTimeEdit(QTime(0, 0))
+{
+    setDisplayFormat(datePattern(timeOfDayFormat()));
+    setWrapping(true);
+}
+
+bool TimeBox::takeTyped(const QString& typed)
+{
+    const QTime time = parseTypedTime(typed);
+    if (!time.isValid())
+        return false;
+    setTime(time);
+    return true;
+}
+
+bool TimeBox::isTypable(QChar character) const
+{
+    const QLocale locale;
+    return character.isDigit() || QStringView(u":. aApPmM").contains(character) ||
+           locale.amText().contains(character, Qt::CaseInsensitive) ||
+           locale.pmText().contains(character, Qt::CaseInsensitive);
+}
+
+bool TimeBox::handleKey(const QKeyEvent& event)
+{
+    const QChar typed = typedCharacter(event).toLower();
+    if (typed != 'a' && typed != 'p')
+        return false;
+    constexpr int halfDay = 12 * 60 * 60;
+    const bool afternoon = time().hour() >= 12;
+    if (typed == 'p' && !afternoon)
+        setTime(time().addSecs(halfDay));
+    else if (typed == 'a' && afternoon)
+        setTime(time().addSecs(-halfDay));
+    return true;
+}
+
+QString TimeBox::refusal(const QString& typed) const
+{
+    return QString("\"%1\" is not a time of day. Type it as 9, 9:30, 0930, 9:30 pm or 21:30.").arg(typed);
+}
+
+MomentBox::MomentBox(const QString& name, const QString& accessibleName)
+    : mDay(named<DayBox>(name + '0')), mTime(named<TimeBox>(name + '1'))
+{
     mDay->setAccessibleName(accessibleName);
     mTime->setAccessibleName(accessibleName + " time");
 
@@ -40,22 +255,22 @@ MomentBox::MomentBox(const QString& name, const QString& accessibleName)
     setLayout(row({mDay, mTime, nullptr}));
     layout()->setContentsMargins({});
     setFocusProxy(mDay);
-    connect(mDay, &QDateEdit::dateChanged, this, &MomentBox::changed);
-    connect(mTime, &QTimeEdit::timeChanged, this, &MomentBox::changed);
+    connect(mDay, &QDateTimeEdit::dateChanged, this, &MomentBox::changed);
+    connect(mTime, &QDateTimeEdit::timeChanged, this, &MomentBox::changed);
 }
 
 Date MomentBox::value() const
 {
-    const Date day = mDay->value();
-    return mTime->time() == mShownTime ? day : day.withTimeOf(Date({}, mTime->time()));
+    const bool timeKept = mTime->time() == QTime(mValue.hour(), mValue.minute());
+    return Date(mDay->date(), timeKept ? mValue.toQTime() : mTime->time());
 }
 
 void MomentBox::setValue(Date value)
 {
     const QSignalBlocker quiet(this);
-    mShownTime = QTime(value.hour(), value.minute());
+    mValue = value;
     mDay->setValue(value);
-    mTime->setTime(mShownTime);
+    mTime->setTime(QTime(value.hour(), value.minute()));
 }
 
 OptionalDayBox::OptionalDayBox(const QString& caption, const QString& pickerName)
@@ -68,6 +283,6 @@ OptionalDayBox::OptionalDayBox(const QString& caption, const QString& pickerName
 
 void OptionalDayBox::setValue(Date value)
 {
-    mPicker->setValue(value.isZero() ? Clock::now() : value);
+    mPicker->setValue(value.isZero() ? Clock::today() : value);
     setChecked(!value.isZero());
 }
