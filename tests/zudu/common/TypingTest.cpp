@@ -169,6 +169,23 @@ TEST(TypingTest, ATypedTimeIsReadOnEitherClock)
     }
 }
 
+TEST(TypingTest, ShiftForAColonOrACapitalGoesOnTyping)
+{
+    const FormRow<TimeBox> form;
+    form.tabIn();
+    const auto shifted = [&](char character) {
+        QTest::keyPress(form.box, Qt::Key_Shift);
+        QTest::keyClick(form.box, character, Qt::ShiftModifier);
+        QTest::keyRelease(form.box, Qt::Key_Shift, Qt::ShiftModifier);
+    };
+    QTest::keyClicks(form.box, "9");
+    shifted(':');
+    QTest::keyClicks(form.box, "30");
+    shifted('P');
+    form.tabOut();
+    EXPECT_EQ(form.box->time().toString("HH:mm"), "21:30");
+}
+
 TEST(TypingTest, APAndArrowsChangeAPartOfTheShownValue)
 {
     for (const bool twelveHours : {true, false}) {

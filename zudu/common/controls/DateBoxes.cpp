@@ -16,6 +16,21 @@ namespace {
 /// Longer than any day or time that a person types.
 constexpr qsizetype longestTyped = 24;
 
+bool isModifier(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isPlain(const QKeyEvent& event)
 {
     return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -48,7 +63,8 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
         startTyping();
 
     if (mTyping) {
-        if (editTyped(*event))
+        // Shift alone, on the way to a colon or a capital, goes on typing.
+        if (isModifier(*event) || editTyped(*event))
             return;
         const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         // A character that belongs to no value is dropped, and a refused value is not handed on to the window.
