@@ -9,6 +9,10 @@
 #include "zudu/common/controls/ChoiceBox.h"
 #include "zudu/common/controls/DateBoxes.h"
 
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -220,7 +224,7 @@ TEST(TypingTest, APAndArrowsChangeAPartOfTheShownValue)
     form.tabOut();
 }
 
-TEST(TypingTest, EscapeAndShiftTabWhileTyping)
+TEST(TypingTest, EditingKeysWhileTyping)
 {
     const FormRow<DayBox> form;
     form.box->setValue(at("2024-03-04"));
@@ -228,10 +232,47 @@ TEST(TypingTest, EscapeAndShiftTabWhileTyping)
     QTest::keyClicks(form.box, "7/2");
     QTest::keyClick(form.box, Qt::Key_Escape);
     EXPECT_EQ(form.box->text(), "3/4/2024");
-    QTest::keyClicks(form.box, "7/2/1981");
+
+    // Ctrl+A marks what was typed, to be typed over; Backspace and the arrows move through it.
+    QTest::keyClicks(form.box, "7/2");
+    QTest::keyClick(form.box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.box->text(), "7/2");
+    QTest::keyClicks(form.box, "8/9/2024");
+    QTest::keyClick(form.box, Qt::Key_Backspace);
+    QTest::keyClick(form.box, Qt::Key_Home);
+    QTest::keyClick(form.box, Qt::Key_Delete);
+    QTest::keyClicks(form.box, "1");
+    QTest::keyClick(form.box, Qt::Key_End);
+    QTest::keyClicks(form.box, "5");
     QTest::keyClick(form.box, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), form.before);
-    EXPECT_EQ(form.box->value(), at("1981-07-02"));
+    EXPECT_EQ(form.box->value(), at("2025-01-09"));
+    settle();
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    // A pasted date is read like a typed one.
+    QGuiApplication::clipboard()->setText(" 2/3/2024\n");
+    form.tabIn();
+    QTest::keyClick(form.box, Qt::Key_V, Qt::ControlModifier);
+    form.tabOut();
+    EXPECT_EQ(form.box->value(), at("2024-02-03"));
+}
+
+TEST(TypingTest, TheCalendarOpensOnTheTypedDay)
+{
+    const FormRow<DayBox> form;
+    form.tabIn();
+    QTest::keyClicks(form.box, "3/4/2024");
+    QTest::mouseClick(form.box, Qt::LeftButton, {}, {form.box->width() - 5, form.box->height() / 2});
+    auto* calendar = form.box->findChild<QCalendarWidget*>();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 4));
+
+    auto* days = calendar->findChild<QAbstractItemView*>();
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(form.box->value(), at("2024-03-05"));
 }
 
 TEST(TypingTest, EnterDoesNotAcceptADialogWithARefusedDate)

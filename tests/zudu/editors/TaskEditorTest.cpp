@@ -174,6 +174,20 @@ TEST_F(TaskEditorTest, TypedDaysAndAStatusLetterAreStoredAsShown)
               QStringList{"Typed|2024-03-20 00:00:00|2024-03-04 00:00:00|3|2024-03-20 00:00:00"});
 }
 
+TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
+{
+    const int id = storeTask();
+    QWidget& window = open(id);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& start = child<DayBox>(window, "dtpStartDate");
+    start.setFocus();
+    QTest::keyClicks(&start, "3/4/2024");
+    QTest::keyClick(&start, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(id)->StartDate(), at("2024-03-04"));
+    EXPECT_EQ(start.text(), "3/4/2024");
+}
+
 TEST_F(TaskEditorTest, CompletingARecurringTaskMailsFilesAndMakesTheNextOccurrence)
 {
     const RecordingSendmail sendmail;

@@ -5,6 +5,8 @@
 #include "zudu/common/Widgets.h"
 #include "zudu/common/controls/TypedDates.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -29,6 +31,12 @@ bool isModifier(const QKeyEvent& event)
     default:
         return false;
     }
+}
+
+/// The editing keys that work on the typed text itself.
+bool editsText(const QKeyEvent& event)
+{
+    return event.matches(QKeySequence::SelectAll) || event.matches(QKeySequence::Paste);
 }
 
 bool isPlain(const QKeyEvent& event)
@@ -56,10 +64,23 @@ TypedDateTimeEdit::TypedDateTimeEdit(QTime time) : QDateTimeEdit(time)
     setTimeSpec(Qt::UTC);
 }
 
+bool TypedDateTimeEdit::event(QEvent* event)
+{
+    // A shortcut such as Ctrl+S, or F5, is to act on the value that is being typed.
+    if (event->type() == QEvent::ShortcutOverride && mTyping) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool isFunctionKey = key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35;
+        if (!isModifier(key) && !editsText(key) && (!isPlain(key) || isFunctionKey))
+            finishTyping();
+    }
+    return QDateTimeEdit::event(event);
+}
+
 void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
 {
     const QChar typed = typedCharacter(*event);
-    if (!mTyping && typed.isDigit())
+    const bool pastes = event->matches(QKeySequence::Paste);
+    if (!mTyping && (typed.isDigit() || pastes))
         startTyping();
 
     if (mTyping) {
@@ -147,6 +168,16 @@ bool TypedDateTimeEdit::editTyped(const QKeyEvent& event)
         return true;
     default:
         break;
+    }
+    if (event.matches(QKeySequence::SelectAll)) {
+        line.selectAll();
+        return true;
+    }
+    if (event.matches(QKeySequence::Paste)) {
+        QString pasted = QGuiApplication::clipboard()->text().simplified();
+        pasted.removeIf([this](QChar character) { return !isTypable(character); });
+        line.insert(pasted.left(longestTyped - line.text().size()));
+        return true;
     }
     const QChar typed = typedCharacter(event);
     if (typed.isNull() || !isTypable(typed))

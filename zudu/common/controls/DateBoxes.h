@@ -26,6 +26,7 @@ protected:
     virtual bool handleKey(const QKeyEvent&) { return false; }
     virtual QString refusal(const QString& typed) const = 0;
 
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
