@@ -27,6 +27,7 @@ frmFolder::frmFolder(CFolder& folder, QWidget* parent)
         types.push_back({caption, int(type)});
     // A text of one's own can be typed, and is then refused: only the listed types make a folder.
     mItemsType->setChoices(std::move(types));
+    mItemsType->setEntriesOnly(true);
     mDescription->setTabChangesFocus(true);
     mDescription->setFixedHeight(fontMetrics().lineSpacing() * 6);
 

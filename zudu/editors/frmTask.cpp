@@ -54,6 +54,7 @@ Form* frmTask::classificationColumn()
 {
     auto* form = new Form;
     mStatusBox = form->add("Status", named<ChoiceBox>("cmbStatus", lookupChoices(this, &CSession::LoadTaskStatusList)));
+    mStatusBox->setEntriesOnly(true);
     addSection([this] { loadStatus(); },
                [this] { record().SetStatusID(mStatusBox->selectedID().value_or(record().StatusID())); });
     auto* priority = named<ChoiceBox>("cmbPriority", lookupChoices(this, &CSession::LoadTaskPriorityList));

@@ -337,6 +337,18 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
     QTest::keyClicks(form.box, "orld");
     EXPECT_EQ(form.box->value(), "World");
     EXPECT_EQ(form.box->selectedID(), std::nullopt);
+
+    // Where the text is of one's own choosing, a letter typed inside a chosen entry is just typed there; where only
+    // entries are of use, it chooses again.
+    for (const bool entriesOnly : {false, true}) {
+        const FormRow<ChoiceBox> inside(statuses);
+        inside.box->setEntriesOnly(entriesOnly);
+        inside.box->selectID(2);
+        inside.tabIn();
+        QTest::keyClick(inside.box, Qt::Key_End);
+        QTest::keyClicks(inside.box, "w");
+        EXPECT_EQ(inside.box->value(), entriesOnly ? "Waiting" : "In progressw");
+    }
 }
 
 } // namespace

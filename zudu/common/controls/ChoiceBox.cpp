@@ -107,9 +107,10 @@ bool ChoiceBox::typeAhead(const QString& typed)
 {
     const QLineEdit& line = *lineEdit();
     const QString text = line.text();
-    const bool continues = !mTypedAhead.isEmpty() && currentIndex() >= 0 && text == itemText(currentIndex()) &&
-                           line.selectionStart() == mTypedAhead.size() && line.selectionEnd() == text.size();
-    const bool startsOver = text.isEmpty() || line.selectedText() == text;
+    const bool showsEntry = currentIndex() >= 0 && text == itemText(currentIndex());
+    const bool continues = !mTypedAhead.isEmpty() && showsEntry && line.selectionStart() == mTypedAhead.size() &&
+                           line.selectionEnd() == text.size();
+    const bool startsOver = text.isEmpty() || line.selectedText() == text || (mEntriesOnly && showsEntry);
     if (!continues && (!startsOver || !typed[0].isLetter())) {
         mTypedAhead.clear();
         return false;

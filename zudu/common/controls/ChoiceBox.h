@@ -34,6 +34,10 @@ public:
     /// When no entry has that ID, the box is left empty and the result is false.
     bool selectID(int id);
 
+    /// Tells that only an entry's text is of use here: then a letter chooses an entry also where the box shows one,
+    /// wherever the cursor is in it.
+    void setEntriesOnly(bool entriesOnly) { mEntriesOnly = entriesOnly; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -46,4 +50,5 @@ private:
     Model* mModel;
     /// What was typed of the entry that typing chose.
     QString mTypedAhead;
+    bool mEntriesOnly = false;
 };
