@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -186,6 +187,23 @@ TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
     QTest::keyClick(&start, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(stored(id)->StartDate(), at("2024-03-04"));
     EXPECT_EQ(start.text(), "3/4/2024");
+
+    // A refused day keeps Ctrl+S from saving the day shown before, and Alt+O from closing the window over the note.
+    typeInto(window, "txtName", "Renamed");
+    for (const QKeyCombination shortcut : {Qt::ControlModifier | Qt::Key_S, Qt::AltModifier | Qt::Key_O}) {
+        start.setFocus();
+        QTest::keyClicks(&start, "2/30/2024");
+        QTest::keyClick(&start, shortcut.key(), shortcut.keyboardModifiers());
+        settle();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(stored(id)->Name(), "Report");
+        EXPECT_EQ(start.text(), "3/4/2024");
+        EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains("2/30/2024"));
+        QToolTip::hideText();
+    }
+    // The next key is the user's own again.
+    QTest::keyClick(&start, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(id)->Name(), "Renamed");
 }
 
 TEST_F(TaskEditorTest, CompletingARecurringTaskMailsFilesAndMakesTheNextOccurrence)

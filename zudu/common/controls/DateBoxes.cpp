@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <utility>
+
 namespace {
 
 /// Longer than any day or time that a person types.
@@ -66,18 +68,26 @@ TypedDateTimeEdit::TypedDateTimeEdit(QTime time) : QDateTimeEdit(time)
 
 bool TypedDateTimeEdit::event(QEvent* event)
 {
-    // A shortcut such as Ctrl+S, or F5, is to act on the value that is being typed.
+    // A shortcut such as Ctrl+S, or F5, is to act on the value that is being typed. When that value is refused, the
+    // shortcut would act on the value shown before, or close the window over the note, so the box keeps the key.
     if (event->type() == QEvent::ShortcutOverride && mTyping) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         const bool isFunctionKey = key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35;
-        if (!isModifier(key) && !editsText(key) && (!isPlain(key) || isFunctionKey))
-            finishTyping();
+        if (!isModifier(key) && !editsText(key) && (!isPlain(key) || isFunctionKey) && !finishTyping()) {
+            mRefusedKey = key.key();
+            event->accept();
+            return true;
+        }
     }
     return QDateTimeEdit::event(event);
 }
 
 void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (std::exchange(mRefusedKey, 0) == event->key()) {
+        event->accept();
+        return;
+    }
     const QChar typed = typedCharacter(*event);
     const bool pastes = event->matches(QKeySequence::Paste);
     if (!mTyping && (typed.isDigit() || pastes))

@@ -42,6 +42,8 @@ private:
     void showValue();
 
     bool mTyping = false;
+    /// The key of a shortcut that was kept from acting on a refused value; its key press is dropped.
+    int mRefusedKey = 0;
 };
 
 /// Shows a day. It gives back the value that was set until the user changes the day, and then that day at midnight.
