@@ -273,6 +273,19 @@ TEST(TypingTest, TheCalendarOpensOnTheTypedDay)
     QTest::keyClick(days, Qt::Key_Return);
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(form.box->value(), at("2024-03-05"));
+
+    // From the keyboard too, as a drop-down list opens, also with a day still being typed.
+    for (const QKeyCombination opening : {QKeyCombination(Qt::Key_F4), Qt::AltModifier | Qt::Key_Down}) {
+        QTest::keyClicks(form.box, "3/8/2024");
+        QTest::keyClick(form.box, opening.key(), opening.keyboardModifiers());
+        ASSERT_TRUE(calendar->isVisible()) << opening.key();
+        EXPECT_EQ(calendar->selectedDate(), QDate(2024, 3, 8));
+        QTest::keyClick(days, Qt::Key_Left);
+        QTest::keyClick(days, Qt::Key_Return);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_EQ(form.box->value(), at("2024-03-07"));
+    }
+    form.tabOut();
 }
 
 TEST(TypingTest, EnterDoesNotAcceptADialogWithARefusedDate)

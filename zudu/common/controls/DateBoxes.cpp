@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolTip>
 
@@ -103,6 +105,10 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
+    } else if (opensCalendar(*event)) {
+        showCalendar();
+        event->accept();
+        return;
     } else if (handleKey(*event)) {
         event->accept();
         return;
@@ -138,6 +144,25 @@ void TypedDateTimeEdit::stepBy(int steps)
 QValidator::State TypedDateTimeEdit::validate(QString& input, int& position) const
 {
     return mTyping ? QValidator::Intermediate : QDateTimeEdit::validate(input, position);
+}
+
+bool TypedDateTimeEdit::opensCalendar(const QKeyEvent& event) const
+{
+    const bool isF4 = event.key() == Qt::Key_F4 && event.modifiers() == Qt::NoModifier;
+    const bool isAltDown = event.key() == Qt::Key_Down && event.modifiers() == Qt::AltModifier;
+    return calendarPopup() && (isF4 || isAltDown);
+}
+
+void TypedDateTimeEdit::showCalendar()
+{
+    // The calendar opens only from a press on the box's arrow.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton, {});
+    QDateTimeEdit::mousePressEvent(&press);
 }
 
 void TypedDateTimeEdit::startTyping()

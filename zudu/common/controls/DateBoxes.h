@@ -35,6 +35,9 @@ protected:
     QValidator::State validate(QString& input, int& position) const override;
 
 private:
+    /// F4 and Alt+Down open the calendar, as in a drop-down list.
+    bool opensCalendar(const QKeyEvent& event) const;
+    void showCalendar();
     void startTyping();
     bool editTyped(const QKeyEvent& event);
     /// Reads what was typed; false when it was refused, which a note at the box then says.
