@@ -148,7 +148,10 @@ TEST(TypingTest, ATypedTimeIsReadOnEitherClock)
         {"21:30", "21:30"},   {"12a", "00:00"},    {"12:15p", "12:15"}, {"0", "00:00"},   {"25", nullptr},
         {"9:75", nullptr},    {"13pm", nullptr},   {"0am", nullptr},    {"9:3", nullptr}, {"12345", nullptr},
     };
-    for (const bool twelveHours : {true, false}) {
+    for (const auto& [country, twelveHours] :
+         {std::pair(QLocale::UnitedStates, true), std::pair(QLocale::UnitedStates, false),
+          std::pair(QLocale::UnitedKingdom, true), std::pair(QLocale::UnitedKingdom, false)}) {
+        QLocale::setDefault(QLocale(QLocale::English, country));
         setting::Planner12Hour.set(twelveHours);
         for (const Case& c : cases) {
             const FormRow<TimeBox> form;
@@ -159,7 +162,8 @@ TEST(TypingTest, ATypedTimeIsReadOnEitherClock)
             form.tabOut();
             settle();
 
-            const auto where = testing::Message() << c.typed << (twelveHours ? " on 12 hours" : " on 24 hours");
+            const auto where = testing::Message() << c.typed << (twelveHours ? " on 12 hours" : " on 24 hours")
+                                                  << " in " << qPrintable(QLocale().name());
             EXPECT_EQ(form.box->time().toString("HH:mm"), c.time ? c.time : "14:15") << where;
             if (c.time)
                 EXPECT_EQ(form.box->text(),
