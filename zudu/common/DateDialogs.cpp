@@ -1,10 +1,9 @@
 #include "zudu/common/DateDialogs.h"
 
 #include "platform/base/Clock.h"
-#include "platform/base/DateFormat.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/common/controls/DateBoxes.h"
 
-#include <QDateEdit>
 #include <QDialog>
 #include <QFormLayout>
 
@@ -20,11 +19,10 @@ public:
         mForm->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    const QDateEdit* addPicker(const QString& name, const QString& caption, Date day)
+    const DayBox* addPicker(const QString& name, const QString& caption, Date day)
     {
-        auto* picker = named<QDateEdit>(name, day.toQDate());
-        picker->setDisplayFormat(datePattern(DateFormat::ShortDate));
-        picker->setCalendarPopup(true);
+        auto* picker = named<DayBox>(name);
+        picker->setValue(day.startOfDay());
         mForm->addRow(caption, picker);
         return picker;
     }
@@ -44,7 +42,7 @@ private:
 std::optional<Date> selectDate(QWidget* parent)
 {
     DateDialog dialog("frmSelectDate", "Select Date", parent);
-    const QDateEdit* day = dialog.addPicker("dtpSelectDate", "Please Select The Date", Clock::today());
+    const DayBox* day = dialog.addPicker("dtpSelectDate", "Please Select The Date", Clock::today());
     if (!dialog.ask())
         return {};
     return Date(day->date());
@@ -53,8 +51,8 @@ std::optional<Date> selectDate(QWidget* parent)
 std::optional<DateInterval> selectInterval(QWidget* parent, DateInterval preset)
 {
     DateDialog dialog("frmSelectInterval", "Select Interval", parent);
-    const QDateEdit* start = dialog.addPicker("dtpStartDate", "Please Select The Start Date", preset.start);
-    const QDateEdit* end = dialog.addPicker("dtpEndDate", "Please Select The End Date", preset.end);
+    const DayBox* start = dialog.addPicker("dtpStartDate", "Please Select The Start Date", preset.start);
+    const DayBox* end = dialog.addPicker("dtpEndDate", "Please Select The End Date", preset.end);
     if (!dialog.ask())
         return {};
     return DateInterval{Date(start->date()), Date(end->date())};

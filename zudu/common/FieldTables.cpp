@@ -115,6 +115,13 @@ const FindField* findField(ListType list, QStringView column)
     return found == fields.end() ? nullptr : &*found;
 }
 
+bool holdsDayOnly(QStringView column)
+{
+    static const QStringView days[] = {u"TSK_StartDate", u"TSK_DueDate",     u"TSK_DateCompleted",
+                                       u"CNT_BirthDate", u"CNT_Anniversary", u"CNT_LastMeetingDate"};
+    return std::ranges::find(days, column) != std::end(days);
+}
+
 QString allFieldsCaption(ListType list)
 {
     return list == ListType::Notes || list == ListType::Tasks ? "All Fields" : "All fields";

@@ -34,6 +34,9 @@ std::span<const FindField> findFields(ListType list);
 /// The field of exactly this column name, or null.
 const FindField* findField(ListType list, QStringView column);
 
+/// Whether the column holds a day alone: the editors show it in a box without a time of day.
+bool holdsDayOnly(QStringView column);
+
 /// The caption of the entry that follows the fields in the find dialogs.
 QString allFieldsCaption(ListType list);
 

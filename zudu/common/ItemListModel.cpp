@@ -5,8 +5,10 @@
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DateFormat.h"
 #include "zudu/common/Colors.h"
 #include "zudu/common/Contrast.h"
+#include "zudu/common/FieldTables.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Icons.h"
 
@@ -93,7 +95,12 @@ void ItemListModel::setItems(Items items)
 
 QString ItemListModel::textAt(int row, int column) const
 {
-    return fieldText(valueOf(*mRows[row].item, mColumns[column].key)).left(longestCellText).simplified();
+    const QString& key = mColumns[column].key;
+    const FieldValue value = valueOf(*mRows[row].item, key);
+    // Days saved by earlier versions may carry the time at which they were set; it is no part of them.
+    if (const auto* date = std::get_if<Date>(&value); date && !date->isZero() && holdsDayOnly(key))
+        return formatDate(*date, DateFormat::ShortDate);
+    return fieldText(value).left(longestCellText).simplified();
 }
 
 int ItemListModel::rowCount(const QModelIndex& parent) const

@@ -170,6 +170,7 @@ ChoiceBox* frmContact::addDefaultPhoneBox()
     const Choices phones = {
         {"Home", DP_HOME}, {"Mobile", DP_MOBILE}, {"Work", DP_WORK}, {"Work plus extension", DP_WORKPLUSEXT}};
     auto* box = named<ChoiceBox>("cmbDefaultPhone", phones);
+    box->setEntriesOnly(true);
     const auto store = [=, this] {
         const std::optional<int> phone = box->selectedID();
         if (!phone)

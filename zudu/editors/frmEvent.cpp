@@ -53,6 +53,7 @@ void frmEvent::addEventPage()
 ChoiceBox* frmEvent::addContactBox()
 {
     auto* box = named<ChoiceBox>("cmbContact");
+    box->setEntriesOnly(true);
     const auto load = [=, this] {
         CTags contacts;
         const bool loaded = gobjSession->LoadContactTagsWithCriteria(contacts);

@@ -4,8 +4,8 @@
 #include "platform/base/Text.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/common/controls/ChoiceBox.h"
 
-#include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,13 +20,14 @@ const std::pair<const char*, FolderType> itemTypes[] = {
 
 frmFolder::frmFolder(CFolder& folder, QWidget* parent)
     : RecordDialog("frmFolder", "Folder", folder, parent), mFolder(folder), mName(named<QLineEdit>("txtName")),
-      mItemsType(named<QComboBox>("cmbItemsType")), mDescription(named<QPlainTextEdit>("txtDescription"))
+      mItemsType(named<ChoiceBox>("cmbItemsType")), mDescription(named<QPlainTextEdit>("txtDescription"))
 {
+    Choices types;
     for (const auto& [caption, type] : itemTypes)
-        mItemsType->addItem(caption, int(type));
+        types.push_back({caption, int(type)});
     // A text of one's own can be typed, and is then refused: only the listed types make a folder.
-    mItemsType->setEditable(true);
-    mItemsType->setInsertPolicy(QComboBox::NoInsert);
+    mItemsType->setChoices(std::move(types));
+    mItemsType->setEntriesOnly(true);
     mDescription->setTabChangesFocus(true);
     mDescription->setFixedHeight(fontMetrics().lineSpacing() * 6);
 
@@ -41,7 +42,7 @@ void frmFolder::LoadObjectInControls()
 {
     mName->setText(mFolder.Name());
     mName->setEnabled(!mFolder.Protected());
-    mItemsType->setCurrentIndex(mItemsType->findData(int(mFolder.ItemsType())));
+    mItemsType->selectID(int(mFolder.ItemsType()));
     mItemsType->setEnabled(mFolder.IsNew() && !mFolder.Protected());
     mDescription->setPlainText(mFolder.Description());
 }
@@ -50,12 +51,13 @@ void frmFolder::UpdateObjectFromControls()
 {
     if (mName->text().trimmed().isEmpty())
         throw Failure("[LoadObjectInControls] Folder name cannot be empty");
-    const int chosen = mItemsType->findText(mItemsType->currentText());
-    if (chosen < 0)
+    const std::optional<int> chosen =
+        mItemsType->findText(mItemsType->currentText()) >= 0 ? mItemsType->selectedID() : std::nullopt;
+    if (!chosen)
         throw Failure("[LoadObjectInControls] Please select folder type first");
 
     mFolder.SetName(mName->text());
-    mFolder.SetItemsType(FolderType(mItemsType->itemData(chosen).toInt()));
+    mFolder.SetItemsType(FolderType(*chosen));
     if (mDescription->document()->isModified())
         mFolder.SetDescription(withLineEnds(mDescription->toPlainText(), "\r\n"));
 }

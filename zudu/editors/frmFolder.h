@@ -3,7 +3,7 @@
 #include "zudu/editors/RecordDialog.h"
 
 class CFolder;
-class QComboBox;
+class ChoiceBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -18,6 +18,6 @@ private:
 
     CFolder& mFolder;
     QLineEdit* mName;
-    QComboBox* mItemsType;
+    ChoiceBox* mItemsType;
     QPlainTextEdit* mDescription;
 };

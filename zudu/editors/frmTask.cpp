@@ -20,7 +20,7 @@ frmTask::frmTask(Workspace& workspace, ItemPtr task)
 {
     addTaskPage();
     const auto loadStart = [this] {
-        mStart->setValue(record().StartDate().isZero() ? Clock::now() : record().StartDate());
+        mStart->setValue(record().StartDate().isZero() ? Clock::today() : record().StartDate());
     };
     addSection(loadStart, [] {});
     addRecurrencePage(mStart);
@@ -54,6 +54,7 @@ Form* frmTask::classificationColumn()
 {
     auto* form = new Form;
     mStatusBox = form->add("Status", named<ChoiceBox>("cmbStatus", lookupChoices(this, &CSession::LoadTaskStatusList)));
+    mStatusBox->setEntriesOnly(true);
     addSection([this] { loadStatus(); },
                [this] { record().SetStatusID(mStatusBox->selectedID().value_or(record().StatusID())); });
     auto* priority = named<ChoiceBox>("cmbPriority", lookupChoices(this, &CSession::LoadTaskPriorityList));
@@ -96,7 +97,7 @@ void frmTask::loadStatus()
 
 void frmTask::storeStart()
 {
-    // The picker cannot show "no date", so it shows today; that alone does not give a stored task a start.
+    // The day box cannot show "no date", so it shows today; that alone does not give a stored task a start.
     CTask& task = record();
     if (task.IsNew() || !task.StartDate().isZero() || !mStart->isUntouched() || task.Recurrence().IsModified())
         task.SetStartDate(mStart->value());
@@ -109,7 +110,7 @@ void frmTask::statusChosen()
     const QString status = mStatusBox->itemText(mStatusBox->currentIndex());
     if (status.contains("Completed")) {
         mCompleted->setValue(100);
-        mDateCompleted->setValue(Clock::now());
+        mDateCompleted->setValue(Clock::today());
         return;
     }
     mDateCompleted->setChecked(false);

@@ -61,7 +61,7 @@ frmPhoneLog::frmPhoneLog(QWidget* parent)
         });
     for (OptionalDayBox* box : {mAfter, mBefore}) {
         connect(box, &QCheckBox::toggled, this, &frmPhoneLog::reload);
-        connect(box->picker(), &QDateEdit::dateChanged, this, &frmPhoneLog::reload);
+        connect(box->picker(), &QDateTimeEdit::dateChanged, this, &frmPhoneLog::reload);
     }
 }
 

@@ -17,8 +17,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/Settings.h"
-
-#include <QDateEdit>
+#include "zudu/common/controls/DateBoxes.h"
 
 using testing::ElementsAre;
 
@@ -101,8 +100,8 @@ protected:
 ExpectedDialog choosingDays(std::string_view first, std::string_view last)
 {
     return ExpectedDialog("frmSelectInterval", [=](QWidget& dialog) {
-        child<QDateEdit>(dialog, "dtpStartDate").setDate(at(first).toQDate());
-        child<QDateEdit>(dialog, "dtpEndDate").setDate(at(last).toQDate());
+        child<DayBox>(dialog, "dtpStartDate").setDate(at(first).toQDate());
+        child<DayBox>(dialog, "dtpEndDate").setDate(at(last).toQDate());
         click(dialog, "cmdOK");
     });
 }

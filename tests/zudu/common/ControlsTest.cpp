@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 #include <QTest>
-#include <QTimeEdit>
 
 namespace {
 
@@ -52,19 +51,22 @@ TEST(ControlsTest, UpDownButtonsKeepTheirBoundsButTypedTextDoesNot)
     EXPECT_EQ(errorOf([&] { box.value(); }).number(), 13);
 }
 
-TEST(ControlsTest, PickersKeepWhatTheyDoNotShow)
+TEST(ControlsTest, PickersKeepWhatTheyDoNotShowUntilItIsChanged)
 {
+    // A stored day keeps the time it was saved with; a day that the user sets is the day alone.
     DayBox day;
     day.setValue(at("2024-03-15 13:45:10"));
     EXPECT_EQ(day.value(), at("2024-03-15 13:45:10"));
     day.setDate({2024, 3, 20});
-    EXPECT_EQ(day.value(), at("2024-03-20 13:45:10"));
+    EXPECT_EQ(day.value(), at("2024-03-20"));
 
     MomentBox moment("dtp", "Start");
     moment.setValue(at("2024-03-15 09:30:17"));
     EXPECT_EQ(moment.value(), at("2024-03-15 09:30:17"));
-    child<QTimeEdit>(moment, "dtp1").setTime({10, 0});
-    EXPECT_EQ(moment.value(), at("2024-03-15 10:00:00"));
+    child<DayBox>(moment, "dtp0").setDate({2024, 3, 16});
+    EXPECT_EQ(moment.value(), at("2024-03-16 09:30:17"));
+    child<TimeBox>(moment, "dtp1").setTime({10, 0});
+    EXPECT_EQ(moment.value(), at("2024-03-16 10:00:00"));
 }
 
 TEST(ControlsTest, StoredColoursHoldRedInTheLowByte)

@@ -260,6 +260,30 @@ TEST_F(ItemListTest, DatesAndNumbersSortByValueAndEveryClickTurnsTheDirection)
     EXPECT_THAT(texts(*list, "Completed"), ElementsAre("100", "25", "0", "0", "0"));
 }
 
+TEST_F(ItemListTest, DaysShowWithoutTheTimeTheyWereSetAtAndMomentsWithIt)
+{
+    // Earlier versions saved days with the time of day at which they were chosen.
+    const ItemPtr due = task("set at noon", at("2030-01-07 11:20:15"));
+    const auto dueList = shownList(ListType::Tasks, {due, task("undated")});
+    EXPECT_THAT(texts(*dueList, "Due date"), ElementsAre("1/7/2030", ""));
+
+    setting::Fields4Lists[1].set(";CNT_FirstName;CNT_BirthDate;CNT_Anniversary;");
+    auto born = session->CreateContact();
+    born->SetFirstName("Ann");
+    born->SetBirthDate(at("1980-05-04 09:10:00"));
+    born->SetAnniversary(at("2001-06-30"));
+    const auto contacts = shownList(ListType::Contacts, {saved(born, "Contacts")});
+    EXPECT_THAT(texts(*contacts, "Birth date"), ElementsAre("5/4/1980"));
+    EXPECT_THAT(texts(*contacts, "Anniversary"), ElementsAre("6/30/2001"));
+
+    auto meeting = session->CreateEvent();
+    meeting->SetText("Meeting");
+    meeting->SetStartDate(at("2024-05-01 10:00"));
+    meeting->SetEndDate(at("2024-05-01 10:30"));
+    const auto events = shownList(ListType::Events, {saved(meeting, "Calendar")});
+    EXPECT_THAT(texts(*events, "Start date"), ElementsAre("5/1/2024 10:00:00 AM"));
+}
+
 TEST_F(ItemListTest, EqualValuesKeepTheirOrderAndMarksMoveWithTheirRows)
 {
     const ItemPtr first = task("first two", {}, 2);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -158,6 +159,35 @@ TEST_F(ContactEditorTest, ADefaultPhoneMustBeChosenFromItsList)
     click(window, "cmdOK");
     settle();
     EXPECT_EQ(session->GetContact(id)->DefaultPhoneNo(), DP_MOBILE);
+}
+
+TEST_F(ContactEditorTest, ATypedBirthDateIsTheDayAloneAndAStoredAnniversaryStaysAsItWas)
+{
+    const int id = storeContact({"Ann", "Lee"}, [](CContact& contact) {
+        contact.SetAnniversary(at("2001-06-02 14:30:15"));
+        contact.SetDefaultPhoneNo(DP_WORK);
+    });
+    QWidget& window = open(id, {.showDates = true});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& tick = child<QCheckBox>(window, "chkBirthDate");
+    tick.setFocus();
+    QTest::keyClick(&tick, Qt::Key_Space);
+    QTest::keyClick(&tick, Qt::Key_Tab);
+    QWidget* birth = QApplication::focusWidget();
+    ASSERT_EQ(birth, &child(window, "dtpBirthDate"));
+    QTest::keyClicks(birth, "7/2/81");
+    QTest::keyClick(birth, Qt::Key_Tab);
+
+    // A letter in the list of phones chooses one, as the mouse does.
+    auto& phones = child<QComboBox>(window, "cmbDefaultPhone");
+    phones.setFocus();
+    QTest::keyClick(&phones, Qt::Key_M);
+    click(window, "cmdOK");
+    settle();
+
+    EXPECT_EQ(rowsOf("SELECT CNT_BirthDate, CNT_Anniversary, CNT_DefaultPhone FROM Contacts"),
+              QStringList{"1981-07-02 00:00:00|2001-06-02 14:30:15|" + QString::number(DP_MOBILE)});
 }
 
 TEST_F(ContactEditorTest, GoOpensTheTrimmedAddressAndIgnoresAnEmptyOne)

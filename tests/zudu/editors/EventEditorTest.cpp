@@ -2,10 +2,10 @@
 #include "ZuduComponents/records/CEvent.h"
 #include "tests/zudu/editors/EditorWindows.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/controls/DateBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -159,7 +159,7 @@ TEST_F(EventEditorTest, TheEndFollowsAChangedStartByOneSlotOfThePlanner)
         setting::PlannerSubinterval.set(c.subinterval);
         const int id = storeEvent([](CEvent& event) { event.SetEndDate(at("2024-03-20 12:00")); });
         QWidget& editor = edit(FT_EVENTS, id);
-        auto& day = child<QDateEdit>(editor, "dtpStartDate0");
+        auto& day = child<DayBox>(editor, "dtpStartDate0");
         day.setFocus();
         QTest::keyClick(&day, Qt::Key_Up);
         click(editor, "cmdOK");

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -136,10 +138,72 @@ TEST_F(TaskEditorTest, TheStatusThePercentageAndTheCompletionDateFollowEachOther
     click(window, "chkDateCompleted");
     EXPECT_EQ(status(window), "Completed");
     EXPECT_EQ(percentage(window), "100");
-    EXPECT_EQ(child<DayBox>(window, "dtpDateCompleted").value(), now);
+    EXPECT_EQ(child<DayBox>(window, "dtpDateCompleted").value(), now.startOfDay());
     click(window, "chkDateCompleted");
     EXPECT_EQ(status(window), "Completed");
     EXPECT_FALSE(child<QWidget>(window, "dtpDateCompleted").isEnabled());
+}
+
+TEST_F(TaskEditorTest, TypedDaysAndAStatusLetterAreStoredAsShown)
+{
+    AddItem(workspace, FT_TASKS, folderID("Tasks"));
+    QWidget& window = openWindow("frmTask");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typeInto(window, "txtName", "Typed");
+
+    auto& dueTick = child<QCheckBox>(window, "chkDueDate");
+    dueTick.setFocus();
+    QTest::keyClick(&dueTick, Qt::Key_Space);
+    QTest::keyClick(&dueTick, Qt::Key_Tab);
+    QWidget* due = QApplication::focusWidget();
+    ASSERT_EQ(due, &child(window, "dtpDueDate"));
+    QTest::keyClicks(due, "3/4/2024");
+    QTest::keyClick(due, Qt::Key_Tab);
+
+    // A letter chooses the status; the coupling runs as for a status chosen from the list.
+    auto& statusBox = child<QComboBox>(window, "cmbStatus");
+    statusBox.setFocus();
+    QTest::keyClicks(&statusBox, "c");
+    EXPECT_EQ(status(window), "Completed");
+    EXPECT_EQ(percentage(window), "100");
+    click(window, "cmdOK");
+    settle();
+
+    // What a box without a time of day shows is stored at midnight.
+    EXPECT_EQ(rowsOf("SELECT TSK_Name, TSK_StartDate, TSK_DueDate, TSK_StatusID, TSK_DateCompleted FROM Tasks"),
+              QStringList{"Typed|2024-03-20 00:00:00|2024-03-04 00:00:00|3|2024-03-20 00:00:00"});
+}
+
+TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
+{
+    const int id = storeTask();
+    QWidget& window = open(id);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& start = child<DayBox>(window, "dtpStartDate");
+    start.setFocus();
+    QTest::keyClicks(&start, "3/4/2024");
+    QTest::keyClick(&start, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(id)->StartDate(), at("2024-03-04"));
+    EXPECT_EQ(start.text(), "3/4/2024");
+
+    // A refused day keeps Ctrl+S from saving the day shown before, and Alt+O from closing the window over the note.
+    typeInto(window, "txtName", "Renamed");
+    for (const QKeyCombination shortcut : {Qt::ControlModifier | Qt::Key_S, Qt::AltModifier | Qt::Key_O}) {
+        start.setFocus();
+        QTest::keyClicks(&start, "2/30/2024");
+        QTest::keyClick(&start, shortcut.key(), shortcut.keyboardModifiers());
+        settle();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(stored(id)->Name(), "Report");
+        EXPECT_EQ(start.text(), "3/4/2024");
+        EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains("2/30/2024"));
+        QToolTip::hideText();
+    }
+    // The next key is the user's own again.
+    QTest::keyClick(&start, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(id)->Name(), "Renamed");
 }
 
 TEST_F(TaskEditorTest, CompletingARecurringTaskMailsFilesAndMakesTheNextOccurrence)
@@ -160,7 +224,7 @@ TEST_F(TaskEditorTest, CompletingARecurringTaskMailsFilesAndMakesTheNextOccurren
     const auto done = stored(id);
     EXPECT_EQ(done->StatusID(), Completed);
     EXPECT_EQ(done->Completed(), 100);
-    EXPECT_EQ(done->DateCompleted(), now);
+    EXPECT_EQ(done->DateCompleted(), now.startOfDay());
     EXPECT_EQ(done->FolderID(), folderID("Completed Tasks"));
     EXPECT_EQ(done->Notification().Status(), NS_SENTOK);
     EXPECT_EQ(done->Notification().SendingDate(), now);

@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDateEdit>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -341,7 +340,7 @@ TEST_F(CalendarHostTest, PrintsTheShownDaysOrTheSelectedDay)
     {
         const ExpectedDialog interval("frmSelectInterval", [&](QWidget& dialog) {
             for (const char* picker : {"dtpStartDate", "dtpEndDate"})
-                offered << child<QDateEdit>(dialog, picker).date().toString(Qt::ISODate);
+                offered << child<DayBox>(dialog, picker).date().toString(Qt::ISODate);
             click(dialog, "cmdCancel");
         });
         trigger("mnuFilePrintPreview");

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 
@@ -90,4 +91,57 @@ bool ChoiceBox::selectID(int id)
     setEditText(found ? entry->text : QString());
     lineEdit()->setCursorPosition(0);
     return found;
+}
+
+void ChoiceBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && event->text().size() == 1 && event->text()[0].isPrint() && typeAhead(event->text())) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+bool ChoiceBox::typeAhead(const QString& typed)
+{
+    const QLineEdit& line = *lineEdit();
+    const QString text = line.text();
+    const bool showsEntry = currentIndex() >= 0 && text == itemText(currentIndex());
+    const bool continues = !mTypedAhead.isEmpty() && showsEntry && line.selectionStart() == mTypedAhead.size() &&
+                           line.selectionEnd() == text.size();
+    const bool startsOver = text.isEmpty() || line.selectedText() == text || (mEntriesOnly && showsEntry);
+    if (!continues && (!startsOver || !typed[0].isLetter())) {
+        mTypedAhead.clear();
+        return false;
+    }
+
+    const QString prefix = continues ? mTypedAhead + typed : typed;
+    std::optional<int> entry = entryBeginningWith(prefix, prefix.size() == 1 ? currentIndex() + 1 : currentIndex());
+    // Pressing the same letter again steps on to the next entry that begins with it.
+    if (!entry && prefix.count(prefix[0]) == prefix.size())
+        entry = entryBeginningWith(prefix.left(1), currentIndex() + 1);
+    if (!entry) {
+        mTypedAhead.clear();
+        setEditText(prefix);
+        return true;
+    }
+
+    setCurrentIndex(*entry);
+    const QString chosen = itemText(*entry);
+    mTypedAhead = chosen.startsWith(prefix, Qt::CaseInsensitive) ? prefix : prefix.left(1);
+    lineEdit()->setText(chosen);
+    lineEdit()->setSelection(chosen.size(), mTypedAhead.size() - chosen.size());
+    return true;
+}
+
+std::optional<int> ChoiceBox::entryBeginningWith(const QString& prefix, int from) const
+{
+    const int count = this->count();
+    for (int step = 0; step < count; ++step) {
+        const int row = (qMax(from, 0) + step) % count;
+        if (itemText(row).startsWith(prefix, Qt::CaseInsensitive))
+            return row;
+    }
+    return {};
 }

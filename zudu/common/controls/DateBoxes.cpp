@@ -3,21 +3,23 @@
 #include "platform/base/Clock.h"
 #include "zudu/common/TimeOfDay.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/common/controls/TypedDates.h"
 
-DayBox::DayBox()
+#include <QKeyEvent>
+#include <QLocale>
+
+DayBox::DayBox() : TypedDateTimeEdit(QDate())
 {
-    // In local time Qt would move a time that daylight saving skips.
-    setTimeSpec(Qt::UTC);
     setMinimumDate({100, 1, 1});
     setDisplayFormat(datePattern(DateFormat::ShortDate));
     setCalendarPopup(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setValue(Clock::now());
+    setValue(Clock::today());
 }
 
 Date DayBox::value() const
 {
-    return isUntouched() ? mValue : Date(date()).withTimeOf(mValue);
+    return isUntouched() ? mValue : Date(date());
 }
 
 void DayBox::setValue(Date value)
@@ -27,12 +29,71 @@ void DayBox::setValue(Date value)
     mShown = date();
 }
 
-MomentBox::MomentBox(const QString& name, const QString& accessibleName)
-    : mDay(named<DayBox>(name + '0')), mTime(named<QTimeEdit>(name + '1'))
+bool DayBox::takeTyped(const QString& typed)
 {
-    mTime->setTimeSpec(Qt::UTC);
-    mTime->setDisplayFormat(datePattern(timeOfDayFormat()));
-    mTime->setWrapping(true);
+    const QDate day = parseTypedDay(typed);
+    if (!day.isValid() || day < minimumDate() || day > maximumDate())
+        return false;
+    setDate(day);
+    return true;
+}
+
+bool DayBox::isTypable(QChar character) const
+{
+    return character.isDigit() || QStringView(u"/-. ").contains(character);
+}
+
+QString DayBox::refusal(const QString& typed) const
+{
+    return QString("\"%1\" is not a whole date. Type it as %2.")
+        .arg(typed, QLocale().toString(QDate(2024, 12, 31), displayFormat()));
+}
+
+TimeBox::TimeBox() : TypedDateTimeEdit(QTime(0, 0))
+{
+    setDisplayFormat(datePattern(timeOfDayFormat()));
+    setWrapping(true);
+}
+
+bool TimeBox::takeTyped(const QString& typed)
+{
+    const QTime time = parseTypedTime(typed);
+    if (!time.isValid())
+        return false;
+    setTime(time);
+    return true;
+}
+
+bool TimeBox::isTypable(QChar character) const
+{
+    const QLocale locale;
+    return character.isDigit() || QStringView(u":. aApPmM").contains(character) ||
+           locale.amText().contains(character, Qt::CaseInsensitive) ||
+           locale.pmText().contains(character, Qt::CaseInsensitive);
+}
+
+bool TimeBox::handleKey(const QKeyEvent& event)
+{
+    const QChar typed = typedCharacter(event).toLower();
+    if (typed != 'a' && typed != 'p')
+        return false;
+    constexpr int halfDay = 12 * 60 * 60;
+    const bool afternoon = time().hour() >= 12;
+    if (typed == 'p' && !afternoon)
+        setTime(time().addSecs(halfDay));
+    else if (typed == 'a' && afternoon)
+        setTime(time().addSecs(-halfDay));
+    return true;
+}
+
+QString TimeBox::refusal(const QString& typed) const
+{
+    return QString("\"%1\" is not a time of day. Type it as 9, 9:30, 0930, 9:30 pm or 21:30.").arg(typed);
+}
+
+MomentBox::MomentBox(const QString& name, const QString& accessibleName)
+    : mDay(named<DayBox>(name + '0')), mTime(named<TimeBox>(name + '1'))
+{
     mDay->setAccessibleName(accessibleName);
     mTime->setAccessibleName(accessibleName + " time");
 
@@ -40,22 +101,22 @@ MomentBox::MomentBox(const QString& name, const QString& accessibleName)
     setLayout(row({mDay, mTime, nullptr}));
     layout()->setContentsMargins({});
     setFocusProxy(mDay);
-    connect(mDay, &QDateEdit::dateChanged, this, &MomentBox::changed);
-    connect(mTime, &QTimeEdit::timeChanged, this, &MomentBox::changed);
+    connect(mDay, &QDateTimeEdit::dateChanged, this, &MomentBox::changed);
+    connect(mTime, &QDateTimeEdit::timeChanged, this, &MomentBox::changed);
 }
 
 Date MomentBox::value() const
 {
-    const Date day = mDay->value();
-    return mTime->time() == mShownTime ? day : day.withTimeOf(Date({}, mTime->time()));
+    const bool timeKept = mTime->time() == QTime(mValue.hour(), mValue.minute());
+    return Date(mDay->date(), timeKept ? mValue.toQTime() : mTime->time());
 }
 
 void MomentBox::setValue(Date value)
 {
     const QSignalBlocker quiet(this);
-    mShownTime = QTime(value.hour(), value.minute());
+    mValue = value;
     mDay->setValue(value);
-    mTime->setTime(mShownTime);
+    mTime->setTime(QTime(value.hour(), value.minute()));
 }
 
 OptionalDayBox::OptionalDayBox(const QString& caption, const QString& pickerName)
@@ -68,6 +129,6 @@ OptionalDayBox::OptionalDayBox(const QString& caption, const QString& pickerName
 
 void OptionalDayBox::setValue(Date value)
 {
-    mPicker->setValue(value.isZero() ? Clock::now() : value);
+    mPicker->setValue(value.isZero() ? Clock::today() : value);
     setChecked(!value.isZero());
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-// Pickers for a day, a moment, and a day that may be absent.
+// Boxes for a day, a time of day, a moment, and a day that may be absent. The day and time boxes take a whole typed
+// value (see TypedDateTimeEdit).
 
 #include "platform/base/Date.h"
+#include "zudu/common/controls/TypedDateTimeEdit.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 
-/// Shows a day, and keeps the time of day of the value that was set. It starts at the present.
-class DayBox : public QDateEdit {
+/// Shows a day. It gives back the value that was set until the user changes the day, and then that day at midnight.
+/// It starts at today.
+class DayBox : public TypedDateTimeEdit {
     Q_OBJECT
 
 public:
@@ -19,9 +21,28 @@ public:
     /// Whether it still shows the day that was set.
     bool isUntouched() const { return date() == mShown; }
 
+protected:
+    bool takeTyped(const QString& typed) override;
+    bool isTypable(QChar character) const override;
+    QString refusal(const QString& typed) const override;
+
 private:
     Date mValue;
     QDate mShown;
+};
+
+/// Shows a time of day on the clock that the user prefers. A and P move it into the morning or the afternoon.
+class TimeBox : public TypedDateTimeEdit {
+    Q_OBJECT
+
+public:
+    TimeBox();
+
+protected:
+    bool takeTyped(const QString& typed) override;
+    bool isTypable(QChar character) const override;
+    bool handleKey(const QKeyEvent& event) override;
+    QString refusal(const QString& typed) const override;
 };
 
 /// A day and a time side by side, named `name` followed by 0 and 1. Seconds are kept until the time is changed.
@@ -39,20 +60,21 @@ signals:
 
 private:
     DayBox* mDay;
-    QTimeEdit* mTime;
-    QTime mShownTime;
+    TimeBox* mTime;
+    Date mValue;
 };
 
-/// A tick box that enables a day picker. Its value is the zero date while it is not ticked.
+/// A tick box that enables a day box. Its value is the zero date while it is not ticked.
 class OptionalDayBox : public QCheckBox {
     Q_OBJECT
 
 public:
-    /// The caller puts the picker into a layout beside the tick box.
+    /// The caller puts the day box into a layout beside the tick box.
     OptionalDayBox(const QString& caption, const QString& pickerName);
 
     DayBox* picker() const { return mPicker; }
     Date value() const { return isChecked() ? mPicker->value() : Date(); }
+    /// The zero date clears the tick and shows today.
     void setValue(Date value);
 
 private:

@@ -4,15 +4,14 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
-#include "zudu/common/TimeOfDay.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/common/controls/DateBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -107,8 +106,8 @@ PlannerPage::PlannerPage() : PreferencePage("fraPlanner")
 
 QWidget* PlannerPage::timePicker(const QString& name, const Setting<Date>& setting)
 {
-    auto* picker = named<QTimeEdit>(name, setting().toQTime());
-    picker->setDisplayFormat(datePattern(timeOfDayFormat()));
+    auto* picker = named<TimeBox>(name);
+    picker->setTime(setting().toQTime());
     onSave([picker, setting] { setting.set(Date(QDate(), picker->time())); });
     return picker;
 }
