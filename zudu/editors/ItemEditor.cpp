@@ -8,6 +8,7 @@
 #include "zudu/common/Ticker.h"
 #include "zudu/common/Workspace.h"
 #include "zudu/common/controls/ControlValues.h"
+#include "zudu/common/controls/TypedDateTimeEdit.h"
 #include "zudu/editors/panels/CategoryBox.h"
 #include "zudu/printing/ItemPrintout.h"
 #include "zudu/printing/frmPrinterSetup.h"
@@ -107,6 +108,12 @@ void ItemEditor::LoadObjectInControls()
 
 void ItemEditor::UpdateObjectFromControls()
 {
+    for (TypedDateTimeEdit* box : centralWidget()->findChildren<TypedDateTimeEdit*>()) {
+        if (const QString note = box->pendingRefusal(); !note.isEmpty()) {
+            box->setFocus();
+            throw Failure(note);
+        }
+    }
     try {
         validate();
         for (const Section& section : mSections)

@@ -206,6 +206,32 @@ TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
     EXPECT_EQ(stored(id)->Name(), "Renamed");
 }
 
+TEST_F(TaskEditorTest, AClickOnOkOverARefusedDayShowsTheRefusalInsteadOfSaving)
+{
+    const int id = storeTask();
+    QWidget& window = open(id);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typeInto(window, "txtName", "Renamed");
+    auto& start = child<DayBox>(window, "dtpStartDate");
+    start.setFocus();
+    QTest::keyClicks(&start, "2/30/2024");
+
+    // The click takes the focus from the box, which refuses the day, and would save the day shown before.
+    prompts.expect("2/30/2024");
+    QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(stored(id)->Name(), "Report");
+    EXPECT_TRUE(start.hasFocus());
+
+    // Once the user has been back in the box, OK saves what it shows.
+    QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(stored(id)->Name(), "Renamed");
+}
+
 TEST_F(TaskEditorTest, CompletingARecurringTaskMailsFilesAndMakesTheNextOccurrence)
 {
     const RecordingSendmail sendmail;

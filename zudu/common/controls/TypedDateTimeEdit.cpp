@@ -109,9 +109,17 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
     QDateTimeEdit::keyPressEvent(event);
 }
 
+void TypedDateTimeEdit::focusInEvent(QFocusEvent* event)
+{
+    mPendingRefusal.clear();
+    QDateTimeEdit::focusInEvent(event);
+}
+
 void TypedDateTimeEdit::focusOutEvent(QFocusEvent* event)
 {
-    finishTyping();
+    const QString typed = lineEdit()->text().trimmed();
+    if (!finishTyping())
+        mPendingRefusal = refusal(typed);
     QDateTimeEdit::focusOutEvent(event);
 }
 

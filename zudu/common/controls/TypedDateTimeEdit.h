@@ -11,6 +11,12 @@
 class TypedDateTimeEdit : public QDateTimeEdit {
     Q_OBJECT
 
+public:
+    /// The note on a typed text that was refused as the focus left the box, until the box has the focus again. A
+    /// click on OK takes the focus away and acts at once, so a window is to wait with what it saves until the user has
+    /// seen the note.
+    QString pendingRefusal() const { return mPendingRefusal; }
+
 protected:
     explicit TypedDateTimeEdit(QDate day);
     explicit TypedDateTimeEdit(QTime time);
@@ -27,6 +33,7 @@ protected:
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -44,6 +51,7 @@ private:
     void showValue();
 
     bool mTyping = false;
+    QString mPendingRefusal;
     /// The key of a shortcut that was kept from acting on a refused value; its key press is dropped.
     int mRefusedKey = 0;
 };
