@@ -25,6 +25,28 @@ Error failureOf(const QFileDevice& file)
     return failure(errorNumber::inputOutput, file.errorString());
 }
 
+/// QIODevice::read(maxSize) allocates all of maxSize first, whatever the file holds.
+QByteArray beginningOf(QFile& file, qint64 maxSize)
+{
+    constexpr qint64 chunk = qint64(1) << 20;
+    QByteArray content;
+    qint64 filled = 0;
+    content.resize(qsizetype(std::clamp(file.size(), qint64(0), maxSize)));
+    for (;;) {
+        if (filled == content.size()) {
+            if (filled == maxSize)
+                break;
+            content.resize(qsizetype(std::min(maxSize, filled + chunk)));
+        }
+        const qint64 read = file.read(content.data() + filled, content.size() - filled);
+        if (read <= 0)
+            break;
+        filled += read;
+    }
+    content.resize(qsizetype(filled));
+    return content;
+}
+
 } // namespace
 
 QByteArray readFile(const QString& path, qint64 maxSize)
@@ -34,7 +56,7 @@ QByteArray readFile(const QString& path, qint64 maxSize)
         throw Error(errorNumber::fileNotFound, "File not found: " + path);
     if (!file.open(QIODevice::ReadOnly))
         throw failureOf(file);
-    QByteArray content = maxSize < 0 ? file.readAll() : file.read(maxSize);
+    QByteArray content = maxSize < 0 ? file.readAll() : beginningOf(file, maxSize);
     if (file.error() != QFileDevice::NoError)
         throw failureOf(file);
     return content;
