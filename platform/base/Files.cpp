@@ -1,20 +1,24 @@
 #include "platform/base/Files.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/StagedFile.h"
 #include "platform/base/Text.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 
-Error failureOf(const QFileDevice& file)
+/// `name` for a file opened on a descriptor, which has none of its own.
+Error failureOf(const QFileDevice& file, const QString& name = {})
 {
-    const QFileInfo info(file.fileName());
-    const auto failure = [&](int number, const QString& reason) {
-        return Error(number, reason + ": " + file.fileName());
-    };
+    const QString path = name.isEmpty() ? file.fileName() : name;
+    const QFileInfo info(path);
+    const auto failure = [&](int number, const QString& reason) { return Error(number, reason + ": " + path); };
 
     if (!info.dir().exists())
         return failure(errorNumber::pathNotFound, "Path not found");
@@ -47,6 +51,16 @@ QByteArray beginningOf(QFile& file, qint64 maxSize)
     return content;
 }
 
+void writeStaged(const StagedFile& file, const QString& target, const std::function<void(QIODevice&)>& write)
+{
+    QFile device;
+    if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        throw failureOf(device, target);
+    write(device);
+    if (device.error() != QFileDevice::NoError || !device.flush())
+        throw failureOf(device, target);
+}
+
 } // namespace
 
 QByteArray readFile(const QString& path, qint64 maxSize)
@@ -64,25 +78,25 @@ QByteArray readFile(const QString& path, qint64 maxSize)
 
 void createFile(const QString& path, const QByteArray& content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw file.exists() ? Error(errorNumber::fileExists, "File already exists: " + path) : failureOf(file);
-    if (file.write(content) != content.size() || !file.flush()) {
-        const Error failure = failureOf(file);
-        file.remove();
-        throw Error(failure);
-    }
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+        throw Error(errorNumber::fileExists, "File already exists: " + path);
+    StagedFile file(path);
+    writeStaged(file, path, [&](QIODevice& device) { device.write(content); });
+    file.publishAsNew();
 }
 
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failureOf(file);
-    write(file);
-    // commit() overlooks a failure to write out the last of its buffer.
-    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit())
-        throw failureOf(file);
+    // Through a link, the file that it points to is replaced, and the link stays.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    std::optional<mode_t> mode;
+    if (struct stat status; stat(QFile::encodeName(target).constData(), &status) == 0)
+        mode = status.st_mode & 07777;
+    StagedFile file(target, mode);
+    writeStaged(file, target, write);
+    file.sync();
+    file.publishOverTarget();
 }
 
 void replaceFile(const QString& path, const QByteArray& content)

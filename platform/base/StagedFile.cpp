@@ -1,0 +1,164 @@
+#include "platform/base/StagedFile.h"
+
+#include "platform/base/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+/// The byte that shows a staged file is being written. The database engine locks bytes at 1 GiB only.
+constexpr flock writingMark(short type)
+{
+    return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 1};
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+bool sameFile(int descriptor, const QByteArray& path)
+{
+    struct stat opened;
+    struct stat named;
+    return fstat(descriptor, &opened) == 0 && lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+const QRegularExpression& leftoverName()
+{
+    static const QRegularExpression name("^\\..+\\.[0-9a-f]{16}" + QRegularExpression::escape(StagedFile::suffix) +
+                                         "(-journal)?$");
+    return name;
+}
+
+QString randomPart()
+{
+    const quint64 value = QRandomGenerator::system()->generate64();
+    return QString::number(value, 16).rightJustified(16, '0');
+}
+
+/// Whether nobody holds the writing mark of the file, which then is removed.
+void removeIfAbandoned(const QString& path)
+{
+    const QByteArray name = native(path);
+    const int descriptor = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0)
+        return;
+    struct flock probe = writingMark(F_RDLCK);
+    if (fcntl(descriptor, F_OFD_SETLK, &probe) == 0 && sameFile(descriptor, name)) {
+        unlink(name.constData());
+        unlink((name + "-journal").constData());
+    }
+    close(descriptor);
+}
+
+/// For the errno of a failure to create the file.
+Error creationFailure(const QString& target)
+{
+    switch (errno) {
+    case ENOENT:
+    case ENOTDIR:
+        return Error(errorNumber::pathNotFound, "Path not found: " + target);
+    case ENOSPC:
+    case EDQUOT:
+        return Error(errorNumber::diskFull, "There is not enough space on the disk for " + target);
+    default:
+        return Error(errorNumber::permissionDenied, "Could not write the file " + target);
+    }
+}
+
+} // namespace
+
+StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode) : mTarget(target)
+{
+    const QFileInfo info(target);
+    removeLeftovers(info.absolutePath());
+    for (;;) {
+        mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
+        const QByteArray name = native(mPath);
+        mDescriptor = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode.value_or(0666));
+        if (mDescriptor < 0) {
+            if (errno == EEXIST)
+                continue;
+            throw creationFailure(target);
+        }
+        struct flock mark = writingMark(F_WRLCK);
+        // Another process may have taken the new file for a leftover between the two steps.
+        if (fcntl(mDescriptor, F_OFD_SETLK, &mark) == 0 && sameFile(mDescriptor, name))
+            break;
+        close(mDescriptor);
+    }
+    if (mode && fchmod(mDescriptor, *mode) != 0) {
+        const Error failure = creationFailure(target);
+        unlink(native(mPath).constData());
+        close(mDescriptor);
+        throw failure;
+    }
+}
+
+StagedFile::~StagedFile()
+{
+    if (!mPublished)
+        unlink(native(mPath).constData());
+    close(mDescriptor);
+}
+
+void StagedFile::sync() const
+{
+    if (fsync(mDescriptor) != 0)
+        throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
+}
+
+void StagedFile::publishAsNew()
+{
+    if (QFileInfo::exists(mTarget))
+        throw Error(errorNumber::fileExists, "File already exists: " + mTarget);
+    if (!QFile::rename(mPath, mTarget))
+        throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
+    published();
+}
+
+void StagedFile::publishOverTarget()
+{
+    if (std::rename(native(mPath).constData(), native(mTarget).constData()) != 0)
+        throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
+    published();
+}
+
+void StagedFile::published()
+{
+    mPublished = true;
+    // Makes the rename last through a loss of power.
+    const int folder = open(native(QFileInfo(mTarget).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+void StagedFile::removeLeftovers(const QString& folder)
+{
+    const QDir directory(folder);
+    const QStringList names = directory.entryList({QString(".*") + suffix, QString(".*") + suffix + "-journal"},
+                                                  QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = leftoverName().match(name);
+        if (!match.hasMatch())
+            continue;
+        if (match.capturedLength(1) == 0)
+            removeIfAbandoned(directory.filePath(name));
+        else if (const QString staged = directory.filePath(name.chopped(8)); !QFileInfo::exists(staged))
+            QFile::remove(directory.filePath(name));
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+#include <optional>
+
+/// A new file written beside its target, which takes the target's name only once it is complete.
+///
+/// Until then it is a hidden file whose name ends in `suffix` and which only this class makes, and it holds a lock
+/// that shows it is being written. A process that is killed meanwhile leaves it without the lock: the next staged file
+/// in that folder, or removeLeftovers, removes it, together with the journal that the database engine may have left
+/// beside it. The lock is an open-file-description lock on the first byte, apart from the bytes that the database
+/// engine locks, so the file may be opened as a database while it is staged.
+class StagedFile {
+public:
+    static constexpr const char* suffix = ".kestrova-partial";
+
+    /// Creates the file with `mode`, exactly, whatever the umask; with no mode, as open(2) would. Throws an Error.
+    explicit StagedFile(const QString& target, std::optional<mode_t> mode = std::nullopt);
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    /// Removes the file unless it has taken the target's name.
+    ~StagedFile();
+
+    const QString& path() const { return mPath; }
+    /// Open for reading and writing.
+    int descriptor() const { return mDescriptor; }
+
+    /// Waits until the content is on the disk.
+    void sync() const;
+    /// Fails when the target exists.
+    void publishAsNew();
+    void publishOverTarget();
+
+    /// Removes what interrupted writes left in the folder; files that are still being written stay.
+    static void removeLeftovers(const QString& folder);
+
+private:
+    void published();
+
+    QString mTarget;
+    QString mPath;
+    int mDescriptor = -1;
+    bool mPublished = false;
+};
