@@ -284,6 +284,8 @@ void frmImport::cmdOK_Click()
                 io.AddFieldMap(pair->text(0), pair->text(1));
         io.SetOutlookDirectory(setting::OutlookFolder());
         if (io.Connect2Session(gobjSession)) {
+            mImport = &io;
+            pbStatus->setValue(pbStatus->minimum());
             tmStatus->start();
             const BusyPointer busy;
             setWindowTitle("Importing data - please wait");
@@ -291,6 +293,8 @@ void frmImport::cmdOK_Click()
             const auto mode =
                 cmbMode->isEnabled() ? IMPORTEXPORT_OUTLOOK_MODE(cmbMode->currentData().toInt()) : IEOM_ADDALL;
             imported = io.ImportFile2Folder(*fldFolder, path, format, mode);
+            if (imported)
+                pbStatus->setValue(pbStatus->maximum());
         }
         if (!imported)
             errorText = io.GetEntireErrorDesc();
@@ -298,6 +302,7 @@ void frmImport::cmdOK_Click()
         errorText = currentErrorText("cmdOK_Click");
     }
     tmStatus->stop();
+    mImport = nullptr;
     report(imported, io.ImportedItemsNo(), io.ErrorsItemsNo(), errorText, io.ImportError());
     mRunning = false;
     accept();
@@ -325,9 +330,8 @@ void frmImport::report(bool imported, int importedItems, int failedItems, const 
 
 void frmImport::tmStatus_Timer()
 {
-    pbStatus->setValue(pbStatus->value() + 1);
-    if (pbStatus->value() == pbStatus->maximum())
-        pbStatus->setValue(pbStatus->minimum());
+    if (mImport)
+        pbStatus->setValue(mImport->ImportCompletionPercent());
 }
 
 void frmImport::reject()

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -325,6 +326,36 @@ TEST_F(ImportDialogTest, ImportsThePairsAndReports)
     EXPECT_EQ(prompts.shown().back().title, "Import report");
     EXPECT_THAT(rowsOf("SELECT CNT_LastName, CNT_Phone, CNT_WorkPhone FROM Contacts"),
                 ElementsAre("Ann|1|1", "Bo|2|2"));
+}
+
+TEST_F(ImportDialogTest, TheProgressBarFollowsTheRowsToTheEnd)
+{
+    QString content = "Name\r\n";
+    constexpr int rows = 15000;
+    for (int i = 0; i < rows; ++i)
+        content += QString("Contact %1\r\n").arg(i);
+    frmImport dialog(nullptr, folder("Contacts"));
+    dialog.show();
+    browse(dialog, file(content));
+    pair(dialog, "Last Name", "Name");
+
+    // The bar is looked at whenever the import lets the windows paint.
+    child<QTimer>(dialog, "tmStatus").setInterval(0);
+    auto& bar = child<QProgressBar>(dialog, "pbStatus");
+    QList<int> values;
+    QObject::connect(&bar, &QProgressBar::valueChanged, &dialog, [&values](int value) { values += value; });
+    int shownAtTheReport = -1;
+    prompts.expect(QString("Succesfully imported %1 items.").arg(rows), QMessageBox::Ok,
+                   [&] { shownAtTheReport = bar.value(); });
+    click(dialog, "cmdOK");
+
+    EXPECT_EQ(rowCount("Contacts"), rows);
+    EXPECT_EQ(shownAtTheReport, 100);
+    EXPECT_TRUE(std::ranges::is_sorted(values)) << values.size();
+    // It moved on the way, and not by one tick at a time.
+    const auto between = std::ranges::count_if(values, [](int value) { return value > 0 && value < 100; });
+    EXPECT_GE(between, 2) << values.size();
+    EXPECT_TRUE(std::ranges::any_of(values, [](int value) { return value >= 10 && value < 100; }));
 }
 
 TEST_F(ImportDialogTest, OutlookNeedsNoFileAndPassesTheMode)
