@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,12 +80,25 @@ Error creationFailure(const QString& target)
     }
 }
 
+/// What was left in a folder before this process wrote there: a folder of an Outlook export, written file by file,
+/// is looked through once and not once for each file.
+void removeLeftoversOnce(const QString& folder)
+{
+    static QMutex guard;
+    static QSet<QString> cleared;
+    const QMutexLocker lock(&guard);
+    if (!cleared.contains(folder)) {
+        StagedFile::removeLeftovers(folder);
+        cleared.insert(folder);
+    }
+}
+
 } // namespace
 
 StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode) : mTarget(target)
 {
     const QFileInfo info(target);
-    removeLeftovers(info.absolutePath());
+    removeLeftoversOnce(info.absolutePath());
     for (;;) {
         mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
         const QByteArray name = native(mPath);

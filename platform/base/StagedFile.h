@@ -9,10 +9,10 @@
 /// A new file written beside its target, which takes the target's name only once it is complete.
 ///
 /// Until then it is a hidden file whose name ends in `suffix` and which only this class makes, and it holds a lock
-/// that shows it is being written. A process that is killed meanwhile leaves it without the lock: the next staged file
-/// in that folder, or removeLeftovers, removes it, together with the journal that the database engine may have left
-/// beside it. The lock is an open-file-description lock on the first byte, apart from the bytes that the database
-/// engine locks, so the file may be opened as a database while it is staged.
+/// that shows it is being written. A process that is killed meanwhile leaves it without the lock: the first staged
+/// file of a later process in that folder, or removeLeftovers, removes it, together with the journal that the
+/// database engine may have left beside it. The lock is an open-file-description lock on the first byte, apart from the
+/// bytes that the database engine locks, so the file may be opened as a database while it is staged.
 class StagedFile {
 public:
     static constexpr const char* suffix = ".kestrova-partial";

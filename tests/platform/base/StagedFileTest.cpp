@@ -48,10 +48,14 @@ TEST(StagedFile, WhatAKilledWriterLeftGoesAndWhatIsBeingWrittenStays)
     expected.sort();
     EXPECT_EQ(filesIn(folder), expected);
 
-    // The next file written into the folder clears it too.
-    writeTextFile(abandoned, "half");
-    writeTextFile(folder + "/list.csv", "new");
-    EXPECT_FALSE(QFile::exists(abandoned));
+    // The first file written into a folder clears it too.
+    const QString other = homePath("other");
+    ASSERT_TRUE(QDir().mkpath(other));
+    QFile left(other + "/.list.csv.00112233445566cc" + StagedFile::suffix);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly) && left.write("half") == 4);
+    left.close();
+    writeTextFile(other + "/list.csv", "new");
+    EXPECT_THAT(filesIn(other), ElementsAre("list.csv"));
     EXPECT_TRUE(QFile::exists(writing.path()));
 }
 
