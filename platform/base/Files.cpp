@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -61,6 +64,37 @@ void writeStaged(const StagedFile& file, const QString& target, const std::funct
         throw failureOf(device, target);
 }
 
+Error writeFailure(const QString& path)
+{
+    if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)
+        return Error(errorNumber::diskFull, "There is not enough space on the disk for " + path);
+    return Error(errorNumber::inputOutput, "Could not write the file " + path);
+}
+
+/// Writes the file without a name, which it gets only once it is complete: a killed process leaves nothing. False
+/// where the file system cannot, and nothing was done.
+bool createUnnamed(const QString& path, const QByteArray& content)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    const auto closing = qScopeGuard([descriptor] { close(descriptor); });
+    for (qsizetype written = 0; written < content.size();) {
+        const ssize_t step = write(descriptor, content.constData() + written, size_t(content.size() - written));
+        if (step < 0 && errno != EINTR)
+            throw writeFailure(path);
+        written += std::max<ssize_t>(step, 0);
+    }
+    const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
+    if (linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        throw Error(errorNumber::fileExists, "File already exists: " + path);
+    // Without /proc, say; the file is written again under a name of its own.
+    return false;
+}
+
 } // namespace
 
 QByteArray readFile(const QString& path, qint64 maxSize)
@@ -80,6 +114,8 @@ void createFile(const QString& path, const QByteArray& content)
 {
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
         throw Error(errorNumber::fileExists, "File already exists: " + path);
+    if (createUnnamed(path, content))
+        return;
     StagedFile file(path);
     writeStaged(file, path, [&](QIODevice& device) { device.write(content); });
     file.publishAsNew();

@@ -46,7 +46,7 @@ const QRegularExpression& leftoverName()
 
 QString randomPart()
 {
-    const quint64 value = QRandomGenerator::system()->generate64();
+    const quint64 value = QRandomGenerator::global()->generate64();
     return QString::number(value, 16).rightJustified(16, '0');
 }
 
@@ -114,12 +114,10 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode) : mTar
             break;
         close(mDescriptor);
     }
-    if (mode && fchmod(mDescriptor, *mode) != 0) {
-        const Error failure = creationFailure(target);
-        unlink(native(mPath).constData());
-        close(mDescriptor);
-        throw failure;
-    }
+    // The umask may have taken bits away, never added any. A file system without permissions, such as that of a
+    // memory stick, refuses the change and gives what its mount allows.
+    if (mode)
+        fchmod(mDescriptor, *mode);
 }
 
 StagedFile::~StagedFile()
@@ -137,24 +135,29 @@ void StagedFile::sync() const
 
 void StagedFile::publishAsNew()
 {
-    if (QFileInfo::exists(mTarget))
-        throw Error(errorNumber::fileExists, "File already exists: " + mTarget);
-    if (!QFile::rename(mPath, mTarget))
+    const QByteArray from = native(mPath);
+    const QByteArray to = native(mTarget);
+    int renamed = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    // A file system that cannot rename without replacing can still link a second name, which never replaces one.
+    if (renamed != 0 && errno == EINVAL && link(from.constData(), to.constData()) == 0)
+        renamed = unlink(from.constData());
+    if (renamed != 0) {
+        if (errno == EEXIST)
+            throw Error(errorNumber::fileExists, "File already exists: " + mTarget);
         throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
-    published();
+    }
+    mPublished = true;
 }
 
 void StagedFile::publishOverTarget()
 {
     if (std::rename(native(mPath).constData(), native(mTarget).constData()) != 0)
         throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
-    published();
+    mPublished = true;
 }
 
-void StagedFile::published()
+void StagedFile::syncFolder() const
 {
-    mPublished = true;
-    // Makes the rename last through a loss of power.
     const int folder = open(native(QFileInfo(mTarget).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);

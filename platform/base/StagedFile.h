@@ -17,7 +17,8 @@ class StagedFile {
 public:
     static constexpr const char* suffix = ".kestrova-partial";
 
-    /// Creates the file with `mode`, exactly, whatever the umask; with no mode, as open(2) would. Throws an Error.
+    /// Creates the file with `mode`, whatever the umask, where the file system keeps permissions; with no mode, as
+    /// open(2) would. Throws an Error.
     explicit StagedFile(const QString& target, std::optional<mode_t> mode = std::nullopt);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
@@ -33,13 +34,15 @@ public:
     /// Fails when the target exists.
     void publishAsNew();
     void publishOverTarget();
+    /// Makes the new name last through a loss of power.
+    void syncFolder() const;
 
-    /// Removes what interrupted writes left in the folder; files that are still being written stay.
+    /// Removes what interrupted writes left in the folder; files that are still being written stay. Looking opens and
+    /// closes each staged file, which drops the database engine's locks on one that this process has open as a
+    /// database: look before opening one, as the constructor does.
     static void removeLeftovers(const QString& folder);
 
 private:
-    void published();
-
     QString mTarget;
     QString mPath;
     int mDescriptor = -1;

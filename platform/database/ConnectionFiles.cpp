@@ -46,6 +46,7 @@ void Connection::create(const QString& path, const QString& password, const std:
     }
     file.publishAsNew();
     forgetEarlierJournal(path);
+    file.syncFolder();
 }
 
 void Connection::checkIntegrity()
@@ -72,6 +73,7 @@ void Connection::backupTo(const QString& path)
     file.sync();
     file.publishOverTarget();
     forgetEarlierJournal(path);
+    file.syncFolder();
 }
 
 void Connection::restoreFrom(Connection& source)
