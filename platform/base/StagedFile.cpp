@@ -95,10 +95,13 @@ void removeLeftoversOnce(const QString& folder)
 
 } // namespace
 
-StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode) : mTarget(target)
+StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep sweep) : mTarget(target)
 {
     const QFileInfo info(target);
-    removeLeftoversOnce(info.absolutePath());
+    if (sweep == Sweep::Always)
+        removeLeftovers(info.absolutePath());
+    else
+        removeLeftoversOnce(info.absolutePath());
     for (;;) {
         mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
         const QByteArray name = native(mPath);

@@ -36,7 +36,7 @@ void Connection::create(const QString& path, const QString& password, const std:
     if (QFileInfo::exists(path))
         throw Error(errorNumber::fileExists, "File already exists: " + path);
 
-    StagedFile file(path);
+    StagedFile file(path, std::nullopt, StagedFile::Sweep::Always);
     {
         Connection database(Unchecked(), file.path(), ReadWrite);
         Transaction transaction(database);
@@ -64,7 +64,7 @@ void Connection::backupTo(const QString& path)
     struct stat database {};
     if (::stat(QFile::encodeName(mPath).constData(), &database) != 0)
         throw Error(errorNumber::fileNotFound, "Could not find the database file " + mPath);
-    StagedFile file(path, (database.st_mode & 07777) | S_IWUSR);
+    StagedFile file(path, (database.st_mode & 07777) | S_IWUSR, StagedFile::Sweep::Always);
     {
         Connection copy(Unchecked(), file.path(), ReadWrite);
         copy.copyFrom(*this);

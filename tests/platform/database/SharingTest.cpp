@@ -166,23 +166,26 @@ TEST(Sharing, ABackupCutOffLeavesNothingThatOutlivesTheNextBackup)
     const QString path = newLargeItemsFile("shared.mdb", "item ", 6000);
     const QString folder = homePath("backups");
     ASSERT_TRUE(QDir().mkpath(folder));
+    // This program has backed up into the folder before the other one is killed there.
+    Connection database(path);
+    database.backupTo(folder + "/earlier.mdb");
     {
         Peer backer({"backup", path, folder + "/cut.mdb"});
         ASSERT_EQ(backer.nextLine(), "ready");
         backer.send("go");
-        while (!backer.ended() && filesIn(folder).isEmpty()) {
+        while (!backer.ended() && filesIn(folder).size() < 2) {
         }
         backer.kill();
     }
     // The copy had begun, so that something of it was left behind.
-    ASSERT_FALSE(filesIn(folder).isEmpty());
+    ASSERT_GT(filesIn(folder).size(), 1);
     ASSERT_FALSE(filesIn(folder).contains("cut.mdb"));
 
     // A file of the user's that looks a little like one of ours stays.
     const QString own = folder + "/.notes.mdb.0123456789abcdef.tmp";
     writeTextFile(own, "mine");
-    Connection(path).backupTo(folder + "/whole.mdb");
-    EXPECT_THAT(filesIn(folder), testing::ElementsAre(".notes.mdb.0123456789abcdef.tmp", "whole.mdb"));
+    database.backupTo(folder + "/whole.mdb");
+    EXPECT_THAT(filesIn(folder), testing::ElementsAre(".notes.mdb.0123456789abcdef.tmp", "earlier.mdb", "whole.mdb"));
 }
 
 TEST(Sharing, ABackupIsNeverReadableByMoreUsersThanTheDatabase)
