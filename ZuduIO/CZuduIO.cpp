@@ -273,7 +273,7 @@ bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, 
                                 IMPORTEXPORT_OUTLOOK_MODE mode)
 {
     ClearError();
-    mImportCompletionPercent = 0;
+    mImportCompletionPercent.reset();
     if (format == IMP_OUTLOOK)
         return importFromOutlook(folder, mode);
     return importSource(folder, fileName, format);

@@ -285,7 +285,7 @@ void frmImport::cmdOK_Click()
         io.SetOutlookDirectory(setting::OutlookFolder());
         if (io.Connect2Session(gobjSession)) {
             mImport = &io;
-            pbStatus->setValue(pbStatus->minimum());
+            pbStatus->setValue(0);
             tmStatus->start();
             const BusyPointer busy;
             setWindowTitle("Importing data - please wait");
@@ -293,8 +293,6 @@ void frmImport::cmdOK_Click()
             const auto mode =
                 cmbMode->isEnabled() ? IMPORTEXPORT_OUTLOOK_MODE(cmbMode->currentData().toInt()) : IEOM_ADDALL;
             imported = io.ImportFile2Folder(*fldFolder, path, format, mode);
-            if (imported)
-                pbStatus->setValue(pbStatus->maximum());
         }
         if (!imported)
             errorText = io.GetEntireErrorDesc();
@@ -303,6 +301,9 @@ void frmImport::cmdOK_Click()
     }
     tmStatus->stop();
     mImport = nullptr;
+    pbStatus->setMaximum(100);
+    if (imported)
+        pbStatus->setValue(100);
     report(imported, io.ImportedItemsNo(), io.ErrorsItemsNo(), errorText, io.ImportError());
     mRunning = false;
     accept();
@@ -330,8 +331,13 @@ void frmImport::report(bool imported, int importedItems, int failedItems, const 
 
 void frmImport::tmStatus_Timer()
 {
-    if (mImport)
-        pbStatus->setValue(mImport->ImportCompletionPercent());
+    if (!mImport)
+        return;
+    // Where the share done is not known, the bar shows that work goes on.
+    const std::optional<int> percent = mImport->ImportCompletionPercent();
+    pbStatus->setMaximum(percent ? 100 : 0);
+    if (percent)
+        pbStatus->setValue(*percent);
 }
 
 void frmImport::reject()

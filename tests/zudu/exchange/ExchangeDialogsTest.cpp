@@ -6,6 +6,7 @@
 #include "ZuduIO/FileFormats.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/database/Transaction.h"
 #include "platform/jet/JetCatalog.h"
 #include "tests/support/Home.h"
 #include "tests/support/OldCalendar.h"
@@ -356,6 +357,39 @@ TEST_F(ImportDialogTest, TheProgressBarFollowsTheRowsToTheEnd)
     const auto between = std::ranges::count_if(values, [](int value) { return value > 0 && value < 100; });
     EXPECT_GE(between, 2) << values.size();
     EXPECT_TRUE(std::ranges::any_of(values, [](int value) { return value >= 10 && value < 100; }));
+}
+
+TEST_F(ImportDialogTest, TheProgressBarShowsThatWorkGoesOnWhereTheSourceDoesNotTellItsSize)
+{
+    {
+        Transaction adding(session->database());
+        for (int i = 0; i < 3000; ++i)
+            addNote(QString("Note %1").arg(i));
+        adding.commit();
+    }
+    frmExport exporter(nullptr, folder("Notes"));
+    exporter.show();
+    choose(exporter, "cmbFormats", "Outlook");
+    prompts.expect("Because the option you chose");
+    click(exporter, "cmdExport");
+
+    frmImport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbSourceType", "Microsoft Outlook");
+    child<QTimer>(dialog, "tmStatus").setInterval(0);
+    auto& bar = child<QProgressBar>(dialog, "pbStatus");
+    bool busy = false;
+    QObject::connect(&bar, &QProgressBar::valueChanged, &dialog, [&] { busy = busy || bar.maximum() == 0; });
+    QTimer look;
+    look.callOnTimeout([&] { busy = busy || bar.maximum() == 0; });
+    look.start(0);
+    int shownAtTheReport = -1;
+    prompts.expect("Succesfully imported 3000 items.", QMessageBox::Ok, [&] { shownAtTheReport = bar.value(); });
+    click(dialog, "cmdOK");
+
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(shownAtTheReport, 100);
+    EXPECT_EQ(bar.maximum(), 100);
 }
 
 TEST_F(ImportDialogTest, OutlookNeedsNoFileAndPassesTheMode)
