@@ -273,6 +273,7 @@ bool CZuduIO::ImportFile2Folder(const CFolder& folder, const QString& fileName, 
                                 IMPORTEXPORT_OUTLOOK_MODE mode)
 {
     ClearError();
+    mImportCompletionPercent.reset();
     if (format == IMP_OUTLOOK)
         return importFromOutlook(folder, mode);
     return importSource(folder, fileName, format);
@@ -336,7 +337,7 @@ bool CZuduIO::importSource(const CFolder& folder, const QString& fileName, IMPOR
     ImportTally tally;
     const auto import = [&](const QString& procedure, const std::function<void(ImportRun&)>& importer) {
         const bool imported = trap(procedure, [&] {
-            ImportRun run(session(), folder.ID(), tally);
+            ImportRun run(session(), folder.ID(), tally, [this](int percent) { mImportCompletionPercent = percent; });
             run.perform(procedure, [&] { importer(run); });
         });
         mImportedItemsNo += tally.handled;

@@ -43,6 +43,9 @@ public:
     /// The share of the items written before the present one; never 100.
     int ExportCompletionPercent() const { return mExportCompletionPercent; }
     void SetExportCompletionPercent(int percent) { mExportCompletionPercent = percent; }
+    /// The share of the items of the running import begun before the present one, once the source has told how many
+    /// there are; none before, and none from a source that does not tell, such as the Outlook folders. Never 100.
+    std::optional<int> ImportCompletionPercent() const { return mImportCompletionPercent; }
 
     /// Pairs a field of the import source with a destination such as "Last Name". Throws past fieldMapCapacity pairs.
     void AddFieldMap(const QString& destination, const QString& source);
@@ -106,6 +109,7 @@ private:
     int mErrorsItemsNo = 0;
     QString mImportError;
     int mExportCompletionPercent = 0;
+    std::optional<int> mImportCompletionPercent;
     FieldMap mFieldMap;
     QString mOutlookDirectory;
     std::optional<CCategories> mCategories;

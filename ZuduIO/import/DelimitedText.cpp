@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -120,9 +121,15 @@ QString decoded(QByteArrayView bytes)
 
 QByteArray fileContent(const QString& path)
 {
+    const auto refuse = [&] {
+        return Error(errorNumber::outOfMemory, QString("The file %1 is too large to be read").arg(path));
+    };
+    if (QFileInfo(path).size() > maxFileSize)
+        throw refuse();
+    // It may have grown since.
     QByteArray bytes = readFile(path, maxFileSize + 1);
     if (bytes.size() > maxFileSize)
-        throw Error(errorNumber::outOfMemory, QString("The file %1 is too large to be read").arg(path));
+        throw refuse();
     return bytes;
 }
 

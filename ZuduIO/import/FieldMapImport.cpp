@@ -161,6 +161,7 @@ void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, I
                         feeds[column].push_back(&destination);
     }
 
+    run.expectItems(qsizetype(source.rows.size()));
     for (const JetRow& row : source.rows) {
         run.nextItem();
         bool hasValue = false;

@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/records/ItemRecord.h"
 #include "ZuduComponents/session/CSession.h"
+#include "platform/base/Numbers.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -13,8 +14,8 @@ constexpr int batchMilliseconds = 100;
 
 } // namespace
 
-ImportRun::ImportRun(CSession& session, int folderID, ImportTally& tally)
-    : mSession(session), mFolderID(folderID), mTally(tally)
+ImportRun::ImportRun(CSession& session, int folderID, ImportTally& tally, std::function<void(int percent)> progress)
+    : mSession(session), mFolderID(folderID), mTally(tally), mProgress(std::move(progress))
 {
 }
 
@@ -34,6 +35,9 @@ void ImportRun::perform(const QString& procedure, const std::function<void()>& i
 
 void ImportRun::nextItem()
 {
+    if (mProgress && mExpected > 0)
+        mProgress(roundToInt(double(std::min(mBegun, mExpected)) * 100.0 / double(mExpected)));
+    ++mBegun;
     if (mBatch && !mBatchAge.hasExpired(batchMilliseconds))
         return;
     commitBatch();

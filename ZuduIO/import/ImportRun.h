@@ -24,7 +24,8 @@ struct ImportTally {
 /// The windows get their turn between two batches, when no lock is held. Items count once their batch is committed.
 class ImportRun {
 public:
-    ImportRun(CSession& session, int folderID, ImportTally& tally);
+    /// `progress` hears the share of the expected items begun, in percent, before each item.
+    ImportRun(CSession& session, int folderID, ImportTally& tally, std::function<void(int percent)> progress = {});
 
     /// Runs an importer. What it has saved is committed even when it stops with a failure, which is passed on as a
     /// ProcedureError under `procedure`.
@@ -32,6 +33,8 @@ public:
 
     CSession& session() const { return mSession; }
 
+    /// How many items are to come, where the importer knows it beforehand.
+    void expectItems(qsizetype count) { mExpected = count; }
     /// To be called before each item is read or created.
     void nextItem();
     /// A failure is counted, and gets the line of countFailure.
@@ -49,4 +52,7 @@ private:
     ImportTally mBatchTally;
     std::optional<Transaction> mBatch;
     QElapsedTimer mBatchAge;
+    std::function<void(int)> mProgress;
+    qsizetype mExpected = 0;
+    qsizetype mBegun = 0;
 };

@@ -124,6 +124,7 @@ void ImportContactsFromZudu81(ImportRun& run, const QString& path)
 {
     run.perform("ImportContactsFromZudu81", [&] {
         const QByteArray file = readFile(path);
+        run.expectItems((file.size() + contactRecordSize - 1) / contactRecordSize);
         for (qsizetype start = 0; start < file.size(); start += contactRecordSize) {
             run.nextItem();
             importContact(run, file.mid(start, contactRecordSize));

@@ -1,20 +1,27 @@
 #include "platform/base/Files.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/StagedFile.h"
 #include "platform/base/Text.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
-Error failureOf(const QFileDevice& file)
+/// `name` for a file opened on a descriptor, which has none of its own.
+Error failureOf(const QFileDevice& file, const QString& name = {})
 {
-    const QFileInfo info(file.fileName());
-    const auto failure = [&](int number, const QString& reason) {
-        return Error(number, reason + ": " + file.fileName());
-    };
+    const QString path = name.isEmpty() ? file.fileName() : name;
+    const QFileInfo info(path);
+    const auto failure = [&](int number, const QString& reason) { return Error(number, reason + ": " + path); };
 
     if (!info.dir().exists())
         return failure(errorNumber::pathNotFound, "Path not found");
@@ -23,6 +30,69 @@ Error failureOf(const QFileDevice& file)
     if (file.error() == QFileDevice::OpenError)
         return failure(errorNumber::permissionDenied, file.errorString());
     return failure(errorNumber::inputOutput, file.errorString());
+}
+
+/// QIODevice::read(maxSize) allocates all of maxSize first, whatever the file holds.
+QByteArray beginningOf(QFile& file, qint64 maxSize)
+{
+    constexpr qint64 chunk = qint64(1) << 20;
+    QByteArray content;
+    qint64 filled = 0;
+    content.resize(qsizetype(std::clamp(file.size(), qint64(0), maxSize)));
+    for (;;) {
+        if (filled == content.size()) {
+            if (filled == maxSize)
+                break;
+            content.resize(qsizetype(std::min(maxSize, filled + chunk)));
+        }
+        const qint64 read = file.read(content.data() + filled, content.size() - filled);
+        if (read <= 0)
+            break;
+        filled += read;
+    }
+    content.resize(qsizetype(filled));
+    return content;
+}
+
+void writeStaged(const StagedFile& file, const QString& target, const std::function<void(QIODevice&)>& write)
+{
+    QFile device;
+    if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        throw failureOf(device, target);
+    write(device);
+    if (device.error() != QFileDevice::NoError || !device.flush())
+        throw failureOf(device, target);
+}
+
+Error writeFailure(const QString& path)
+{
+    if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)
+        return Error(errorNumber::diskFull, "There is not enough space on the disk for " + path);
+    return Error(errorNumber::inputOutput, "Could not write the file " + path);
+}
+
+/// Writes the file without a name, which it gets only once it is complete: a killed process leaves nothing. False
+/// where the file system cannot, and nothing was done.
+bool createUnnamed(const QString& path, const QByteArray& content)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    const auto closing = qScopeGuard([descriptor] { close(descriptor); });
+    for (qsizetype written = 0; written < content.size();) {
+        const ssize_t step = write(descriptor, content.constData() + written, size_t(content.size() - written));
+        if (step < 0 && errno != EINTR)
+            throw writeFailure(path);
+        written += std::max<ssize_t>(step, 0);
+    }
+    const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
+    if (linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        throw Error(errorNumber::fileExists, "File already exists: " + path);
+    // Without /proc, say; the file is written again under a name of its own.
+    return false;
 }
 
 } // namespace
@@ -34,7 +104,7 @@ QByteArray readFile(const QString& path, qint64 maxSize)
         throw Error(errorNumber::fileNotFound, "File not found: " + path);
     if (!file.open(QIODevice::ReadOnly))
         throw failureOf(file);
-    QByteArray content = maxSize < 0 ? file.readAll() : file.read(maxSize);
+    QByteArray content = maxSize < 0 ? file.readAll() : beginningOf(file, maxSize);
     if (file.error() != QFileDevice::NoError)
         throw failureOf(file);
     return content;
@@ -42,25 +112,27 @@ QByteArray readFile(const QString& path, qint64 maxSize)
 
 void createFile(const QString& path, const QByteArray& content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw file.exists() ? Error(errorNumber::fileExists, "File already exists: " + path) : failureOf(file);
-    if (file.write(content) != content.size() || !file.flush()) {
-        const Error failure = failureOf(file);
-        file.remove();
-        throw Error(failure);
-    }
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+        throw Error(errorNumber::fileExists, "File already exists: " + path);
+    if (createUnnamed(path, content))
+        return;
+    StagedFile file(path);
+    writeStaged(file, path, [&](QIODevice& device) { device.write(content); });
+    file.publishAsNew();
 }
 
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failureOf(file);
-    write(file);
-    // commit() overlooks a failure to write out the last of its buffer.
-    if (file.error() != QFileDevice::NoError || !file.flush() || !file.commit())
-        throw failureOf(file);
+    // Through a link, the file that it points to is replaced, and the link stays.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    std::optional<mode_t> mode;
+    if (struct stat status; stat(QFile::encodeName(target).constData(), &status) == 0)
+        mode = status.st_mode & 07777;
+    StagedFile file(target, mode);
+    writeStaged(file, target, write);
+    file.sync();
+    file.publishOverTarget();
 }
 
 void replaceFile(const QString& path, const QByteArray& content)

@@ -1,10 +1,9 @@
 // What a Connection does with whole files: creating, checking, backing up and restoring.
 
-#include "platform/base/Files.h"
+#include "platform/base/StagedFile.h"
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/PasswordGate.h"
-#include "platform/database/Secrets.h"
 #include "platform/database/SharingLock.h"
 #include "platform/database/Statement.h"
 #include "platform/database/Transaction.h"
@@ -12,9 +11,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -25,44 +23,11 @@ std::filesystem::path nativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-/// Makes a rename last through a loss of power.
-void syncFolderOf(const QString& path)
+/// The engine would play the journal of an earlier file of the target's name into the new one.
+void forgetEarlierJournal(const QString& target)
 {
-    const int folder = open(nativePath(QFileInfo(path).absolutePath()).c_str(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    QFile::remove(target + "-journal");
 }
-
-/// An empty file beside its target, which is removed unless it takes the target's name.
-class StagedFile {
-public:
-    explicit StagedFile(const QString& target) : mTarget(target), mPath(target + '.' + randomSecret().left(8) + ".tmp")
-    {
-        createFile(mPath, {});
-    }
-    Q_DISABLE_COPY(StagedFile)
-    ~StagedFile() { QFile::remove(mPath); }
-
-    const QString& path() const { return mPath; }
-
-    void publishAsNew() const { finish(QFile::rename(mPath, mTarget)); }
-    void publishOverTarget() const { finish(rename(nativePath(mPath).c_str(), nativePath(mTarget).c_str()) == 0); }
-
-private:
-    void finish(bool renamed) const
-    {
-        if (!renamed)
-            throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
-        // The engine would play the journal of an earlier file of this name into the new one.
-        QFile::remove(mTarget + "-journal");
-        syncFolderOf(mTarget);
-    }
-
-    QString mTarget;
-    QString mPath;
-};
 
 } // namespace
 
@@ -71,7 +36,7 @@ void Connection::create(const QString& path, const QString& password, const std:
     if (QFileInfo::exists(path))
         throw Error(errorNumber::fileExists, "File already exists: " + path);
 
-    const StagedFile file(path);
+    StagedFile file(path, std::nullopt, StagedFile::Sweep::Always);
     {
         Connection database(Unchecked(), file.path(), ReadWrite);
         Transaction transaction(database);
@@ -80,6 +45,8 @@ void Connection::create(const QString& path, const QString& password, const std:
         transaction.commit();
     }
     file.publishAsNew();
+    forgetEarlierJournal(path);
+    file.syncFolder();
 }
 
 void Connection::checkIntegrity()
@@ -93,14 +60,20 @@ void Connection::backupTo(const QString& path)
     if (std::error_code missing; std::filesystem::equivalent(nativePath(path), nativePath(mPath), missing))
         throw Error(errorNumber::invalidArgument, "The backup cannot replace the open database " + path);
 
-    const StagedFile file(path);
-    QFile::setPermissions(file.path(), QFile::permissions(mPath) | QFile::WriteOwner);
+    // The copy holds all that the database holds, so it is for the same readers, from its first moment on.
+    struct stat database {};
+    if (::stat(QFile::encodeName(mPath).constData(), &database) != 0)
+        throw Error(errorNumber::fileNotFound, "Could not find the database file " + mPath);
+    StagedFile file(path, (database.st_mode & 07777) | S_IWUSR, StagedFile::Sweep::Always);
     {
         Connection copy(Unchecked(), file.path(), ReadWrite);
         copy.copyFrom(*this);
         copy.checkIntegrity();
     }
+    file.sync();
     file.publishOverTarget();
+    forgetEarlierJournal(path);
+    file.syncFolder();
 }
 
 void Connection::restoreFrom(Connection& source)

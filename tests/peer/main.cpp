@@ -4,6 +4,7 @@
 //     database_peer lock FILE         says "locked" while it writes to FILE, and lets go when its input ends
 //     database_peer restore FILE BACKUP  says "ready", waits for a line, replaces the content of FILE by that of
 //                                         BACKUP, and says "restored"
+//     database_peer backup FILE COPY  says "ready", waits for a line, backs FILE up into COPY, and says "backed up"
 //
 // A failure is printed on standard error and ends the program with status 1.
 
@@ -56,6 +57,15 @@ void restore(const QString& path, const QString& backupPath)
     say("restored");
 }
 
+void backUp(const QString& path, const QString& copy)
+{
+    Connection database(path);
+    say("ready");
+    waitForLine();
+    database.backupTo(copy);
+    say("backed up");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,9 +79,11 @@ int main(int argc, char** argv)
             lock(arguments[2]);
         else if (arguments.size() == 4 && arguments[1] == "restore")
             restore(arguments[2], arguments[3]);
+        else if (arguments.size() == 4 && arguments[1] == "backup")
+            backUp(arguments[2], arguments[3]);
         else
             throw Error(errorNumber::invalidArgument,
-                        "Usage: database_peer draw FILE COUNT | lock FILE | restore FILE BACKUP");
+                        "Usage: database_peer draw FILE COUNT | lock FILE | restore FILE BACKUP | backup FILE COPY");
     } catch (const Error& error) {
         std::cerr << error.what() << std::endl;
         return 1;

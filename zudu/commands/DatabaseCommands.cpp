@@ -7,6 +7,7 @@
 #include "platform/database/DatabaseError.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Loading.h"
 #include "zudu/common/OpenWindows.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
@@ -116,8 +117,9 @@ void DatabaseCommands::backUp()
 
 void DatabaseCommands::restore()
 {
-    if (gobjSession->IsDataViewer())
-        throw Failure("You don't have rights to insert/edit data");
+    // A restore replaces the users and their rights too: whoever could restore could make themselves administrator.
+    if (!gobjSession->IsAdministrator())
+        throw Failure(noRightsText);
     if (!confirmLoss(mainWindow(),
                      "WARNING: Restoring another database over the current one will result in losing all the current "
                      "data. Are you sure you want to continue?",

@@ -4,6 +4,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Loading.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/editors/frmFolderMove.h"
 #include "zudu/exchange/frmExport.h"
@@ -33,6 +34,8 @@ void ExchangeCommands::mnuFileExport_Click()
 
 void ExchangeCommands::mnuFileImport_Click()
 {
+    if (gobjSession->IsDataViewer())
+        throw Failure(noRightsText);
     const std::optional<int> folderID = frmFolderMove(mainWindow()).choose();
     if (!folderID || *folderID <= 0)
         return;

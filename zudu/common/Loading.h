@@ -9,6 +9,8 @@ class CFolder;
 
 inline const QString folderDeletedText =
     "This folder was deleted by another user. Please click on another folder to refresh the information.";
+/// What a user is told on asking for what their rights do not allow.
+inline const QString noRightsText = "You don't have rights to insert/edit data";
 
 /// The session's last error, to be thrown after one of its operations has failed.
 Failure sessionFailure();

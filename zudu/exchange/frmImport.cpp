@@ -289,6 +289,8 @@ void frmImport::cmdOK_Click()
                 io.AddFieldMap(pair->text(0), pair->text(1));
         io.SetOutlookDirectory(setting::OutlookFolder());
         if (io.Connect2Session(gobjSession)) {
+            mImport = &io;
+            pbStatus->setValue(0);
             tmStatus->start();
             const BusyPointer busy;
             setWindowTitle("Importing data - please wait");
@@ -303,6 +305,10 @@ void frmImport::cmdOK_Click()
         errorText = currentErrorText("cmdOK_Click");
     }
     tmStatus->stop();
+    mImport = nullptr;
+    pbStatus->setMaximum(100);
+    if (imported)
+        pbStatus->setValue(100);
     report(imported, io.ImportedItemsNo(), io.ErrorsItemsNo(), errorText, io.ImportError());
     mRunning = false;
     accept();
@@ -330,9 +336,13 @@ void frmImport::report(bool imported, int importedItems, int failedItems, const 
 
 void frmImport::tmStatus_Timer()
 {
-    pbStatus->setValue(pbStatus->value() + 1);
-    if (pbStatus->value() == pbStatus->maximum())
-        pbStatus->setValue(pbStatus->minimum());
+    if (!mImport)
+        return;
+    // Where the share done is not known, the bar shows that work goes on.
+    const std::optional<int> percent = mImport->ImportCompletionPercent();
+    pbStatus->setMaximum(percent ? 100 : 0);
+    if (percent)
+        pbStatus->setValue(*percent);
 }
 
 void frmImport::reject()

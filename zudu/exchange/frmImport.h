@@ -5,6 +5,7 @@
 #include <memory>
 
 class CFolder;
+class CZuduIO;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -52,6 +53,8 @@ private:
     std::shared_ptr<CFolder> fldFolder;
     bool mAction = false;
     bool mRunning = false;
+    /// The library object of the import that runs, for the progress bar.
+    const CZuduIO* mImport = nullptr;
     int mPreparedSourceType = -1;
 
     QComboBox* cmbSourceType;

@@ -4,7 +4,13 @@
 #include "tests/support/Home.h"
 #include "tests/support/Values.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -124,6 +130,58 @@ TEST(DelimitedText, BadFilesGiveClearErrors)
     for (const auto& c : cases)
         EXPECT_THAT(errorOf([&] { csv(c.bytes); }).description().toStdString(), HasSubstr(c.error)) << c.what;
     EXPECT_EQ(errorOf([] { readDelimitedText(homePath("missing.csv"), ','); }).number(), errorNumber::fileNotFound);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+/// Lets this process map only `headroom` bytes more than it has mapped now.
+void limitAddressSpace(rlim_t headroom)
+{
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * rlim_t(sysconf(_SC_PAGESIZE)) + headroom;
+    const rlimit limits{limit, limit};
+    if (setrlimit(RLIMIT_AS, &limits) != 0)
+        std::_Exit(3);
+}
+
+TEST(DelimitedTextDeathTest, AReadNeedsNoMoreMemoryThanTheFileHolds)
+{
+    if (addressSanitizer)
+        GTEST_SKIP() << "the address sanitizer maps far more than any limit would allow";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString small = homePath("small.csv");
+    writeTextFile(small, "Name,Phone\r\nAnn,1\r\n");
+    // Beyond the size limit, and sparse: refused by its size, it is never read.
+    const QString huge = homePath("huge.csv");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize((qint64(512) << 20) + 1));
+    }
+    const auto underLimit = [](const std::function<void()>& read) {
+        limitAddressSpace(rlim_t(128) << 20);
+        try {
+            read();
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(underLimit([&] {
+                    if (readDelimitedText(small, ',').rows.size() != 1 || delimitedFieldNames(small, ',').size() != 2)
+                        throw std::runtime_error("the small file was read wrong");
+                }),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(underLimit([&] { readDelimitedText(huge, ','); }), testing::ExitedWithCode(1), "is too large");
+    EXPECT_EXIT(underLimit([&] { delimitedFieldNames(huge, ','); }), testing::ExitedWithCode(1), "is too large");
 }
 
 TEST(DelimitedText, MutatedFilesNeverBreakTheReader)

@@ -1,3 +1,4 @@
+#include "platform/base/Files.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Transaction.h"
 #include "tests/platform/database/Items.h"
@@ -6,7 +7,10 @@
 #include "tests/support/Peer.h"
 #include "tests/support/Values.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -138,4 +142,67 @@ TEST(Sharing, ARestoreCutOffAtAnyMomentLeavesTheOldDataOrTheNew)
         if (isNew)
             QFile::remove(path);
     }
+}
+
+namespace {
+
+/// The files of the folder, hidden ones too.
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(Sharing, ABackupCutOffLeavesNothingThatOutlivesTheNextBackup)
+{
+    const QString path = newLargeItemsFile("shared.mdb", "item ", 6000);
+    const QString folder = homePath("backups");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // This program has backed up into the folder before the other one is killed there.
+    Connection database(path);
+    database.backupTo(folder + "/earlier.mdb");
+    {
+        Peer backer({"backup", path, folder + "/cut.mdb"});
+        ASSERT_EQ(backer.nextLine(), "ready");
+        backer.send("go");
+        while (!backer.ended() && filesIn(folder).size() < 2) {
+        }
+        backer.kill();
+    }
+    // The copy had begun, so that something of it was left behind.
+    ASSERT_GT(filesIn(folder).size(), 1);
+    ASSERT_FALSE(filesIn(folder).contains("cut.mdb"));
+
+    // A file of the user's that looks a little like one of ours stays.
+    const QString own = folder + "/.notes.mdb.0123456789abcdef.tmp";
+    writeTextFile(own, "mine");
+    database.backupTo(folder + "/whole.mdb");
+    EXPECT_THAT(filesIn(folder), testing::ElementsAre(".notes.mdb.0123456789abcdef.tmp", "earlier.mdb", "whole.mdb"));
+}
+
+TEST(Sharing, ABackupIsNeverReadableByMoreUsersThanTheDatabase)
+{
+    const QString path = newItemsFile("shared.mdb", {"Anna"});
+    Connection database(path);
+    const mode_t umaskBefore = umask(0);
+    for (const mode_t mode : {0600, 0640, 0664}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+        const QString copy = homePath(QString("copy%1.mdb").arg(mode, 0, 8));
+        database.backupTo(copy);
+        EXPECT_EQ(modeOf(copy), mode);
+        // Replacing a backup that was readable by all.
+        ASSERT_EQ(chmod(QFile::encodeName(copy).constData(), 0666), 0);
+        database.backupTo(copy);
+        EXPECT_EQ(modeOf(copy), mode);
+    }
+    umask(umaskBefore);
 }

@@ -160,13 +160,24 @@ TEST_F(DatabaseCommandsTest, ARestoreIsRefusedWhileAnotherProgramIsConnected)
     EXPECT_TRUE(session->IsConnected());
 }
 
-TEST_F(DatabaseCommandsTest, ADataViewerCannotRestore)
+TEST_F(DatabaseCommandsTest, OnlyAnAdministratorMayRestore)
 {
-    session->SetUserRights(4);
-    prompts.expect("You don't have rights to insert/edit data");
-    actions.run("mnuFileRestore");
-    EXPECT_EQ(lastTitle(), "Restore Database");
-    EXPECT_EQ(noteTitles(), QStringList{"Current data"});
+    // A backup whose only user is an administrator, who could then be anybody who restored it.
+    const QString backup = backupWith("Restored data");
+    const QStringList users = ::rowsOf(database(), "SELECT USR_Name, USR_Rights FROM Users");
+    for (const int rights : {4, 2}) {
+        SCOPED_TRACE(rights);
+        session->SetUserRights(rights);
+        // Refused before the warning and the file dialog: neither is answered here.
+        prompts.expect("You don't have rights to insert/edit data");
+        actions.action("mnuFileRestore")->trigger();
+        EXPECT_EQ(lastTitle(), "Restore Database");
+        EXPECT_EQ(gobjSession, session);
+        EXPECT_TRUE(session->IsConnected());
+        EXPECT_EQ(session->UserRights(), rights);
+        EXPECT_EQ(noteTitles(), QStringList{"Current data"});
+        EXPECT_EQ(::rowsOf(database(), "SELECT USR_Name, USR_Rights FROM Users"), users);
+    }
 }
 
 TEST_F(DatabaseCommandsTest, ClosingTheDataClosesTheEditorsUnlessOneIsKept)

@@ -67,6 +67,27 @@ protected:
     ScriptedPrompts prompts;
 };
 
+TEST_F(ExchangeCommandsTest, ADataViewerIsRefusedBeforeAnyDialog)
+{
+    session->SetUserRights(4);
+    const int notes = rowCount("Notes");
+    // Neither the folder picker nor the import dialog may come up.
+    QStringList dialogs;
+    QTimer watch;
+    watch.callOnTimeout([&dialogs] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogs += dialog->objectName();
+            dialog->hide();
+        }
+    });
+    watch.start(0);
+    prompts.expect("You don't have rights to insert/edit data");
+    actions.action("mnuFileImport")->trigger();
+    EXPECT_THAT(dialogs, IsEmpty());
+    EXPECT_EQ(rowCount("Notes"), notes);
+    EXPECT_FALSE(workspace.calls.contains("GoToFolder"));
+}
+
 TEST_F(ExchangeCommandsTest, ExportOpensTheDialogForTheSelectedFolder)
 {
     workspace.folderID = 0;

@@ -6,6 +6,7 @@
 #include "ZuduIO/FileFormats.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/database/Transaction.h"
 #include "platform/jet/JetCatalog.h"
 #include "tests/support/Home.h"
 #include "tests/support/OldCalendar.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -348,6 +350,69 @@ TEST_F(ImportDialogTest, WithoutAFileNothingRuns)
         EXPECT_FALSE(dialog.blnAction()) << c.source;
         EXPECT_EQ(prompts.shown().size(), shown + 1) << c.source;
     }
+}
+
+TEST_F(ImportDialogTest, TheProgressBarFollowsTheRowsToTheEnd)
+{
+    QString content = "Name\r\n";
+    constexpr int rows = 15000;
+    for (int i = 0; i < rows; ++i)
+        content += QString("Contact %1\r\n").arg(i);
+    frmImport dialog(nullptr, folder("Contacts"));
+    dialog.show();
+    browse(dialog, file(content));
+    pair(dialog, "Last Name", "Name");
+
+    // The bar is looked at whenever the import lets the windows paint.
+    child<QTimer>(dialog, "tmStatus").setInterval(0);
+    auto& bar = child<QProgressBar>(dialog, "pbStatus");
+    QList<int> values;
+    QObject::connect(&bar, &QProgressBar::valueChanged, &dialog, [&values](int value) { values += value; });
+    int shownAtTheReport = -1;
+    prompts.expect(QString("Succesfully imported %1 items.").arg(rows), QMessageBox::Ok,
+                   [&] { shownAtTheReport = bar.value(); });
+    click(dialog, "cmdOK");
+
+    EXPECT_EQ(rowCount("Contacts"), rows);
+    EXPECT_EQ(shownAtTheReport, 100);
+    EXPECT_TRUE(std::ranges::is_sorted(values)) << values.size();
+    // It moved on the way, and not by one tick at a time.
+    const auto between = std::ranges::count_if(values, [](int value) { return value > 0 && value < 100; });
+    EXPECT_GE(between, 2) << values.size();
+    EXPECT_TRUE(std::ranges::any_of(values, [](int value) { return value >= 10 && value < 100; }));
+}
+
+TEST_F(ImportDialogTest, TheProgressBarShowsThatWorkGoesOnWhereTheSourceDoesNotTellItsSize)
+{
+    {
+        Transaction adding(session->database());
+        for (int i = 0; i < 3000; ++i)
+            addNote(QString("Note %1").arg(i));
+        adding.commit();
+    }
+    frmExport exporter(nullptr, folder("Notes"));
+    exporter.show();
+    choose(exporter, "cmbFormats", "Outlook");
+    prompts.expect("Because the option you chose");
+    click(exporter, "cmdExport");
+
+    frmImport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    choose(dialog, "cmbSourceType", "Microsoft Outlook");
+    child<QTimer>(dialog, "tmStatus").setInterval(0);
+    auto& bar = child<QProgressBar>(dialog, "pbStatus");
+    bool busy = false;
+    QObject::connect(&bar, &QProgressBar::valueChanged, &dialog, [&] { busy = busy || bar.maximum() == 0; });
+    QTimer look;
+    look.callOnTimeout([&] { busy = busy || bar.maximum() == 0; });
+    look.start(0);
+    int shownAtTheReport = -1;
+    prompts.expect("Succesfully imported 3000 items.", QMessageBox::Ok, [&] { shownAtTheReport = bar.value(); });
+    click(dialog, "cmdOK");
+
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(shownAtTheReport, 100);
+    EXPECT_EQ(bar.maximum(), 100);
 }
 
 TEST_F(ImportDialogTest, OutlookNeedsNoFileAndPassesTheMode)

@@ -1,0 +1,185 @@
+#include "platform/base/StagedFile.h"
+
+#include "platform/base/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+/// The byte that shows a staged file is being written. The database engine locks bytes at 1 GiB only.
+constexpr flock writingMark(short type)
+{
+    return {.l_type = type, .l_whence = SEEK_SET, .l_start = 0, .l_len = 1};
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+bool sameFile(int descriptor, const QByteArray& path)
+{
+    struct stat opened;
+    struct stat named;
+    return fstat(descriptor, &opened) == 0 && lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+const QRegularExpression& leftoverName()
+{
+    static const QRegularExpression name("^\\..+\\.[0-9a-f]{16}" + QRegularExpression::escape(StagedFile::suffix) +
+                                         "(-journal)?$");
+    return name;
+}
+
+QString randomPart()
+{
+    const quint64 value = QRandomGenerator::global()->generate64();
+    return QString::number(value, 16).rightJustified(16, '0');
+}
+
+/// Whether nobody holds the writing mark of the file, which then is removed.
+void removeIfAbandoned(const QString& path)
+{
+    const QByteArray name = native(path);
+    const int descriptor = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0)
+        return;
+    struct flock probe = writingMark(F_RDLCK);
+    if (fcntl(descriptor, F_OFD_SETLK, &probe) == 0 && sameFile(descriptor, name)) {
+        unlink(name.constData());
+        unlink((name + "-journal").constData());
+    }
+    close(descriptor);
+}
+
+/// For the errno of a failure to create the file.
+Error creationFailure(const QString& target)
+{
+    switch (errno) {
+    case ENOENT:
+    case ENOTDIR:
+        return Error(errorNumber::pathNotFound, "Path not found: " + target);
+    case ENOSPC:
+    case EDQUOT:
+        return Error(errorNumber::diskFull, "There is not enough space on the disk for " + target);
+    default:
+        return Error(errorNumber::permissionDenied, "Could not write the file " + target);
+    }
+}
+
+/// What was left in a folder before this process wrote there: a folder of an Outlook export, written file by file,
+/// is looked through once and not once for each file.
+void removeLeftoversOnce(const QString& folder)
+{
+    static QMutex guard;
+    static QSet<QString> cleared;
+    const QMutexLocker lock(&guard);
+    if (!cleared.contains(folder)) {
+        StagedFile::removeLeftovers(folder);
+        cleared.insert(folder);
+    }
+}
+
+} // namespace
+
+StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep sweep) : mTarget(target)
+{
+    const QFileInfo info(target);
+    if (sweep == Sweep::Always)
+        removeLeftovers(info.absolutePath());
+    else
+        removeLeftoversOnce(info.absolutePath());
+    for (;;) {
+        mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
+        const QByteArray name = native(mPath);
+        mDescriptor = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode.value_or(0666));
+        if (mDescriptor < 0) {
+            if (errno == EEXIST)
+                continue;
+            throw creationFailure(target);
+        }
+        struct flock mark = writingMark(F_WRLCK);
+        // Another process may have taken the new file for a leftover between the two steps.
+        if (fcntl(mDescriptor, F_OFD_SETLK, &mark) == 0 && sameFile(mDescriptor, name))
+            break;
+        close(mDescriptor);
+    }
+    // The umask may have taken bits away, never added any. A file system without permissions, such as that of a
+    // memory stick, refuses the change and gives what its mount allows.
+    if (mode)
+        fchmod(mDescriptor, *mode);
+}
+
+StagedFile::~StagedFile()
+{
+    if (!mPublished)
+        unlink(native(mPath).constData());
+    close(mDescriptor);
+}
+
+void StagedFile::sync() const
+{
+    if (fsync(mDescriptor) != 0)
+        throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
+}
+
+void StagedFile::publishAsNew()
+{
+    const QByteArray from = native(mPath);
+    const QByteArray to = native(mTarget);
+    int renamed = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    // A file system that cannot rename without replacing can still link a second name, which never replaces one.
+    if (renamed != 0 && errno == EINVAL && link(from.constData(), to.constData()) == 0)
+        renamed = unlink(from.constData());
+    if (renamed != 0) {
+        if (errno == EEXIST)
+            throw Error(errorNumber::fileExists, "File already exists: " + mTarget);
+        throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
+    }
+    mPublished = true;
+}
+
+void StagedFile::publishOverTarget()
+{
+    if (std::rename(native(mPath).constData(), native(mTarget).constData()) != 0)
+        throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
+    mPublished = true;
+}
+
+void StagedFile::syncFolder() const
+{
+    const int folder = open(native(QFileInfo(mTarget).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+void StagedFile::removeLeftovers(const QString& folder)
+{
+    const QDir directory(folder);
+    const QStringList names = directory.entryList({QString(".*") + suffix, QString(".*") + suffix + "-journal"},
+                                                  QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = leftoverName().match(name);
+        if (!match.hasMatch())
+            continue;
+        if (match.capturedLength(1) == 0)
+            removeIfAbandoned(directory.filePath(name));
+        else if (const QString staged = directory.filePath(name.chopped(8)); !QFileInfo::exists(staged))
+            QFile::remove(directory.filePath(name));
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+#include <optional>
+
+/// A new file written beside its target, which takes the target's name only once it is complete.
+///
+/// Until then it is a hidden file whose name ends in `suffix` and which only this class makes, and it holds a lock
+/// that shows it is being written. A process that is killed meanwhile leaves it without the lock: a later staged file
+/// in that folder (see Sweep), or removeLeftovers, removes it, together with the journal that the database engine may
+/// have left beside it. The lock is an open-file-description lock on the first byte, apart from the
+/// bytes that the database engine locks, so the file may be opened as a database while it is staged.
+class StagedFile {
+public:
+    static constexpr const char* suffix = ".kestrova-partial";
+
+    /// When the folder is looked through for leftovers before the file is made in it. Once a run spares a folder of
+    /// many files written one by one a look for each; it misses what another copy of the program, killed since,
+    /// left there.
+    enum class Sweep { OncePerRun, Always };
+
+    /// Creates the file with `mode`, whatever the umask, where the file system keeps permissions; with no mode, as
+    /// open(2) would. Throws an Error.
+    explicit StagedFile(const QString& target, std::optional<mode_t> mode = std::nullopt,
+                        Sweep sweep = Sweep::OncePerRun);
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    /// Removes the file unless it has taken the target's name.
+    ~StagedFile();
+
+    const QString& path() const { return mPath; }
+    /// Open for reading and writing.
+    int descriptor() const { return mDescriptor; }
+
+    /// Waits until the content is on the disk.
+    void sync() const;
+    /// Fails when the target exists.
+    void publishAsNew();
+    void publishOverTarget();
+    /// Makes the new name last through a loss of power.
+    void syncFolder() const;
+
+    /// Removes what interrupted writes left in the folder; files that are still being written stay. Looking opens and
+    /// closes each staged file, which drops the database engine's locks on one that this process has open as a
+    /// database: look before opening one, as the constructor does.
+    static void removeLeftovers(const QString& folder);
+
+private:
+    QString mTarget;
+    QString mPath;
+    int mDescriptor = -1;
+    bool mPublished = false;
+};
