@@ -202,4 +202,19 @@ TEST_F(PreferencesTest, AnIntervalOpensAsAWholeNumber)
     EXPECT_EQ(child<QLineEdit>(reopened, "txtRefreshInterval").text(), "2");
 }
 
+TEST_F(PreferencesTest, ACategoryThatAnotherUserDeletedIsSaidToBeGoneAndLeavesTheList)
+{
+    const int gone = addCategory("Gone");
+    addCategory("Kept");
+    frmOptions options{nullptr};
+    options.show();
+    auto& list = child<QTreeWidget>(options, "lvCategories");
+    list.setCurrentItem(list.findItems("Gone", Qt::MatchExactly).value(0));
+    ASSERT_TRUE(otherSession()->DeleteCategory(gone));
+    prompts.expect("This category was deleted by another user.");
+    click(options, "cmdEditCategory");
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.topLevelItem(0)->text(0), "Kept");
+}
+
 } // namespace
