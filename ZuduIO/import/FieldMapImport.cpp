@@ -192,6 +192,20 @@ std::shared_ptr<Item> createItem(ImportRun& run, const ImportKind<Item>& kind)
     return item;
 }
 
+/// Like apply, but a value that does not convert is passed over, leaving the property as it is, where the kind does so.
+template <typename Item>
+bool applyOrPassOver(Item& item, const Destination<Item>& destination, const JetValue& value, bool monthFirst,
+                     IDLookups& ids, const ImportKind<Item>& kind)
+{
+    try {
+        return apply(item, destination, value, monthFirst, ids);
+    } catch (const Error&) {
+        if (!kind.passesOverFailures)
+            throw;
+    }
+    return false;
+}
+
 template <typename Item>
 void fill(Item& item, const JetRow& row, const std::vector<Feed<Item>>& feeds, IDLookups& ids,
           const ImportKind<Item>& kind)
@@ -201,15 +215,9 @@ void fill(Item& item, const JetRow& row, const std::vector<Feed<Item>>& feeds, I
     for (size_t column = 0; column < row.size(); ++column) {
         if (isNull(row[column]))
             continue;
-        for (const Destination<Item>* destination : feeds[column].destinations) {
-            try {
-                if (apply(item, *destination, row[column], feeds[column].monthFirst, ids) && kind.complete)
-                    set.insert(destination->name);
-            } catch (const Error&) {
-                if (!kind.passesOverFailures)
-                    throw;
-            }
-        }
+        for (const Destination<Item>* destination : feeds[column].destinations)
+            if (applyOrPassOver(item, *destination, row[column], feeds[column].monthFirst, ids, kind) && kind.complete)
+                set.insert(destination->name);
     }
     if (kind.complete)
         kind.complete(item, set);
