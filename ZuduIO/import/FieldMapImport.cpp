@@ -145,55 +145,98 @@ bool apply(Item& item, const Destination<Item>& destination, const JetValue& val
     return false;
 }
 
+/// What one field of the source feeds.
+template <typename Item>
+struct Feed {
+    std::vector<const Destination<Item>*> destinations;
+    bool monthFirst = false;
+};
+
+/// One feed for each field of the source.
+template <typename Item>
+std::vector<Feed<Item>> feedsOf(const SourceTable& source, const FieldMap& map, const ImportKind<Item>& kind)
+{
+    std::vector<Feed<Item>> feeds(source.columns.size());
+    for (size_t column = 0; column < source.columns.size(); ++column) {
+        const QString& name = source.columns[column].name;
+        feeds[column].monthFirst = kind.monthFirstFields.contains(name);
+        for (const FieldPair& pair : map)
+            if (pair.source == name)
+                for (const Destination<Item>& destination : kind.destinations)
+                    if (pair.destination == destination.name)
+                        feeds[column].destinations.push_back(&destination);
+    }
+    return feeds;
+}
+
+/// Whether a field that feeds a destination holds a value.
+template <typename Item>
+bool feedsAValue(const JetRow& row, const std::vector<Feed<Item>>& feeds)
+{
+    for (size_t column = 0; column < row.size(); ++column)
+        if (!feeds[column].destinations.empty() && !isNullOrEmpty(row[column]))
+            return true;
+    return false;
+}
+
+/// Null for a failure that the kind passes over, which is counted.
+template <typename Item>
+std::shared_ptr<Item> createItem(ImportRun& run, const ImportKind<Item>& kind)
+{
+    const std::shared_ptr<Item> item = (run.session().*kind.create)();
+    if (!item) {
+        if (!kind.passesOverFailures)
+            throw run.session().lastError();
+        run.countFailure(kind.noun);
+    }
+    return item;
+}
+
+/// Like apply, but a value that does not convert is passed over, leaving the property as it is, where the kind does so.
+template <typename Item>
+bool applyOrPassOver(Item& item, const Destination<Item>& destination, const JetValue& value, bool monthFirst,
+                     IDLookups& ids, const ImportKind<Item>& kind)
+{
+    try {
+        return apply(item, destination, value, monthFirst, ids);
+    } catch (const Error&) {
+        if (!kind.passesOverFailures)
+            throw;
+    }
+    return false;
+}
+
+template <typename Item>
+void fill(Item& item, const JetRow& row, const std::vector<Feed<Item>>& feeds, IDLookups& ids,
+          const ImportKind<Item>& kind)
+{
+    // Only what completes an item needs to know which destinations were set.
+    QSet<QString> set;
+    for (size_t column = 0; column < row.size(); ++column) {
+        if (isNull(row[column]))
+            continue;
+        for (const Destination<Item>* destination : feeds[column].destinations)
+            if (applyOrPassOver(item, *destination, row[column], feeds[column].monthFirst, ids, kind) && kind.complete)
+                set.insert(destination->name);
+    }
+    if (kind.complete)
+        kind.complete(item, set);
+}
+
 template <typename Item>
 void importAll(ImportRun& run, const SourceTable& source, const FieldMap& map, IDLookups& ids,
                const ImportKind<Item>& kind)
 {
-    // The destinations that each field of the source feeds.
-    std::vector<std::vector<const Destination<Item>*>> feeds(source.columns.size());
-    std::vector<bool> monthFirst(source.columns.size());
-    for (size_t column = 0; column < source.columns.size(); ++column) {
-        monthFirst[column] = kind.monthFirstFields.contains(source.columns[column].name);
-        for (const FieldPair& pair : map)
-            if (pair.source == source.columns[column].name)
-                for (const Destination<Item>& destination : kind.destinations)
-                    if (pair.destination == destination.name)
-                        feeds[column].push_back(&destination);
-    }
-
+    const std::vector<Feed<Item>> feeds = feedsOf(source, map, kind);
     run.expectItems(qsizetype(source.rows.size()));
     for (const JetRow& row : source.rows) {
         run.nextItem();
-        bool hasValue = false;
-        for (size_t column = 0; column < row.size(); ++column)
-            hasValue = hasValue || (!feeds[column].empty() && !isNullOrEmpty(row[column]));
-        if (!hasValue)
+        if (!feedsAValue(row, feeds))
             continue;
-
-        const std::shared_ptr<Item> item = (run.session().*kind.create)();
-        if (!item) {
-            if (!kind.passesOverFailures)
-                throw run.session().lastError();
-            run.countFailure(kind.noun);
+        const std::shared_ptr<Item> item = createItem(run, kind);
+        if (!item)
             continue;
-        }
-        // Only what completes an item needs to know which destinations were set.
-        QSet<QString> set;
-        for (size_t column = 0; column < row.size(); ++column) {
-            if (isNull(row[column]))
-                continue;
-            for (const Destination<Item>* destination : feeds[column]) {
-                try {
-                    if (apply(*item, *destination, row[column], monthFirst[column], ids) && kind.complete)
-                        set.insert(destination->name);
-                } catch (const Error&) {
-                    if (!kind.passesOverFailures)
-                        throw;
-                }
-            }
-        }
-        if (kind.complete)
-            kind.complete(*item, set);
+        fill(*item, row, feeds, ids, kind);
         if (!item->IsEmpty())
             run.save(*item, kind.noun);
     }

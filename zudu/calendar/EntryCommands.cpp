@@ -19,10 +19,7 @@ const QString deleteTitle = "Delete Event";
 /// Null when the event is gone. Throws when it cannot be loaded.
 std::shared_ptr<CEvent> storedEvent(int eventID)
 {
-    auto event = gobjSession->GetEvent(eventID);
-    if (!event)
-        checkSession(!gobjSession->GetErrorFlag());
-    return event;
+    return unlessFailed([&] { return gobjSession->GetEvent(eventID); });
 }
 
 bool mayDelete(QWidget* parent, const CEvent& event)

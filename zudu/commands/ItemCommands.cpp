@@ -125,12 +125,11 @@ void ItemCommands::deleteItems(const ItemKind& kind)
 
 bool ItemCommands::mayDeleteEvent(int eventID)
 {
-    const auto event = std::static_pointer_cast<CEvent>(itemKind(FT_EVENTS).get(*gobjSession, eventID));
-    if (!event) {
-        // One that another user has deleted is no reason to stop.
-        checkSession(!gobjSession->GetErrorFlag());
+    const auto event =
+        std::static_pointer_cast<CEvent>(unlessFailed([&] { return itemKind(FT_EVENTS).get(*gobjSession, eventID); }));
+    // One that another user has deleted is no reason to stop.
+    if (!event)
         return false;
-    }
     if (event->Recurrence().IsEmpty())
         return true;
     if (!yes(mainWindow(), '"' + event->Text() +

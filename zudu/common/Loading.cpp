@@ -10,7 +10,7 @@ template <typename Pointer>
 Pointer required(Pointer record, const QString& deletedText)
 {
     if (!record)
-        throw gobjSession->GetErrorFlag() ? sessionFailure() : Failure(deletedText);
+        throw Failure(deletedText);
     return record;
 }
 
@@ -27,14 +27,25 @@ void checkSession(bool succeeded)
         throw sessionFailure();
 }
 
+void detail::clearSessionError()
+{
+    gobjSession->ClearError();
+}
+
+void detail::throwIfSessionFailed()
+{
+    if (gobjSession->GetErrorFlag())
+        throw sessionFailure();
+}
+
 std::shared_ptr<CFolder> loadFolder(int folderID)
 {
-    return required(gobjSession->GetFolder(folderID), folderDeletedText);
+    return required(unlessFailed([&] { return gobjSession->GetFolder(folderID); }), folderDeletedText);
 }
 
 ItemPtr loadItem(FolderType type, int itemID)
 {
-    return required(itemKind(type).get(*gobjSession, itemID), "This item was deleted by another user.");
+    return required(unlessFailed([&] { return itemKind(type).get(*gobjSession, itemID); }), itemDeletedText);
 }
 
 bool gathersAllItems(const CFolder& folder)

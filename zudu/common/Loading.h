@@ -1,6 +1,9 @@
 #pragma once
 
-// Loading through the program's session, with every failure thrown as a Failure that is ready for the error box.
+// The program's side of the session's Boolean-and-last-error interface. A false or null result means that the
+// operation failed, and the session holds the error, or that there was nothing: nothing found, nothing to do. These
+// tell the two apart and throw every failure as a Failure that is ready for the error box, so that no window reads
+// the session's error state itself.
 
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/ItemKinds.h"
@@ -11,11 +14,30 @@ inline const QString folderDeletedText =
     "This folder was deleted by another user. Please click on another folder to refresh the information.";
 /// What a user is told on asking for what their rights do not allow.
 inline const QString noRightsText = "You don't have rights to insert/edit data";
+inline const QString itemDeletedText = "This item was deleted by another user.";
 
 /// The session's last error, to be thrown after one of its operations has failed.
 Failure sessionFailure();
 /// Throws sessionFailure() unless the operation has succeeded.
 void checkSession(bool succeeded);
+
+namespace detail {
+/// The two halves of unlessFailed: call that instead.
+void clearSessionError();
+void throwIfSessionFailed();
+} // namespace detail
+
+/// Runs operations of the session from a cleared last error and passes on their result. A false or null result is
+/// thrown as sessionFailure() when one of them recorded an error, and otherwise passed on: there was nothing.
+template <typename Operation>
+auto unlessFailed(Operation&& operation)
+{
+    detail::clearSessionError();
+    auto result = std::forward<Operation>(operation)();
+    if (!result)
+        detail::throwIfSessionFailed();
+    return result;
+}
 
 /// These two never give null: what is gone "was deleted by another user".
 std::shared_ptr<CFolder> loadFolder(int folderID);

@@ -143,8 +143,8 @@ void AddContactSameCompany(Workspace& workspace, const CContact& source)
 
 void DuplicateItem(Workspace& workspace, FolderType type, int itemID)
 {
-    const ItemPtr copy = itemKind(type).duplicate(*gobjSession, itemID);
+    const ItemPtr copy = unlessFailed([&] { return itemKind(type).duplicate(*gobjSession, itemID); });
     if (!copy)
-        throw gobjSession->GetErrorFlag() ? sessionFailure() : Failure("This item was deleted by another user.");
+        throw Failure(itemDeletedText);
     openEditor(workspace, type, copy);
 }

@@ -47,13 +47,9 @@ bool storeNextOccurrence(CTask& task, int folderID)
     if (statusText(task.StatusID()) != u"Completed" || task.Recurrence().IsEmpty())
         return false;
 
-    gobjSession->ClearError();
-    if (task.ApplyRecurrence()) {
-        task.SetFolderID(folderID);
-        if (task.Save())
-            return true;
-    }
-    if (gobjSession->GetErrorFlag())
-        throw sessionFailure();
-    return false;
+    if (!unlessFailed([&] { return task.ApplyRecurrence(); }))
+        return false;
+    task.SetFolderID(folderID);
+    checkSession(task.Save());
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Icons.h"
+#include "zudu/common/Loading.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"
@@ -61,15 +62,16 @@ std::shared_ptr<CUser> frmLogin::ask()
 
 void frmLogin::accept()
 {
-    mUser = gobjSession->CheckUser(mUserName->text(), mPassword->text());
+    mUser = nullptr;
+    const bool checked = guarded(this, {}, [&] {
+        mUser = unlessFailed([&] { return gobjSession->CheckUser(mUserName->text(), mPassword->text()); });
+    });
     if (mUser) {
         remember();
         QDialog::accept();
         return;
     }
-    if (gobjSession->GetErrorFlag())
-        ShowErrorMessage(this, gobjSession->GetEntireErrorDesc());
-    else
+    if (checked)
         prompt::warn(this, "Invalid Name/Password, try again!", "Login");
     mHelp->hide();
     mPassword->setFocus();

@@ -123,10 +123,9 @@ void frmUsers::editUser()
 {
     if (selectedID() < 0) {
         prompt::show(this, {"Please select a user first"});
-    } else if (const auto user = gobjSession->GetUser(selectedID())) {
+    } else if (const auto user = unlessFailed([&] { return gobjSession->GetUser(selectedID()); })) {
         openEditor(*user);
     } else {
-        checkSession(!gobjSession->GetErrorFlag());
         UpdateUsersList();
         throw Failure("This user was deleted by another user.");
     }

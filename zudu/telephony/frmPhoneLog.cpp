@@ -181,12 +181,9 @@ int frmPhoneLog::selectedID() const
 void frmPhoneLog::edit()
 {
     const int id = selectedID();
-    const auto call = gobjSession->GetPhoneLog(id);
-    if (!call) {
-        // Another user has deleted it: the session then records no error.
-        checkSession(!gobjSession->GetErrorFlag());
+    const auto call = unlessFailed([&] { return gobjSession->GetPhoneLog(id); });
+    if (!call)
         throw Failure("The call no longer exists.");
-    }
     QTreeWidgetItem* row = mList->selectedItems().first();
     frmPhoneCall editor(*call, row->text(Name), row->text(Company), this);
     if (editor.exec() == Accepted)

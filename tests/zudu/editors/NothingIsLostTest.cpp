@@ -67,14 +67,22 @@ protected:
         notification.SetStatus(NS_SENTOK);
     }
 
-    int category = addCategory("Überstunden \"Q\"");
-    FakeWorkspace workspace;
-    ScriptedPrompts prompts;
-};
+    /// Opens the stored item, presses OK, and expects the window gone and the database as it was.
+    void expectOKChangesNothing(FolderType type, int id)
+    {
+        const QStringList before = everything();
+        Clock::set(Clock::now().addSeconds(3600));
+        const QString name = QString("frm") + itemKind(type).singular;
+        editItem(workspace, type, id);
+        click(openWindow(name), "cmdOK");
+        settle();
+        EXPECT_TRUE(openWindows(name).isEmpty());
+        EXPECT_THAT(changes(before, everything()), testing::IsEmpty());
+    }
 
-TEST_F(NothingIsLostTest, OKOnAStoredItemChangesNothing)
-{
-    const int contactID = [&] {
+    /// With a category that was never there.
+    int storeContact()
+    {
         const auto contact = session->CreateContact();
         contact->SetFolderID(folderID("Contacts"));
         contact->SetCategoryID(category);
@@ -87,15 +95,28 @@ TEST_F(NothingIsLostTest, OKOnAStoredItemChangesNothing)
         contact->SetBirthDate(at("1980-05-17 13:45:10"));
         contact->SetLastmeetingDate(at("2023-11-02 08:00:01"));
         EXPECT_TRUE(contact->Save());
+        database().execute("UPDATE Contacts SET CNT_CategoryID = -7");
         return contact->ID();
-    }();
+    }
 
+    int category = addCategory("Überstunden \"Q\"");
+    FakeWorkspace workspace;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(NothingIsLostTest, OKOnAStoredContactChangesNothing)
+{
+    expectOKChangesNothing(FT_CONTACTS, storeContact());
+}
+
+TEST_F(NothingIsLostTest, OKOnAStoredEventChangesNothing)
+{
     RecurrenceRule monthly{.type = REC_MONTHLY, .subType = 1, .options1 = 5, .options2 = 2, .weekNumber = 4};
     monthly.endDate = at("2025-01-01 10:00:00");
     const auto event = session->CreateEvent();
     event->SetFolderID(folderID("Calendar"));
     event->SetCategoryID(category);
-    event->SetContactID(contactID);
+    event->SetContactID(storeContact());
     event->SetText(awkward);
     event->SetLocation("  Room 'A' ");
     event->SetStartDate(at("2024-03-15 09:30:17"));
@@ -104,6 +125,11 @@ TEST_F(NothingIsLostTest, OKOnAStoredItemChangesNothing)
     fillSubRecords(*event, monthly);
     ASSERT_TRUE(event->Save());
 
+    expectOKChangesNothing(FT_EVENTS, event->ID());
+}
+
+TEST_F(NothingIsLostTest, OKOnAStoredAlarmChangesNothing)
+{
     // An every-weekday rule of the old form, and a sound that has no path on this machine.
     const RecurrenceRule weekdays{.type = REC_DAILY, .subType = 1, .options1 = 9, .count = 12};
     const auto alarm = session->CreateAlarm();
@@ -122,7 +148,14 @@ TEST_F(NothingIsLostTest, OKOnAStoredItemChangesNothing)
     file.close();
     alarm->Attachement().SetFileName(sound);
     ASSERT_TRUE(alarm->Save()) << qPrintable(session->GetEntireErrorDesc());
+    ASSERT_TRUE(QFile::remove(sound));
+    database().execute("UPDATE Attachements SET ATC_FileName = ''");
 
+    expectOKChangesNothing(FT_ALARMS, alarm->ID());
+}
+
+TEST_F(NothingIsLostTest, OKOnAStoredTaskChangesNothing)
+{
     const RecurrenceRule yearly{.type = REC_YEARLY, .options1 = 2, .options2 = 15, .count = 5};
     const auto task = session->CreateTask();
     task->SetFolderID(folderID("Tasks"));
@@ -139,6 +172,11 @@ TEST_F(NothingIsLostTest, OKOnAStoredItemChangesNothing)
     fillSubRecords(*task, yearly);
     ASSERT_TRUE(task->Save());
 
+    expectOKChangesNothing(FT_TASKS, task->ID());
+}
+
+TEST_F(NothingIsLostTest, OKOnAStoredNoteChangesNothing)
+{
     // Several megabytes, with every kind of line end.
     QString text;
     for (int line = 0; text.size() < 3'000'000; ++line)
@@ -149,31 +187,10 @@ TEST_F(NothingIsLostTest, OKOnAStoredItemChangesNothing)
     note->SetTitle(" \"Quoted\" 'title' 😀 ");
     note->SetText(text);
     ASSERT_TRUE(note->Save());
-
-    // Categories that the boxes cannot show: one deleted since, and one that was never there.
+    // A category deleted since.
     database().execute("UPDATE Notes SET NOT_CategoryID = 4242");
-    database().execute("UPDATE Contacts SET CNT_CategoryID = -7");
-    ASSERT_TRUE(QFile::remove(sound));
-    database().execute("UPDATE Attachements SET ATC_FileName = ''");
 
-    const struct {
-        FolderType type;
-        int id;
-    } cases[] = {
-        {FT_CONTACTS, contactID}, {FT_EVENTS, event->ID()}, {FT_ALARMS, alarm->ID()},
-        {FT_TASKS, task->ID()},   {FT_Notes, note->ID()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(itemKind(c.type).singular);
-        const QStringList before = everything();
-        Clock::set(Clock::now().addSeconds(3600));
-        const QString name = QString("frm") + itemKind(c.type).singular;
-        editItem(workspace, c.type, c.id);
-        click(openWindow(name), "cmdOK");
-        settle();
-        EXPECT_TRUE(openWindows(name).isEmpty());
-        EXPECT_THAT(changes(before, everything()), testing::IsEmpty());
-    }
+    expectOKChangesNothing(FT_Notes, note->ID());
 }
 
 } // namespace

@@ -107,55 +107,70 @@ TEST_F(PreferencesTest, TheTwelveHourBoxOpensAsTheProgramShowsTimes)
     EXPECT_TRUE(setting::Planner12Hour());
 }
 
-TEST_F(PreferencesTest, OkStoresEveryBoxUnderItsKey)
+// The keys as stored files have them, misspellings included.
+const std::pair<const char*, const char*> texts[] = {
+    {"txtCustomField1", "CustomField1"},
+    {"txtCustomField2", "CustomField2"},
+    {"txtDefaultSalutation", "DefaultSalutation"},
+    {"txtDefaultCity", "DefaultCity"},
+    {"txtDefaultState", "DefaultState"},
+    {"txtDefaultZip", "DefaultZip"},
+    {"txtDefaultAreaCode", "DefaultAreCode"},
+    {"txtDefaultWorkCity", "DefaultWorkCity"},
+    {"txtDefaultWorkState", "DefaultWorkState"},
+    {"txtDefaultWorkZip", "DefaultWorkZip"},
+    {"txtDefaultWorkAreaCode", "DefaultWorkAreCode"},
+    {"txtTasksCustomField1", "TasksCustomField1"},
+    {"txtTasksCustomField2", "TasksCustomField2"},
+    {"txtDialingPrefix", "ModemDialPrefix"},
+    {"txtLongDistanceDialingPrefix", "ModemLongDistancePrefix"},
+    {"txtLocalAreaCode", "ModemLocalAreaCode"},
+    {"txtInitializationString", "ModemInitialization"},
+    {"txtDefaultDatabase", "DefaultDatabase"},
+};
+const std::pair<const char*, const char*> numbers[] = {
+    {"txtRefreshInterval", "RefreshInterval"},
+    {"txtListRefreshInterval", "ListRefreshInterval"},
+    {"txtMarginTop", "PrintTop"},
+    {"txtMarginBottom", "PrintBottom"},
+    {"txtMarginLeft", "PrintLeft"},
+    {"txtMarginRight", "PrintRight"},
+    {"txtFieldValueIndent", "PrintIndentForFieldValue"},
+};
+const std::pair<const char*, const char*> flags[] = {
+    {"chkCallerID", "CallerID"},
+    {"chk12hour", "Planner12Hour"},
+    {"chkPrintHeader", "PrintHeader"},
+    {"chkPrintFooter", "PrintFooter"},
+    {"chkUseIndentForFields", "PrintUseIndentForFieldValue"},
+    {"chkDeleteConfirmation", "DeleteConfirmation"},
+    {"chkShowInTaskBar", "ShowInTaskBar"},
+    {"chkStartMinimized", "StartMinimized"},
+    {"chkShowTodayAtStartup", "ShowTodayAtStart"},
+    {"chkConfirmReload", "Ask4DataReload"},
+    {"chkMoveCompletedTasks", "AutoMoveComplTasks"},
+};
+
+TEST_F(PreferencesTest, OkStoresEveryTextBoxUnderItsKey)
 {
-    // The keys as stored files have them, misspellings included.
-    const std::pair<const char*, const char*> texts[] = {
-        {"txtCustomField1", "CustomField1"},
-        {"txtCustomField2", "CustomField2"},
-        {"txtDefaultSalutation", "DefaultSalutation"},
-        {"txtDefaultCity", "DefaultCity"},
-        {"txtDefaultState", "DefaultState"},
-        {"txtDefaultZip", "DefaultZip"},
-        {"txtDefaultAreaCode", "DefaultAreCode"},
-        {"txtDefaultWorkCity", "DefaultWorkCity"},
-        {"txtDefaultWorkState", "DefaultWorkState"},
-        {"txtDefaultWorkZip", "DefaultWorkZip"},
-        {"txtDefaultWorkAreaCode", "DefaultWorkAreCode"},
-        {"txtTasksCustomField1", "TasksCustomField1"},
-        {"txtTasksCustomField2", "TasksCustomField2"},
-        {"txtDialingPrefix", "ModemDialPrefix"},
-        {"txtLongDistanceDialingPrefix", "ModemLongDistancePrefix"},
-        {"txtLocalAreaCode", "ModemLocalAreaCode"},
-        {"txtInitializationString", "ModemInitialization"},
-        {"txtDefaultDatabase", "DefaultDatabase"},
-    };
-    const std::pair<const char*, const char*> numbers[] = {
-        {"txtRefreshInterval", "RefreshInterval"},
-        {"txtListRefreshInterval", "ListRefreshInterval"},
-        {"txtMarginTop", "PrintTop"},
-        {"txtMarginBottom", "PrintBottom"},
-        {"txtMarginLeft", "PrintLeft"},
-        {"txtMarginRight", "PrintRight"},
-        {"txtFieldValueIndent", "PrintIndentForFieldValue"},
-    };
-    const std::pair<const char*, const char*> flags[] = {
-        {"chkCallerID", "CallerID"},
-        {"chk12hour", "Planner12Hour"},
-        {"chkPrintHeader", "PrintHeader"},
-        {"chkPrintFooter", "PrintFooter"},
-        {"chkUseIndentForFields", "PrintUseIndentForFieldValue"},
-        {"chkDeleteConfirmation", "DeleteConfirmation"},
-        {"chkShowInTaskBar", "ShowInTaskBar"},
-        {"chkStartMinimized", "StartMinimized"},
-        {"chkShowTodayAtStartup", "ShowTodayAtStart"},
-        {"chkConfirmReload", "Ask4DataReload"},
-        {"chkMoveCompletedTasks", "AutoMoveComplTasks"},
-    };
     for (const auto& [box, key] : texts)
         child<QLineEdit>(dialog, box).setText(QString(key) + " text");
+    click(dialog, "cmdOK");
+    for (const auto& [box, key] : texts)
+        EXPECT_EQ(SettingKey(key).text(), QString(key) + " text") << key;
+}
+
+TEST_F(PreferencesTest, OkStoresEveryNumberBoxUnderItsKey)
+{
     for (int number = 1; const auto& [box, key] : numbers)
         child<QLineEdit>(dialog, box).setText(QString::number(number++));
+    click(dialog, "cmdOK");
+    for (int number = 1; const auto& [box, key] : numbers)
+        EXPECT_EQ(SettingKey(key).text(), QString::number(number++)) << key;
+}
+
+TEST_F(PreferencesTest, OkStoresEveryCheckBoxUnderItsKey)
+{
     std::map<QString, bool> ticked;
     for (const auto& [box, key] : flags) {
         auto& check = child<QCheckBox>(dialog, box);
@@ -163,11 +178,6 @@ TEST_F(PreferencesTest, OkStoresEveryBoxUnderItsKey)
         ticked[key] = check.isChecked();
     }
     click(dialog, "cmdOK");
-
-    for (const auto& [box, key] : texts)
-        EXPECT_EQ(SettingKey(key).text(), QString(key) + " text") << key;
-    for (int number = 1; const auto& [box, key] : numbers)
-        EXPECT_EQ(SettingKey(key).text(), QString::number(number++)) << key;
     for (const auto& [box, key] : flags)
         EXPECT_EQ(SettingKey(key).text(), ticked[key] ? "true" : "false") << key;
 }
@@ -190,6 +200,21 @@ TEST_F(PreferencesTest, AnIntervalOpensAsAWholeNumber)
     setting::RefreshInterval.setText("1.5");
     const frmOptions reopened(nullptr);
     EXPECT_EQ(child<QLineEdit>(reopened, "txtRefreshInterval").text(), "2");
+}
+
+TEST_F(PreferencesTest, ACategoryThatAnotherUserDeletedIsSaidToBeGoneAndLeavesTheList)
+{
+    const int gone = addCategory("Gone");
+    addCategory("Kept");
+    frmOptions options{nullptr};
+    options.show();
+    auto& list = child<QTreeWidget>(options, "lvCategories");
+    list.setCurrentItem(list.findItems("Gone", Qt::MatchExactly).value(0));
+    ASSERT_TRUE(otherSession()->DeleteCategory(gone));
+    prompts.expect("This category was deleted by another user.");
+    click(options, "cmdEditCategory");
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.topLevelItem(0)->text(0), "Kept");
 }
 
 } // namespace

@@ -34,15 +34,27 @@ protected:
         return user;
     }
 
+    /// The IDs of the accounts that the list shows.
+    static QList<int> listedIDs(const frmUsers& users)
+    {
+        const auto& list = child<QTreeWidget>(users, "lvUsers");
+        QList<int> ids;
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            ids << list.topLevelItem(row)->data(0, Qt::UserRole).toInt();
+        return ids;
+    }
+
+    void selectAnna(const frmUsers& users) const
+    {
+        auto& list = child<QTreeWidget>(users, "lvUsers");
+        list.setCurrentItem(list.topLevelItem(int(listedIDs(users).indexOf(anna->ID()))));
+    }
+
     /// Opens Anna's account in the user editor and works it with `drive`.
     void editAnna(const std::function<void(QWidget&)>& drive)
     {
         frmUsers users(nullptr);
-        auto& list = child<QTreeWidget>(users, "lvUsers");
-        for (int row = 0; row < list.topLevelItemCount(); ++row) {
-            if (list.topLevelItem(row)->data(0, Qt::UserRole).toInt() == anna->ID())
-                list.setCurrentItem(list.topLevelItem(row));
-        }
+        selectAnna(users);
         const ExpectedDialog editor("frmUserProperties", drive);
         click(users, "cmdProperties");
     }
@@ -116,6 +128,17 @@ TEST_F(UsersTest, SavingOnTheTitleBarsCloseComparesThePasswordsToo)
         EXPECT_FALSE(editor.isVisible());
     });
     EXPECT_TRUE(annaLogsInWith("new word"));
+}
+
+TEST_F(UsersTest, AnAccountThatAnotherUserDeletedIsSaidToBeGoneAndLeavesTheList)
+{
+    frmUsers users(nullptr);
+    selectAnna(users);
+    ASSERT_TRUE(otherSession()->DeleteUser(anna->ID()));
+    prompts.expect("This user was deleted by another user.");
+    click(users, "cmdProperties");
+    EXPECT_FALSE(listedIDs(users).contains(anna->ID()));
+    EXPECT_FALSE(listedIDs(users).isEmpty());
 }
 
 } // namespace

@@ -311,25 +311,42 @@ TEST_F(MainWindow, AMinimisedWindowStaysReachableWithoutANotificationArea)
     EXPECT_EQ(setting::LastDatabase.stored(), localDatabasePath());
 }
 
-TEST_F(MainWindow, TheTodayPageLeadsToItsItemsAndTheRemindersTickEveryMinute)
+TEST_F(MainWindow, TheRemindersTickEveryMinute)
 {
     start();
     for (const char* timer : {"tmAlarm", "tmEvent"}) {
         EXPECT_TRUE(child<QTimer>(*window, timer).isActive()) << timer;
         EXPECT_EQ(child<QTimer>(*window, timer).interval(), 60'000) << timer;
     }
+}
 
+/// An event from nine to ten today in the calendar that "All Events" gathers.
+std::shared_ptr<CEvent> storeDentistToday()
+{
     const auto event = gobjSession->CreateEvent();
     event->SetFolderID(gobjSession->GetFolder(gobjSession->GetFolderID4AllEvents())->ParentID());
     event->SetText("Dentist");
     event->SetStartDate(Clock::today().addSeconds(9 * 3600));
     event->SetEndDate(Clock::today().addSeconds(10 * 3600));
-    ASSERT_TRUE(event->Save());
+    EXPECT_TRUE(event->Save());
+    return event;
+}
+
+TEST_F(MainWindow, TheTodayPageIsFilledAnewWhenShownAgain)
+{
+    start();
+    storeDentistToday();
     auto& page = child<QTextBrowser>(*window, "wbToday");
     EXPECT_FALSE(page.toPlainText().contains("Dentist"));
     click(*window, "mnuToday");
     EXPECT_TRUE(page.toPlainText().contains("Dentist")) << "shown again, the page is filled anew";
+}
 
+TEST_F(MainWindow, TheTodayPageLeadsToItsItemsAndFolders)
+{
+    start();
+    const auto event = storeDentistToday();
+    auto& page = child<QTextBrowser>(*window, "wbToday");
     emit page.anchorClicked(QUrl(QString("javascript:OpenItem('E%1,%2');").arg(event->ID()).arg(event->FolderID())));
     EXPECT_TRUE(window->shownContent().isListOf(FT_EVENTS));
     EXPECT_EQ(window->listedItems().current, event->ID());
@@ -362,7 +379,7 @@ TEST_F(MainWindow, ADueAlarmPopsUpWhileTheWindowIsHidden)
     click(openWindow("frmAlarmPopup"), "cmdDismiss");
 }
 
-TEST_F(MainWindow, TheContactsMenuLeadsToAColleagueInAFolderNeverOpened)
+TEST_F(MainWindow, TheContactsMenuOffersItsEntriesInOrder)
 {
     start();
     QStringList captions;
@@ -395,7 +412,11 @@ TEST_F(MainWindow, TheContactsMenuLeadsToAColleagueInAFolderNeverOpened)
                                      "Find Contact In The Same Compan&y",
                                      "-",
                                      "Expo&rt Contacts"}));
+}
 
+TEST_F(MainWindow, TheContactsMenuLeadsToAColleagueInAFolderNeverOpened)
+{
+    start();
     const int contacts = gobjSession->GetFolderID4Contacts();
     const auto folder = gobjSession->require(gobjSession->CreateFolder());
     folder->SetName("Clients");

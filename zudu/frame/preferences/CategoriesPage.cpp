@@ -6,6 +6,7 @@
 #include "zudu/common/Contrast.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Loading.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/editors/frmCategory.h"
@@ -60,23 +61,26 @@ void CategoriesPage::editCategory()
 {
     if (!mCategories->currentItem()) {
         prompt::show(this, {"Please select a category first"});
-    } else if (const auto category = gobjSession->GetCategory(selectedID())) {
-        openEditor(*category);
-    } else {
-        ShowErrorMessage(this, gobjSession->GetErrorFlag() ? gobjSession->GetEntireErrorDesc()
-                                                           : "This category was deleted by another user.");
-        LoadCategoryList();
+        return;
     }
+    std::shared_ptr<CCategory> category;
+    const bool found = guarded(this, {}, [&] {
+        category = unlessFailed([&] { return gobjSession->GetCategory(selectedID()); });
+        if (!category)
+            throw Failure("This category was deleted by another user.");
+    });
+    if (found)
+        openEditor(*category);
+    else
+        LoadCategoryList();
 }
 
 void CategoriesPage::deleteCategory()
 {
     if (!mCategories->currentItem())
         return;
-    if (!gobjSession->DeleteCategory(selectedID())) {
-        ShowErrorMessage(this, gobjSession->GetEntireErrorDesc());
+    if (!guarded(this, {}, [&] { checkSession(gobjSession->DeleteCategory(selectedID())); }))
         return;
-    }
     mChangedData = true;
     LoadCategoryList();
 }
