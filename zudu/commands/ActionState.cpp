@@ -1,8 +1,6 @@
 #include "zudu/commands/ActionTable.h"
 #include "zudu/common/ItemKinds.h"
 
-#include <string_view>
-
 namespace {
 
 using Page = ShownContent::Page;
@@ -49,22 +47,23 @@ bool holds(When condition, const ActionFacts& facts)
 
 QString captionOf(const ActionRow& row, const ActionFacts& facts)
 {
-    const std::string_view name = row.name ? row.name : "";
-    if (name == "mnuFileOpenDB" && !facts.connected)
+    const auto is = [&row](ActionId id) { return id.names(row); };
+    if (is(ActionId("mnuFileOpenDB")) && !facts.connected)
         return "Open &User Data";
-    if (name == "mnuFilePrint" && facts.shown.page == Page::Today)
+    if (is(ActionId("mnuFilePrint")) && facts.shown.page == Page::Today)
         return "Print";
-    if (name == "mnuPpFolderMakeDefault" && facts.isDefaultView)
+    if (is(ActionId("mnuPpFolderMakeDefault")) && facts.isDefaultView)
         return "Remove Default Status";
     if (!facts.shown.isFolder())
         return row.caption;
 
     const QString item = itemKind(facts.shown.type).singular;
-    if (name == "mnuFolderNewItem")
+    if (is(ActionId("mnuFolderNewItem")))
         return "Ne&w " + item;
-    if (name == "Print" && facts.shown.type == FT_EVENTS)
+    if (is(ActionId("Print")) && facts.shown.type == FT_EVENTS)
         return "Print Calendar";
-    if (name == "New" || name == "Edit" || name == "Save" || name == "Delete" || name == "Print")
+    if (is(ActionId("New")) || is(ActionId("Edit")) || is(ActionId("Save")) || is(ActionId("Delete")) ||
+        is(ActionId("Print")))
         return QString(row.name) + ' ' + item;
     return row.caption;
 }

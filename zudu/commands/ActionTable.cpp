@@ -1,335 +1,101 @@
 #include "zudu/commands/ActionTable.h"
 
+#include "platform/base/Error.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 
-using enum When;
-
-constexpr ActionRow separator;
-
-constexpr ActionRow menu(const char* name, const char* caption, std::span<const ActionRow> entries, When when = Always,
-                         const char* icon = nullptr)
+template <class Visit>
+constexpr void visitNamed(std::span<const ActionRow> rows, Visit& visit)
 {
-    return {.name = name, .caption = caption, .icon = icon, .when = when, .entries = entries};
+    for (const ActionRow& row : rows) {
+        if (row.name)
+            visit(row);
+        visitNamed(row.entries, visit);
+    }
 }
 
-constexpr ActionRow alias(const char* name, const char* caption, const char* runs, const char* icon = nullptr,
-                          When when = Always)
+template <class Visit>
+constexpr void visitNamed(Visit visit)
 {
-    return {.name = name, .caption = caption, .icon = icon, .when = when, .runs = runs};
+    for (const std::span<const ActionRow> rows : {menuBarRows(), popupMenuRows(), toolbarRows()})
+        visitNamed(rows, visit);
 }
 
-const ActionRow folderMenu[] = {
-    {"mnuFolderNew", "&New Folder", "folder-new"},
-    {"mnuFolderRename", "&Rename Folder", "edit-rename"},
-    {"mnuFolderDelete", "&Delete Folder", "edit-delete"},
-    separator,
-    {"mnuFolderMove", "&Move Folder"},
-    {"mnuFolderCopy", "&Copy Folder", "edit-copy"},
-    separator,
-    {"mnuFolderProperties", "Folder &Properties", "document-properties"},
-};
+constexpr std::size_t namedCount = [] {
+    std::size_t count = 0;
+    visitNamed([&count](const ActionRow&) { ++count; });
+    return count;
+}();
 
-const ActionRow fileMenu[] = {
-    {"mnuFileNewItem", "&New Item", "document-new", Connected, "Ctrl+N"},
-    {"mnuFileOpenItem", "&Open Item", "document-edit", NoCalendarShown, "Ctrl+O"},
-    {"mnuFileSaveItem", "&Save Item As ...", "document-save-as", NoCalendarShown, "Ctrl+S"},
-    {"mnuFileCloseAllItems", "&Close All Items", nullptr, Connected},
-    separator,
-    {"mnuFileOpenDB", "Se&lect Another User's Data", "document-open"},
-    {"mnuFileReturnToDefaultData", "Open &Default Data"},
-    {"mnuFileReturnToLocalData", "Return To Local &Data"},
-    {"mnuFileReconnect", "Chan&ge User", "system-switch-user", Connected},
-    {"mnuFileCloseDB", "Close Data&base", "document-close", Connected},
-    separator,
-    {"mnuFileExport", "&Export Current Folder", "document-export", Connected},
-    {"mnuFileImport", "&Import In Current Folder", "document-import", Connected},
-    separator,
-    {"mnuFilePrinterSetup", "Printer Set&up", nullptr, Connected},
-    {"mnuFilePrintPreview", "Print Pre&view", "document-print-preview", FolderShown},
-    {"mnuFilePrint", "&Print Current Item", "document-print", Connected, "Ctrl+P"},
-    {"mnuFilePrintSelectedItems", "Print Selected I&tems", nullptr, ListShown},
-    {"mnuFilePrintAllItems0", "Print &All Within Folder", nullptr, ListShown},
-    {"mnuFilePrintAllItems1", "Print Items List", nullptr, ListShown},
-    separator,
-    menu("mnuFolder", "&Folder", folderMenu, Connected, "folder"),
-    separator,
-    {"mnuFileBackup", "Bac&kup Database", "document-save", Connected},
-    {"mnuFileRestore", "&Restore Database", "document-revert", Connected},
-    separator,
-    {"mnuFileExit", "E&xit", "application-exit", Always, "Ctrl+Q"},
-};
+constexpr bool byName(const ActionRow* left, const ActionRow* right)
+{
+    return std::string_view(left->name) < std::string_view(right->name);
+}
 
-const ActionRow toolbarPositionMenu[] = {
-    {"mnuViewToolbarPos0", "&Left"},
-    {"mnuViewToolbarPos1", "&Right"},
-    {"mnuViewToolbarPos2", "&Top"},
-    {"mnuViewToolbarPos3", "&Bottom"},
-};
+/// The named rows, sorted, so that checking the whole table stays within what a compiler evaluates.
+constexpr std::array<const ActionRow*, namedCount> sortedRows = [] {
+    std::array<const ActionRow*, namedCount> rows{};
+    std::size_t next = 0;
+    visitNamed([&](const ActionRow& row) { rows[next++] = &row; });
+    std::sort(rows.begin(), rows.end(), byName);
+    return rows;
+}();
 
-const ActionRow listStyleMenu[] = {
-    {"mnuViewCurrentType0", "&List"},
-    {"mnuViewCurrentType1", "&Icons"},
-    {"mnuViewCurrentType2", "&Small Icons"},
-};
+constexpr bool namesAreUnique()
+{
+    return std::adjacent_find(sortedRows.begin(), sortedRows.end(), [](const ActionRow* left, const ActionRow* right) {
+               return !byName(left, right);
+           }) == sortedRows.end();
+}
 
-const ActionRow calendarTypeMenu[] = {
-    {"mnuViewCalendarType0", "&Daily"},
-    {"mnuViewCalendarType1", "&5 Days"},
-    {"mnuViewCalendarType2", "&Weekly"},
-    {"mnuViewCalendarType3", "&Monthly"},
-    alias("mnuViewCalendarType4", "&Yearly", "mnuCalendarYearAtGlance"),
-    {"mnuViewCalendarType5", "&Events List"},
-};
+/// Every entry that runs another's command names one that has a command of its own.
+constexpr bool aliasesResolve()
+{
+    return std::all_of(sortedRows.begin(), sortedRows.end(), [](const ActionRow* row) {
+        if (!row->runs)
+            return true;
+        const ActionRow runs{.name = row->runs};
+        const auto found = std::lower_bound(sortedRows.begin(), sortedRows.end(), &runs, byName);
+        return found != sortedRows.end() && std::string_view((*found)->name) == row->runs && !(*found)->runs;
+    });
+}
 
-const ActionRow viewMenu[] = {
-    menu("mnuViewCurrent", "&Current View", listStyleMenu, Always, "view-list-details"),
-    menu("mnuViewCalendar", "Ca&lendar View", calendarTypeMenu, Always, "view-calendar-month"),
-    separator,
-    {"mnuViewToolbar", "&Toolbar Visible"},
-    menu("mnuViewToolbarPosition", "Toolbar &Position", toolbarPositionMenu, ToolbarVisible),
-    {"mnuViewStatusBar", "&Status Bar Visible"},
-    {"mnuViewDateSelector", "&Date Selector Visible"},
-    {"mnuViewContactsList", "&Contacts List Visible"},
-    separator,
-    {"mnuViewRefresh", "&Refresh Data", "view-refresh", Always, "F5"},
-};
+static_assert(namesAreUnique(), "two entries of the action table have the same name");
+static_assert(aliasesResolve(),
+              "an entry of the action table runs one that the table does not hold, or one that runs another");
 
-const ActionRow findMenu[] = {
-    {"mnuViewFind", "&Find Item", "edit-find", Always, "Ctrl+F"},
-    {"mnuViewFindNext", "Find &Next ..."},
-};
-
-const ActionRow callMenu[] = {
-    {"mnuContactsDial0", "&Default"},
-    {"mnuContactsDial1", "&Home"},
-    {"mnuContactsDial2", "&Mobile"},
-    {"mnuContactsDial3", "&Work"},
-    {"mnuContactsDial4", "Work And E&xtension"},
-};
-
-const ActionRow contactsMenu[] = {
-    {"mnuContactsNew", "&New Contact", "document-new"},
-    {"mnuContactsNewSameCompany", "New From Sa&me Company"},
-    {"mnuContactsEdit", "&Edit Contact", "document-edit"},
-    {"mnuContactsDelete", "&Delete Contact", "edit-delete"},
-    separator,
-    {"mnuContactsAction0", "Dupl&icate Contact", "edit-duplicate"},
-    {"mnuContactsAction1", "Mo&ve To Folder"},
-    {"mnuContactsAction2", "Copy", "edit-copy"},
-    separator,
-    {"mnuContactsLetter", "&Letter To Contact", "document-edit-sign"},
-    {"mnuContactsEnvelope", "Envelope &To  Contact", "mail-message"},
-    separator,
-    {"mnuContactsForward", "&Forward Contact", "mail-forward"},
-    separator,
-    menu("mnuContactsCall", "&Call", callMenu, Always, "call-start"),
-    {"mnuContactsFax", "Fa&x"},
-    {"mnuContactsFindCallNotes", "Find Call Notes"},
-    separator,
-    {"mnuContactsWebPage", "Go To Contact &Web Page", "globe"},
-    {"mnuContactsSendEmail", "&Send Email To Contact", "mail-send"},
-    separator,
-    alias("mnuContactPrint", "Print C&ontact", "mnuFilePrint", "document-print"),
-    {"mnuContactsPrintAll", "&Print Contact List"},
-    separator,
-    {"mnuContactsFindSameCo", "Find Contact In The Same Compan&y"},
-    separator,
-    alias("mnuContactsExport", "Expo&rt Contacts", "mnuFileExport", "document-export"),
-};
-
-const ActionRow tasksMenu[] = {
-    {"mnuTasksNew", "&New Task", "document-new"},
-    {"mnuTasksEdit", "&Edit Task", "document-edit"},
-    {"mnuTasksDelete", "&Delete Task", "edit-delete"},
-    separator,
-    {"mnuTasksAction0", "Du&plicate Task", "edit-duplicate"},
-    {"mnuTasksAction1", "&Move to Folder ..."},
-    {"mnuTasksAction2", "Copy", "edit-copy"},
-    separator,
-    alias("mnuTasksExport", "Expo&rt Tasks", "mnuFileExport", "document-export"),
-};
-
-const ActionRow notesMenu[] = {
-    {"mnuNotesNew", "&New Note", "document-new"},
-    {"mnuNotesEdit", "&Edit Note", "document-edit"},
-    {"mnuNotesDelete", "&Delete Note", "edit-delete"},
-    separator,
-    {"mnuNotesAction0", "Du&plicate Note", "edit-duplicate"},
-    {"mnuNotesAction1", "&Move to Folder ..."},
-    {"mnuNotesAction2", "&Copy", "edit-copy"},
-    separator,
-    {"mnuNotesForward", "&Forward Note", "mail-forward"},
-    {"mnuNotesFax", "Fa&x Note"},
-    separator,
-    alias("mnuNoteExport", "Expo&rt Notes", "mnuFileExport", "document-export"),
-};
-
-const ActionRow eventsMenu[] = {
-    {"mnuEventsNew", "&New Event", "document-new"},
-    {"mnuEventsEdit", "&Edit Event", "document-edit"},
-    {"mnuEventsDelete", "&Delete Event", "edit-delete"},
-    separator,
-    {"mnuEventsAction0", "Du&plicate Event", "edit-duplicate"},
-    {"mnuEventsAction1", "&Move to Folder ..."},
-    {"mnuEventsAction2", "Copy", "edit-copy"},
-    separator,
-    alias("mnuEventsExport", "Expo&rt Events", "mnuFileExport", "document-export"),
-    alias("mnuPrintAllEvents0", "Print &All Events", "mnuFilePrintAllItems0", "document-print"),
-    alias("mnuPrintAllEvents1", "Print Events &List", "mnuFilePrintAllItems1"),
-};
-
-const ActionRow alarmsMenu[] = {
-    {"mnuAlarmsNew", "&New Alarm", "document-new"},
-    {"mnuAlarmsEdit", "&Edit Alarm", "document-edit"},
-    {"mnuAlarmsDelete", "&Delete Alarm", "edit-delete"},
-    separator,
-    {"mnuAlarmsAction0", "Du&plicate Alarm", "edit-duplicate"},
-    {"mnuAlarmsAction1", "&Move to Folder ..."},
-    {"mnuAlarmsAction2", "Copy", "edit-copy"},
-    separator,
-    alias("mnuAlarmsExport", "Expo&rt Alarms", "mnuFileExport", "document-export"),
-};
-
-const ActionRow calendarViewMenu[] = {
-    alias("mnuCalendarViewType0", "&Daily", "mnuViewCalendarType0", "view-calendar-day"),
-    alias("mnuCalendarViewType1", "&5 Days", "mnuViewCalendarType1", "view-calendar-workweek"),
-    alias("mnuCalendarViewType2", "&Weekly", "mnuViewCalendarType2", "view-calendar-week"),
-    alias("mnuCalendarViewType3", "&Monthly", "mnuViewCalendarType3", "view-calendar-month"),
-    alias("mnuCalendarViewType4", "&Yearly", "mnuCalendarYearAtGlance", "view-calendar"),
-    alias("mnuCalendarViewType5", "&Events List", "mnuViewCalendarType5", "view-calendar-list"),
-};
-
-const ActionRow calendarMenu[] = {
-    {"mnuCalendarToday", "Go To &Today", "go-jump-today", Always, "Ctrl+T"},
-    {"mnuCalendarSelectDate", "&Select Date", "go-jump"},
-    {"mnuCalendarYearAtGlance", "&Year At Glance", "view-calendar"},
-    {"mnuCalendarPrintDay", "&Print Day", "document-print"},
-    separator,
-    menu("mnuCalendarView", "&View", calendarViewMenu),
-    separator,
-    {"mnuCalendarExport", "E&xport as HTML"},
-    alias("mnuCalendarExportEvents", "Expo&rt Events", "mnuFileExport", "document-export"),
-};
-
-const ActionRow toolsMenu[] = {
-    {"mnuToolsCalculator", "&Calculator", "accessories-calculator"},
-    separator,
-    {"mnuToolsDialer", "&Dialer", "input-dialpad"},
-    {"mnuToolsPhoneLog", "Phone &Log", "view-history"},
-    separator,
-    {"mnuToolsExternal0", "Run &Application", "system-run"},
-    {"mnuToolsExternal1", "&Web Browser", "globe"},
-    {"mnuToolsExternal2", "&Email Client", "mail-send"},
-    separator,
-    {"mnuUsers", "&Users", "system-users", Administrator},
-    {"mnuToolsOptions", "&Preferences", "configure"},
-};
-
-const ActionRow helpMenu[] = {
-    {"mnuHelpFile0", "&Contents", "help-contents", Always, "F1"},
-    {"mnuHelpFile1", "&Index"},
-    {"mnuHelpFile2", "&Search"},
-    {"mnuHelpFile3", "&Update Kestrova"},
-    separator,
-    {"mnuHelpWebPage", "Go To Zudu &Web Site", "globe"},
-    {"mnuHelpEmail", "&E-Mail Zudu", "mail-send"},
-    separator,
-    {"mnuHelpTip", "S&how Tip", "help-hint"},
-    {"mnuHelpAbout", "&About Kestrova", "help-about"},
-};
-
-const ActionRow menuBar[] = {
-    menu("mnuFile", "&File", fileMenu),
-    menu("mnuView", "&View", viewMenu, Connected),
-    menu("mnuContacts", "&Contacts", contactsMenu, ContactsShown),
-    menu("mnuTasks", "&Tasks", tasksMenu, TasksShown),
-    menu("mnuNotes", "&Notes", notesMenu, NotesShown),
-    menu("mnuEvents", "&Events", eventsMenu, EventsListShown),
-    menu("mnuAlarms", "&Alarms", alarmsMenu, AlarmsShown),
-    menu("mnuCalendar", "&Calendar", calendarMenu, CalendarShown),
-    menu("mnuFind", "Fin&d", findMenu, Connected),
-    menu("mnuTools", "Too&ls", toolsMenu, Connected),
-    {"mnuToday", "Toda&y", nullptr, Connected},
-    menu("mnuHelp", "&Help", helpMenu),
-};
-
-const ActionRow folderPopup[] = {
-    alias("mnuPpFoldersNew", "&New Folder", "mnuFolderNew", "folder-new", RealFolderShown),
-    alias("mnuFolderNewItem", "Ne&w item", "mnuFileNewItem", "document-new", RealFolderShown),
-    alias("mnuPpFolderRename", "&Rename Folder", "mnuFolderRename", "edit-rename", RealFolderShown),
-    alias("mnuPpFolderDelete", "&Delete Folder", "mnuFolderDelete", "edit-delete", RealFolderShown),
-    separator,
-    alias("mnuPpFolderMove", "&Move Folder", "mnuFolderMove", nullptr, RealFolderShown),
-    alias("mnuPpFolderCopy", "&Copy Folder", "mnuFolderCopy", "edit-copy", RealFolderShown),
-    separator,
-    alias("mnuPpFolderProperties", "Folder &Properties", "mnuFolderProperties", "document-properties"),
-    {"mnuPpFolderMakeDefault", "Make Default View", nullptr, MayBeDefaultView},
-};
-
-const ActionRow popupMenus[] = {
-    menu("mnuPpFolders", "Fol&ders", folderPopup, Connected),
-};
-
-const ActionRow itemDropDown[] = {
-    {"Alarms", "&Alarms", "chronometer"},           {"Events", "Ca&lendar", "view-calendar"},
-    {"Contacts", "&Contacts", "view-pim-contacts"}, {"Notes", "&Notes", "view-pim-notes"},
-    {"Tasks", "&Tasks", "view-pim-tasks"},
-};
-
-const ActionRow calendarViewDropDown[] = {
-    alias("Daily", "&Daily", "mnuViewCalendarType0", "view-calendar-day"),
-    alias("5Days", "&5 Days", "mnuViewCalendarType1", "view-calendar-workweek"),
-    alias("Weekly", "&Weekly", "mnuViewCalendarType2", "view-calendar-week"),
-    alias("Monthly", "&Monthly", "mnuViewCalendarType3", "view-calendar-month"),
-    alias("Yearly", "&Yearly", "mnuCalendarYearAtGlance", "view-calendar"),
-    alias("EventsList", "Events &List", "mnuViewCalendarType5", "view-calendar-list"),
-};
-
-const ActionRow toolbar[] = {
-    alias("New", "New Item", "mnuFileNewItem", "document-new"),
-    alias("Edit", "Edit Current Item", "mnuFileOpenItem", "document-edit"),
-    alias("Save", "Save Current Item", "mnuFileSaveItem", "document-save-as"),
-    {"Delete", "Delete Current Item", "edit-delete"},
-    separator,
-    alias("Print", "Print Current Item", "mnuFilePrint", "document-print"),
-    alias("PrintC", "Print Contacts List", "mnuContactsPrintAll", "document-print-direct"),
-    separator,
-    alias("Find", "Find Item", "mnuViewFind", "edit-find"),
-    separator,
-    alias("Refresh", "Refresh Data", "mnuViewRefresh", "view-refresh"),
-    {.when = ContactsShown},
-    alias("CallDefault", "Call Default", "mnuContactsDial0", "call-start", ContactsShown),
-    alias("CallHome", "Call Home", "mnuContactsDial1", "go-home", ContactsShown),
-    alias("CallMobile", "Call Mobile", "mnuContactsDial2", "smartphone", ContactsShown),
-    alias("CallWork", "Call Work", "mnuContactsDial3", "call-outgoing", ContactsShown),
-    alias("Envelope", "Envelope", "mnuContactsEnvelope", "mail-message", ContactsShown),
-    alias("Letter", "Letter", "mnuContactsLetter", "document-edit-sign", ContactsShown),
-    separator,
-    alias("Dialer", "Dialer", "mnuToolsDialer", "input-dialpad"),
-    alias("Calculator", "Calculator", "mnuToolsCalculator", "accessories-calculator"),
-    alias("Preferences", "Preferences", "mnuToolsOptions", "configure"),
-    alias("Email", "Email", "mnuToolsExternal2", "mail-send"),
-    alias("Browser", "Browser", "mnuToolsExternal1", "globe"),
-    separator,
-    menu("Item", "Item Type", itemDropDown, Always, "view-list-tree"),
-    menu("CalendarView", "Calendar View", calendarViewDropDown, Always, "view-calendar-month"),
-    alias("Help", "Help", "mnuHelpFile0", "help-contents"),
-    alias("Exit", "Exit", "mnuFileExit", "application-exit"),
+constexpr struct {
+    FolderType type;
+    ItemMenu menu;
+} itemMenus[] = {
+    {FT_CONTACTS,
+     {ActionId("mnuContacts"), ActionId("mnuContactsNew"), ActionId("mnuContactsEdit"), ActionId("mnuContactsDelete"),
+      ActionId("mnuContactsAction0"), ActionId("mnuContactsAction1"), ActionId("mnuContactsAction2")}},
+    {FT_TASKS,
+     {ActionId("mnuTasks"), ActionId("mnuTasksNew"), ActionId("mnuTasksEdit"), ActionId("mnuTasksDelete"),
+      ActionId("mnuTasksAction0"), ActionId("mnuTasksAction1"), ActionId("mnuTasksAction2")}},
+    {FT_Notes,
+     {ActionId("mnuNotes"), ActionId("mnuNotesNew"), ActionId("mnuNotesEdit"), ActionId("mnuNotesDelete"),
+      ActionId("mnuNotesAction0"), ActionId("mnuNotesAction1"), ActionId("mnuNotesAction2")}},
+    {FT_EVENTS,
+     {ActionId("mnuEvents"), ActionId("mnuEventsNew"), ActionId("mnuEventsEdit"), ActionId("mnuEventsDelete"),
+      ActionId("mnuEventsAction0"), ActionId("mnuEventsAction1"), ActionId("mnuEventsAction2")}},
+    {FT_ALARMS,
+     {ActionId("mnuAlarms"), ActionId("mnuAlarmsNew"), ActionId("mnuAlarmsEdit"), ActionId("mnuAlarmsDelete"),
+      ActionId("mnuAlarmsAction0"), ActionId("mnuAlarmsAction1"), ActionId("mnuAlarmsAction2")}},
 };
 
 } // namespace
 
-std::span<const ActionRow> menuBarRows()
+const ItemMenu& itemMenu(FolderType type)
 {
-    return menuBar;
-}
-
-std::span<const ActionRow> popupMenuRows()
-{
-    return popupMenus;
-}
-
-std::span<const ActionRow> toolbarRows()
-{
-    return toolbar;
+    for (const auto& each : itemMenus) {
+        if (each.type == type)
+            return each.menu;
+    }
+    throw Error(errorNumber::invalidArgument, "Invalid folder type.");
 }

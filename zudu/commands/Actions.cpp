@@ -18,28 +18,51 @@ Actions::Actions(QMainWindow& window) : QObject(&window), mWindow(window), mTool
     addRows(menuBarRows(), window.menuBar(), nullptr);
     addRows(popupMenuRows(), nullptr, nullptr);
     addRows(toolbarRows(), mToolbar, nullptr);
+    for (Entry& entry : mEntries)
+        entry.runs = entry.row->runs ? indexOf(entry.row->runs) : std::size_t(&entry - mEntries.data());
     update();
 }
 
-void Actions::bind(const QString& name, std::function<void()> command)
+void Actions::bind(ActionId id, std::function<void()> command)
 {
-    if (entry(name).row->runs || mCommands.contains(name))
-        throw Error(errorNumber::internal, name + " has a command already");
-    mCommands.insert(name, std::move(command));
+    Entry& entry = mEntries[mIndex.value(&id.row())];
+    if (entry.row->runs || entry.command)
+        throw Error(errorNumber::internal, QString(entry.row->name) + " has a command already");
+    entry.command = std::move(command);
     update();
+}
+
+void Actions::run(ActionId id)
+{
+    run(mEntries[mIndex.value(&id.row())]);
 }
 
 void Actions::run(const QString& name)
 {
-    if (const char* other = entry(name).row->runs)
-        run(other);
-    else if (const auto command = mCommands.value(name))
-        guarded(&mWindow, name + "_Click", command);
+    run(mEntries[indexOf(name)]);
+}
+
+void Actions::run(const Entry& entry)
+{
+    const Entry& target = mEntries[entry.runs];
+    // A copy, since the command may end the window and with it this object.
+    if (const auto command = target.command)
+        guarded(&mWindow, QString(target.row->name) + "_Click", command);
+}
+
+QAction* Actions::action(ActionId id) const
+{
+    return mEntries[mIndex.value(&id.row())].action;
 }
 
 QAction* Actions::action(const QString& name) const
 {
-    return entry(name).action;
+    return mEntries[indexOf(name)].action;
+}
+
+QMenu* Actions::menu(ActionId id) const
+{
+    return action(id)->menu();
 }
 
 QMenu* Actions::menu(const QString& name) const
@@ -56,9 +79,11 @@ void Actions::setFacts(const ActionFacts& facts)
 void Actions::addRows(std::span<const ActionRow> rows, QWidget* target, QAction* holder)
 {
     for (const ActionRow& row : rows) {
-        QAction* action = createAction(row);
+        const std::size_t index = mEntries.size();
+        QAction* action = createAction(row, index);
         const bool needsCommand = row.name && (row.entries.empty() || target == mToolbar);
         mEntries.push_back({&row, action, holder, needsCommand});
+        mIndex.insert(&row, index);
         if (!row.entries.empty())
             action->setMenu(createMenu(row, action));
         if (target)
@@ -66,7 +91,7 @@ void Actions::addRows(std::span<const ActionRow> rows, QWidget* target, QAction*
     }
 }
 
-QAction* Actions::createAction(const ActionRow& row)
+QAction* Actions::createAction(const ActionRow& row, std::size_t index)
 {
     auto* action = new QAction(&mWindow);
     action->setObjectName(row.name);
@@ -75,7 +100,7 @@ QAction* Actions::createAction(const ActionRow& row)
         action->setIcon(themeIcon(row.icon));
     if (row.shortcut)
         action->setShortcut(QKeySequence(row.shortcut));
-    connect(action, &QAction::triggered, this, [this, &row] { run(row.name); });
+    connect(action, &QAction::triggered, this, [this, index] { run(mEntries[index]); });
     return action;
 }
 
@@ -87,19 +112,18 @@ QMenu* Actions::createMenu(const ActionRow& row, QAction* holder)
     return menu;
 }
 
-const Actions::Entry& Actions::entry(const QString& name) const
+std::size_t Actions::indexOf(const QString& name) const
 {
     const auto found =
         std::ranges::find_if(mEntries, [&](const Entry& entry) { return name == QLatin1String(entry.row->name); });
     if (found == mEntries.end())
         throw Error(errorNumber::internal, "There is no menu entry " + name);
-    return *found;
+    return std::size_t(found - mEntries.begin());
 }
 
 bool Actions::canRun(const Entry& entry) const
 {
-    const ActionRow& row = *entry.row;
-    return !entry.needsCommand || mCommands.contains(row.runs ? row.runs : row.name);
+    return !entry.needsCommand || mEntries[entry.runs].command;
 }
 
 void Actions::update()

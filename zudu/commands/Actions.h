@@ -15,19 +15,23 @@ class QToolBar;
 
 /// The main window's menus and toolbar, built from the action table, and the commands bound to them.
 ///
-/// Entries are addressed by their names in the table; an unknown name is a programming error and throws. An entry stays
-/// disabled until a command is bound to it, or to the entry that it stands for.
+/// The code addresses an entry by its `ActionId`. The overloads that take a name are for callers that hold an
+/// objectName, such as tests that find widgets by name; an unknown name throws. An entry stays disabled until a command
+/// is bound to it, or to the entry that it stands for.
 class Actions : public QObject {
     Q_OBJECT
 
 public:
     explicit Actions(QMainWindow& window);
 
-    void bind(const QString& name, std::function<void()> command);
+    void bind(ActionId id, std::function<void()> command);
     /// Runs an entry's command even while the entry is hidden. What it throws is shown as "[name_Click] Error: ...".
+    void run(ActionId id);
     void run(const QString& name);
 
+    QAction* action(ActionId id) const;
     QAction* action(const QString& name) const;
+    QMenu* menu(ActionId id) const;
     QMenu* menu(const QString& name) const;
     QToolBar* toolbar() const { return mToolbar; }
 
@@ -41,12 +45,16 @@ private:
         QAction* holder;
         /// A menu needs no command, but a button with a drop-down does.
         bool needsCommand;
+        /// The entry whose command this one runs: itself, or the one that its row names.
+        std::size_t runs = 0;
+        std::function<void()> command;
     };
 
     void addRows(std::span<const ActionRow> rows, QWidget* target, QAction* holder);
-    QAction* createAction(const ActionRow& row);
+    QAction* createAction(const ActionRow& row, std::size_t index);
     QMenu* createMenu(const ActionRow& row, QAction* holder);
-    const Entry& entry(const QString& name) const;
+    std::size_t indexOf(const QString& name) const;
+    void run(const Entry& entry);
     bool canRun(const Entry& entry) const;
     void update();
 
@@ -54,6 +62,6 @@ private:
     QToolBar* mToolbar;
     /// Every menu comes before its entries.
     std::vector<Entry> mEntries;
-    QHash<QString, std::function<void()>> mCommands;
+    QHash<const ActionRow*, std::size_t> mIndex;
     ActionFacts mFacts;
 };

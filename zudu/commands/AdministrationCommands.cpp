@@ -11,8 +11,8 @@
 AdministrationCommands::AdministrationCommands(Actions& actions, Workspace& workspace)
     : CommandGroup(actions, workspace)
 {
-    bind("mnuUsers", &AdministrationCommands::editUsers);
-    bind("mnuToolsOptions", &AdministrationCommands::editPreferences);
+    bind(ActionId("mnuUsers"), &AdministrationCommands::editUsers);
+    bind(ActionId("mnuToolsOptions"), &AdministrationCommands::editPreferences);
 }
 
 void AdministrationCommands::editUsers()

@@ -54,9 +54,17 @@ NumberToCall numberOf(const CContact& contact, int which)
 
 CallCommands::CallCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
-    for (int which = Default; which <= WorkAndExtension; ++which)
-        bind("mnuContactsDial" + QString::number(which), [this, which] { call(which); });
-    bind("mnuToolsDialer", [] { showSharedWindow<frmDialer>(); });
+    const struct {
+        ActionId entry;
+        Which which;
+    } calls[] = {
+        {ActionId("mnuContactsDial0"), Default},          {ActionId("mnuContactsDial1"), Home},
+        {ActionId("mnuContactsDial2"), Mobile},           {ActionId("mnuContactsDial3"), Work},
+        {ActionId("mnuContactsDial4"), WorkAndExtension},
+    };
+    for (const auto& each : calls)
+        bind(each.entry, [this, which = each.which] { call(which); });
+    bind(ActionId("mnuToolsDialer"), [] { showSharedWindow<frmDialer>(); });
 }
 
 void CallCommands::call(int which)

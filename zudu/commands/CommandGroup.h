@@ -15,8 +15,8 @@ class ItemRecord;
 ///
 ///     HelpCommands::HelpCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 ///     {
-///         bind("mnuHelpAbout", &HelpCommands::showAbout);
-///         bind("mnuHelpFile1", [this] { showHelp(Page::Index); });
+///         bind(ActionId("mnuHelpAbout"), &HelpCommands::showAbout);
+///         bind(ActionId("mnuHelpFile1"), [this] { showHelp(Page::Index); });
 ///     }
 ///
 /// A command may throw: the error box shows it. Toolbar buttons and other entries that stand for a menu entry follow
@@ -27,12 +27,12 @@ protected:
     {
     }
 
-    void bind(const QString& name, std::function<void()> command) { mActions.bind(name, std::move(command)); }
+    void bind(ActionId id, std::function<void()> command) { mActions.bind(id, std::move(command)); }
 
     template <std::derived_from<CommandGroup> Group>
-    void bind(const QString& name, void (Group::*command)())
+    void bind(ActionId id, void (Group::*command)())
     {
-        bind(name, std::bind_front(command, static_cast<Group*>(this)));
+        bind(id, std::bind_front(command, static_cast<Group*>(this)));
     }
 
     Actions& actions() const { return mActions; }

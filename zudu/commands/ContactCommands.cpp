@@ -12,13 +12,14 @@
 
 ContactCommands::ContactCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
-    bind("mnuContactsSendEmail", &ContactCommands::sendEmail);
-    bind("mnuContactsWebPage", &ContactCommands::openWebPage);
-    bind("mnuContactsNewSameCompany", &ContactCommands::newFromSameCompany);
-    bind("mnuContactsEnvelope", [this] { frmEnvelope(*current<CContact>(FT_CONTACTS), mainWindow()).exec(); });
-    bind("mnuContactsFindSameCo", &ContactCommands::findSameCompany);
-    bind("mnuContactsForward", &ContactCommands::forward);
-    bind("mnuContactsFax", &ContactCommands::faxNote);
+    bind(ActionId("mnuContactsSendEmail"), &ContactCommands::sendEmail);
+    bind(ActionId("mnuContactsWebPage"), &ContactCommands::openWebPage);
+    bind(ActionId("mnuContactsNewSameCompany"), &ContactCommands::newFromSameCompany);
+    bind(ActionId("mnuContactsEnvelope"),
+         [this] { frmEnvelope(*current<CContact>(FT_CONTACTS), mainWindow()).exec(); });
+    bind(ActionId("mnuContactsFindSameCo"), &ContactCommands::findSameCompany);
+    bind(ActionId("mnuContactsForward"), &ContactCommands::forward);
+    bind(ActionId("mnuContactsFax"), &ContactCommands::faxNote);
 }
 
 void ContactCommands::sendEmail()

@@ -41,18 +41,19 @@ void openInNewSession()
 DatabaseCommands::DatabaseCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
     const struct {
-        const char* entry;
+        ActionId entry;
         void (DatabaseCommands::*run)();
         QString errorTitle;
         const char* procedure;
     } commands[] = {
-        {"mnuFileOpenDB", &DatabaseCommands::openOtherData, "Open another user data", "mnuFileOpenDB_Click"},
-        {"mnuFileReturnToDefaultData", &DatabaseCommands::openDefaultData, "Open default data", "OpenDatabase"},
-        {"mnuFileReturnToLocalData", &DatabaseCommands::openLocalData, "Open local data", "OpenDatabase"},
-        {"mnuFileReconnect", &DatabaseCommands::changeUser, "Reconnect", "mnuFileReconnect_Click"},
-        {"mnuFileCloseDB", &DatabaseCommands::closeDatabase, "Close database", "mnuFileCloseDB_Click"},
-        {"mnuFileBackup", &DatabaseCommands::backUp, backupTitle, "mnuBkupDB_Click"},
-        {"mnuFileRestore", &DatabaseCommands::restore, restoreTitle, "mnuRestoreDB_Click"},
+        {ActionId("mnuFileOpenDB"), &DatabaseCommands::openOtherData, "Open another user data", "mnuFileOpenDB_Click"},
+        {ActionId("mnuFileReturnToDefaultData"), &DatabaseCommands::openDefaultData, "Open default data",
+         "OpenDatabase"},
+        {ActionId("mnuFileReturnToLocalData"), &DatabaseCommands::openLocalData, "Open local data", "OpenDatabase"},
+        {ActionId("mnuFileReconnect"), &DatabaseCommands::changeUser, "Reconnect", "mnuFileReconnect_Click"},
+        {ActionId("mnuFileCloseDB"), &DatabaseCommands::closeDatabase, "Close database", "mnuFileCloseDB_Click"},
+        {ActionId("mnuFileBackup"), &DatabaseCommands::backUp, backupTitle, "mnuBkupDB_Click"},
+        {ActionId("mnuFileRestore"), &DatabaseCommands::restore, restoreTitle, "mnuRestoreDB_Click"},
     };
     for (const auto& command : commands) {
         bind(command.entry, [this, command] {
@@ -60,7 +61,7 @@ DatabaseCommands::DatabaseCommands(Actions& actions, Workspace& workspace) : Com
         });
     }
     // An editor whose user cancels its save question stays open, and the others are closed all the same.
-    bind("mnuFileCloseAllItems", [this] { closeOtherWindows(mainWindow()); });
+    bind(ActionId("mnuFileCloseAllItems"), [this] { closeOtherWindows(mainWindow()); });
 }
 
 void DatabaseCommands::openOtherData()

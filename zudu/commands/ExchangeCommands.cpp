@@ -12,8 +12,8 @@
 
 ExchangeCommands::ExchangeCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
-    bind("mnuFileExport", &ExchangeCommands::mnuFileExport_Click);
-    bind("mnuFileImport", &ExchangeCommands::mnuFileImport_Click);
+    bind(ActionId("mnuFileExport"), &ExchangeCommands::mnuFileExport_Click);
+    bind(ActionId("mnuFileImport"), &ExchangeCommands::mnuFileImport_Click);
 }
 
 void ExchangeCommands::mnuFileExport_Click()

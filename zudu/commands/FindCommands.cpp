@@ -6,9 +6,9 @@
 FindCommands::FindCommands(Actions& actions, Workspace& workspace, Finder& finder)
     : CommandGroup(actions, workspace), mFinder(finder)
 {
-    bind("mnuViewFind", [this] { mFinder.showDialog(); });
-    bind("mnuViewFindNext", [this] { mFinder.findNext(); });
-    bind("mnuContactsFindCallNotes", &FindCommands::findCallNotes);
+    bind(ActionId("mnuViewFind"), [this] { mFinder.showDialog(); });
+    bind(ActionId("mnuViewFindNext"), [this] { mFinder.findNext(); });
+    bind(ActionId("mnuContactsFindCallNotes"), &FindCommands::findCallNotes);
 }
 
 void FindCommands::findCallNotes()

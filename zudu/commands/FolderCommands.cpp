@@ -15,13 +15,13 @@
 FolderCommands::FolderCommands(Actions& actions, Workspace& workspace, FolderView& tree)
     : CommandGroup(actions, workspace), mTree(tree)
 {
-    bind("mnuFolderNew", &FolderCommands::newFolder);
-    bind("mnuFolderRename", &FolderCommands::renameFolder);
-    bind("mnuFolderDelete", &FolderCommands::deleteFolder);
-    bind("mnuFolderMove", &FolderCommands::moveFolder);
-    bind("mnuFolderCopy", &FolderCommands::copyFolder);
-    bind("mnuFolderProperties", &FolderCommands::editProperties);
-    bind("mnuPpFolderMakeDefault", &FolderCommands::toggleDefaultView);
+    bind(ActionId("mnuFolderNew"), &FolderCommands::newFolder);
+    bind(ActionId("mnuFolderRename"), &FolderCommands::renameFolder);
+    bind(ActionId("mnuFolderDelete"), &FolderCommands::deleteFolder);
+    bind(ActionId("mnuFolderMove"), &FolderCommands::moveFolder);
+    bind(ActionId("mnuFolderCopy"), &FolderCommands::copyFolder);
+    bind(ActionId("mnuFolderProperties"), &FolderCommands::editProperties);
+    bind(ActionId("mnuPpFolderMakeDefault"), &FolderCommands::toggleDefaultView);
 }
 
 void FolderCommands::newFolder()

@@ -42,14 +42,14 @@ void startUpdater()
 
 HelpCommands::HelpCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
-    bind("mnuHelpFile0", [] { showHelp(HelpViewer::Tab::Contents); });
-    bind("mnuHelpFile1", [] { showHelp(HelpViewer::Tab::Index); });
-    bind("mnuHelpFile2", [] { showHelp(HelpViewer::Tab::Search); });
-    bind("mnuHelpFile3", &HelpCommands::update);
-    bind("mnuHelpWebPage", [] { OpenWebPage(maker::webAddress()); });
-    bind("mnuHelpEmail", [] { CreateEmailMessage({.to = maker::mailAddress()}); });
-    bind("mnuHelpTip", showTip);
-    bind("mnuHelpAbout", [this] { frmAbout(mainWindow()).exec(); });
+    bind(ActionId("mnuHelpFile0"), [] { showHelp(HelpViewer::Tab::Contents); });
+    bind(ActionId("mnuHelpFile1"), [] { showHelp(HelpViewer::Tab::Index); });
+    bind(ActionId("mnuHelpFile2"), [] { showHelp(HelpViewer::Tab::Search); });
+    bind(ActionId("mnuHelpFile3"), &HelpCommands::update);
+    bind(ActionId("mnuHelpWebPage"), [] { OpenWebPage(maker::webAddress()); });
+    bind(ActionId("mnuHelpEmail"), [] { CreateEmailMessage({.to = maker::mailAddress()}); });
+    bind(ActionId("mnuHelpTip"), showTip);
+    bind(ActionId("mnuHelpAbout"), [this] { frmAbout(mainWindow()).exec(); });
 }
 
 void HelpCommands::update()

@@ -65,17 +65,18 @@ bool yes(QWidget* parent, const QString& question)
 ItemCommands::ItemCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
     for (const ItemKind& kind : itemKinds()) {
-        bind(kind.menuName("New"), [this, &kind] { newItem(kind); });
-        bind(kind.menuName("Edit"), [this, &kind] { editItem(kind); });
-        bind(kind.menuName("Delete"), [this, &kind] { deleteItems(kind); });
-        bind(kind.menuName("Action0"), [this, &kind] { duplicateItem(kind); });
-        bind(kind.menuName("Action1"), [this, &kind] { moveItems(kind); });
-        bind(kind.menuName("Action2"), [this, &kind] { copyItem(kind); });
+        const ItemMenu& menu = itemMenu(kind.type);
+        bind(menu.create, [this, &kind] { newItem(kind); });
+        bind(menu.edit, [this, &kind] { editItem(kind); });
+        bind(menu.remove, [this, &kind] { deleteItems(kind); });
+        bind(menu.duplicate, [this, &kind] { duplicateItem(kind); });
+        bind(menu.move, [this, &kind] { moveItems(kind); });
+        bind(menu.copy, [this, &kind] { copyItem(kind); });
     }
-    bind("mnuFileNewItem", [this] { runForSelectedFolder("New"); });
-    bind("mnuFileOpenItem", [this] { runForSelectedFolder("Edit"); });
-    bind("mnuFileSaveItem", &ItemCommands::saveItemAs);
-    bind("Delete", [this] { runForSelectedFolder("Delete"); });
+    bind(ActionId("mnuFileNewItem"), [this] { runForSelectedFolder(&ItemMenu::create); });
+    bind(ActionId("mnuFileOpenItem"), [this] { runForSelectedFolder(&ItemMenu::edit); });
+    bind(ActionId("mnuFileSaveItem"), &ItemCommands::saveItemAs);
+    bind(ActionId("Delete"), [this] { runForSelectedFolder(&ItemMenu::remove); });
 }
 
 void ItemCommands::newItem(const ItemKind& kind)
@@ -229,13 +230,13 @@ void ItemCommands::saveItemAs()
     checkSession(item->Save2File(*path, captions.first, captions.second));
 }
 
-void ItemCommands::runForSelectedFolder(const QString& entry)
+void ItemCommands::runForSelectedFolder(ActionId ItemMenu::*entry)
 {
     const int folderID = workspace().selectedFolderID();
     if (folderID < 1)
         return;
     if (const ItemKind* kind = findItemKind(loadFolder(folderID)->ItemsType()))
-        actions().run(kind->menuName(entry));
+        actions().run(itemMenu(kind->type).*entry);
 }
 
 bool ItemCommands::isEventsCalendar(const ItemKind& kind) const

@@ -24,8 +24,8 @@ private:
     void copyItem(const ItemKind& kind);
     void saveItemAs();
 
-    /// Runs the entry of the selected folder's kind, such as "mnuTasksNew" for "New".
-    void runForSelectedFolder(const QString& entry);
+    /// Runs the entry of the selected folder's kind, such as "mnuTasksNew" for `&ItemMenu::create`.
+    void runForSelectedFolder(ActionId ItemMenu::*entry);
     /// Whether the event may be deleted, after the questions for recurring events.
     bool mayDeleteEvent(int eventID);
     bool isEventsCalendar(const ItemKind& kind) const;

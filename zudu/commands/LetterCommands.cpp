@@ -36,7 +36,7 @@ QString fileNamePart(const QString& name)
 
 LetterCommands::LetterCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
-    bind("mnuContactsLetter", &LetterCommands::writeLetter);
+    bind(ActionId("mnuContactsLetter"), &LetterCommands::writeLetter);
 }
 
 QString letterText(const CContact& contact, Date today)

@@ -13,8 +13,9 @@ constexpr char unselected[] = "Please select an item first";
 
 NoteCommands::NoteCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
-    bind("mnuNotesForward", &NoteCommands::forward);
-    bind("mnuNotesFax", [this] { frmFaxer(faxText(*current<CNote>(FT_Notes, unselected)), mainWindow()).exec(); });
+    bind(ActionId("mnuNotesForward"), &NoteCommands::forward);
+    bind(ActionId("mnuNotesFax"),
+         [this] { frmFaxer(faxText(*current<CNote>(FT_Notes, unselected)), mainWindow()).exec(); });
 }
 
 void NoteCommands::forward()

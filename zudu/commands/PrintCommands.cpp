@@ -40,14 +40,14 @@ FieldRows fieldsOf(const ItemRecord& item, const std::pair<QString, QString>& ca
 PrintCommands::PrintCommands(Actions& actions, Workspace& workspace, ShownCalendar calendar)
     : CommandGroup(actions, workspace), mCalendar(std::move(calendar))
 {
-    bind("mnuFilePrinterSetup", [this] { ShowPrinterDialog(mainWindow()); });
-    bind("mnuFilePrint", &PrintCommands::printCurrent);
-    bind("mnuFilePrintPreview", &PrintCommands::previewCurrent);
-    bind("mnuFilePrintSelectedItems", [this] { printItems(false); });
-    bind("mnuFilePrintAllItems0", [this] { printItems(true); });
-    bind("mnuFilePrintAllItems1", &PrintCommands::printItemsList);
-    bind("mnuContactsPrintAll", &PrintCommands::printContactList);
-    bind("mnuCalendarPrintDay", &PrintCommands::printDay);
+    bind(ActionId("mnuFilePrinterSetup"), [this] { ShowPrinterDialog(mainWindow()); });
+    bind(ActionId("mnuFilePrint"), &PrintCommands::printCurrent);
+    bind(ActionId("mnuFilePrintPreview"), &PrintCommands::previewCurrent);
+    bind(ActionId("mnuFilePrintSelectedItems"), [this] { printItems(false); });
+    bind(ActionId("mnuFilePrintAllItems0"), [this] { printItems(true); });
+    bind(ActionId("mnuFilePrintAllItems1"), &PrintCommands::printItemsList);
+    bind(ActionId("mnuContactsPrintAll"), &PrintCommands::printContactList);
+    bind(ActionId("mnuCalendarPrintDay"), &PrintCommands::printDay);
 }
 
 void PrintCommands::printCurrent()

@@ -8,9 +8,9 @@
 
 ToolCommands::ToolCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 {
-    bind("mnuToolsCalculator", [] { showSharedWindow<frmCalculator>(); });
-    bind("mnuToolsPhoneLog", [this] { frmPhoneLog(mainWindow()).exec(); });
-    bind("mnuToolsExternal0", [] { showSharedWindow<frmRunApplication>(); });
-    bind("mnuToolsExternal1", [] { OpenWebPage({}); });
-    bind("mnuToolsExternal2", [] { RunDefaultMailClient({}); });
+    bind(ActionId("mnuToolsCalculator"), [] { showSharedWindow<frmCalculator>(); });
+    bind(ActionId("mnuToolsPhoneLog"), [this] { frmPhoneLog(mainWindow()).exec(); });
+    bind(ActionId("mnuToolsExternal0"), [] { showSharedWindow<frmRunApplication>(); });
+    bind(ActionId("mnuToolsExternal1"), [] { OpenWebPage({}); });
+    bind(ActionId("mnuToolsExternal2"), [] { RunDefaultMailClient({}); });
 }

@@ -34,8 +34,6 @@ struct ItemKind {
 
     /// "C12": names an item in a drag, and marks its editor window.
     QString tag(int itemID) const { return letter + QString::number(itemID); }
-    /// The kind's menu, "mnuContacts", or one of its entries, "mnuContactsEdit".
-    QString menuName(const QString& entry = {}) const { return QString("mnu") + plural + entry; }
 };
 
 std::span<const ItemKind> itemKinds();

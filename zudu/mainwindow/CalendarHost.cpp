@@ -31,13 +31,15 @@ namespace {
 
 using Type = CalendarViewType;
 
-/// The View menu's entries, whose check mark shows the type; Yearly never carries one.
-const Type checkedTypes[] = {Type::Daily, Type::FiveDays, Type::Weekly, Type::Monthly, Type::EventsList};
-
-QString typeEntry(Type type)
-{
-    return "mnuViewCalendarType" + QString::number(int(type));
-}
+/// The View menu's entries whose check mark shows the type. Yearly's runs Year At Glance and never carries one.
+constexpr struct {
+    ActionId entry;
+    Type type;
+} typeEntries[] = {
+    {ActionId("mnuViewCalendarType0"), Type::Daily},      {ActionId("mnuViewCalendarType1"), Type::FiveDays},
+    {ActionId("mnuViewCalendarType2"), Type::Weekly},     {ActionId("mnuViewCalendarType3"), Type::Monthly},
+    {ActionId("mnuViewCalendarType5"), Type::EventsList},
+};
 
 /// The grid of a type other than Daily; the month stands in for the year and the events list.
 GridLayout gridAround(Type type, Date day)
@@ -98,21 +100,18 @@ CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames
     putInto(*views.widget(0), mDaily);
     putInto(*views.widget(1), mGrid);
 
-    for (int index = 0; index <= int(Type::EventsList); ++index) {
-        const auto type = Type(index);
-        if (type == Type::Yearly)
-            continue;
-        actions.action(typeEntry(type))->setCheckable(true);
-        bind(typeEntry(type), [this, type] { switchTo(type); });
+    for (const auto& each : typeEntries) {
+        actions.action(each.entry)->setCheckable(true);
+        bind(each.entry, [this, type = each.type] { switchTo(type); });
     }
-    bind("mnuCalendarYearAtGlance", &CalendarHost::showYear);
-    bind("CalendarView", &CalendarHost::showNextType);
-    bind("mnuCalendarToday", [this] { goToDate(Clock::today()); });
-    bind("mnuCalendarSelectDate", [this] {
+    bind(ActionId("mnuCalendarYearAtGlance"), &CalendarHost::showYear);
+    bind(ActionId("CalendarView"), &CalendarHost::showNextType);
+    bind(ActionId("mnuCalendarToday"), [this] { goToDate(Clock::today()); });
+    bind(ActionId("mnuCalendarSelectDate"), [this] {
         if (const auto day = selectDate(mainWindow()))
             goToDate(day->startOfDay());
     });
-    bind("mnuCalendarExport", [this] {
+    bind(ActionId("mnuCalendarExport"), [this] {
         mnuCalendarExport(mainWindow(), this->workspace().selectedFolderID(), {mdtCalendarStart, mdtCalendarEnd});
     });
 
@@ -135,8 +134,8 @@ void CalendarHost::connectViews()
         switchTo(Type::Daily);
     });
     connect(mDaily, &Planner::menuRequested, this,
-            [this](QPoint position) { actions().menu("mnuCalendar")->popup(position); });
-    connect(mDaily, &Planner::preferencesRequested, this, [this] { actions().run("mnuToolsOptions"); });
+            [this](QPoint position) { actions().menu(ActionId("mnuCalendar"))->popup(position); });
+    connect(mDaily, &Planner::preferencesRequested, this, [this] { actions().run(ActionId("mnuToolsOptions")); });
 }
 
 CalendarViewType CalendarHost::viewType() const
@@ -240,8 +239,8 @@ void CalendarHost::showDaily()
 
 void CalendarHost::ApplyCalendarViewType()
 {
-    for (const Type type : checkedTypes)
-        actions().action(typeEntry(type))->setChecked(type == viewType());
+    for (const auto& each : typeEntries)
+        actions().action(each.entry)->setChecked(each.type == viewType());
 }
 
 void CalendarHost::DisplayCalendarContacts()

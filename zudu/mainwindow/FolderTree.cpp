@@ -150,11 +150,11 @@ void FolderTree::drop(const QString& tag, int folderID)
 void FolderTree::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete && node(0)) {
-        mActions.run("mnuFolderDelete");
+        mActions.run(ActionId("mnuFolderDelete"));
         return;
     }
     if (event->key() == Qt::Key_F2 && node(0)) {
-        mActions.run("mnuFolderRename");
+        mActions.run(ActionId("mnuFolderRename"));
         return;
     }
     const QTreeWidgetItem* before = currentItem();
@@ -189,7 +189,7 @@ void FolderTree::contextMenuEvent(QContextMenuEvent* event)
     // The menu's commands act on the selected folder, and its entries suit the shown one: so both are this one.
     select(folderID);
     emit folderWanted(folderID);
-    mActions.menu("mnuPpFolders")->popup(place);
+    mActions.menu(ActionId("mnuPpFolders"))->popup(place);
 }
 
 void FolderTree::startDrag(Qt::DropActions)

@@ -14,11 +14,26 @@ namespace {
 
 using Edge = ViewCommands::Edge;
 
-/// The entries of Toolbar Position, in menu order.
-const Edge edgeEntries[] = {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom};
+/// The entries of Toolbar Position.
+constexpr struct EdgeEntry {
+    ActionId entry;
+    Edge edge;
+} edgeEntries[] = {
+    {ActionId("mnuViewToolbarPos0"), Edge::Left},
+    {ActionId("mnuViewToolbarPos1"), Edge::Right},
+    {ActionId("mnuViewToolbarPos2"), Edge::Top},
+    {ActionId("mnuViewToolbarPos3"), Edge::Bottom},
+};
 
-/// The entries of Current View, in menu order.
-const ListStyle styleEntries[] = {ListStyle::Report, ListStyle::Icons, ListStyle::SmallIcons};
+/// The entries of Current View.
+constexpr struct StyleEntry {
+    ActionId entry;
+    ListStyle style;
+} styleEntries[] = {
+    {ActionId("mnuViewCurrentType0"), ListStyle::Report},
+    {ActionId("mnuViewCurrentType1"), ListStyle::Icons},
+    {ActionId("mnuViewCurrentType2"), ListStyle::SmallIcons},
+};
 
 Qt::ToolBarArea areaOf(Edge edge)
 {
@@ -36,19 +51,16 @@ Qt::ToolBarArea areaOf(Edge edge)
 }
 
 /// The entries of the toolbar's Item Type drop-down.
-const std::pair<const char*, FolderType> itemTypeEntries[] = {
-    {"Alarms", FT_ALARMS}, {"Events", FT_EVENTS}, {"Contacts", FT_CONTACTS}, {"Notes", FT_Notes}, {"Tasks", FT_TASKS},
+constexpr struct {
+    ActionId entry;
+    FolderType type;
+} itemTypeEntries[] = {
+    {ActionId("Alarms"), FT_ALARMS}, {ActionId("Events"), FT_EVENTS}, {ActionId("Contacts"), FT_CONTACTS},
+    {ActionId("Notes"), FT_Notes},   {ActionId("Tasks"), FT_TASKS},
 };
 
 /// The Item Type button steps through the kinds in this order, and from the last back to the first.
 const FolderType itemTypeCycle[] = {FT_CONTACTS, FT_Notes, FT_TASKS, FT_ALARMS, FT_EVENTS};
-
-template <typename T, std::size_t count>
-QString entryName(const char* stem, const T (&entries)[count], T value)
-{
-    const auto found = std::ranges::find(entries, value);
-    return stem + QString::number(found - std::begin(entries));
-}
 
 } // namespace
 
@@ -58,35 +70,33 @@ ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& 
       mToolbarToggled(std::move(toolbarToggled))
 {
     const struct {
-        const char* entry;
+        ActionId entry;
         void (ViewCommands::*set)(bool);
     } toggles[] = {
-        {"mnuViewToolbar", &ViewCommands::setToolbarVisible},
-        {"mnuViewStatusBar", &ViewCommands::setStatusBarVisible},
-        {"mnuViewDateSelector", &ViewCommands::setDateSelectorVisible},
-        {"mnuViewContactsList", &ViewCommands::setCalendarContactsVisible},
+        {ActionId("mnuViewToolbar"), &ViewCommands::setToolbarVisible},
+        {ActionId("mnuViewStatusBar"), &ViewCommands::setStatusBarVisible},
+        {ActionId("mnuViewDateSelector"), &ViewCommands::setDateSelectorVisible},
+        {ActionId("mnuViewContactsList"), &ViewCommands::setCalendarContactsVisible},
     };
     for (const auto& toggle : toggles) {
         QAction* action = actions.action(toggle.entry);
         action->setCheckable(true);
         bind(toggle.entry, [this, action, set = toggle.set] { (this->*set)(action->isChecked()); });
     }
-    for (const Edge edge : edgeEntries) {
-        const QString entry = entryName("mnuViewToolbarPos", edgeEntries, edge);
-        actions.action(entry)->setCheckable(true);
-        bind(entry, [this, edge] { setToolbarEdge(edge); });
+    for (const EdgeEntry& each : edgeEntries) {
+        actions.action(each.entry)->setCheckable(true);
+        bind(each.entry, [this, edge = each.edge] { setToolbarEdge(edge); });
     }
-    for (const ListStyle style : styleEntries) {
-        const QString entry = entryName("mnuViewCurrentType", styleEntries, style);
-        actions.action(entry)->setCheckable(true);
-        bind(entry, [this, style] { setListStyle(style); });
+    for (const StyleEntry& each : styleEntries) {
+        actions.action(each.entry)->setCheckable(true);
+        bind(each.entry, [this, style = each.style] { setListStyle(style); });
     }
-    for (const auto& entry : itemTypeEntries)
-        bind(entry.first, [this, type = entry.second] { mTree.GoToFirstFolderOfType(type); });
-    bind("Item", &ViewCommands::showNextFolderType);
-    bind("mnuViewRefresh", &ViewCommands::refresh);
-    bind("mnuToday", [this] { this->workspace().ShowTodayPage(); });
-    bind("mnuFileExit", [this] { mWindow.close(); });
+    for (const auto& each : itemTypeEntries)
+        bind(each.entry, [this, type = each.type] { mTree.GoToFirstFolderOfType(type); });
+    bind(ActionId("Item"), &ViewCommands::showNextFolderType);
+    bind(ActionId("mnuViewRefresh"), &ViewCommands::refresh);
+    bind(ActionId("mnuToday"), [this] { this->workspace().ShowTodayPage(); });
+    bind(ActionId("mnuFileExit"), [this] { mWindow.close(); });
 }
 
 void ViewCommands::restore()
@@ -96,10 +106,12 @@ void ViewCommands::restore()
     setDateSelectorVisible(setting::DateSelectorVisible());
     setCalendarContactsVisible(setting::CalendarContactsVisible());
     const int edge = setting::ToolbarPos();
-    setToolbarEdge(std::ranges::find(edgeEntries, Edge(edge)) != std::end(edgeEntries) ? Edge(edge) : Edge::Top);
+    const bool edgeKnown = std::ranges::find(edgeEntries, Edge(edge), &EdgeEntry::edge) != std::end(edgeEntries);
+    setToolbarEdge(edgeKnown ? Edge(edge) : Edge::Top);
     const int style = setting::ListViewType();
-    setListStyle(std::ranges::find(styleEntries, ListStyle(style)) != std::end(styleEntries) ? ListStyle(style)
-                                                                                             : ListStyle::Report);
+    const bool styleKnown =
+        std::ranges::find(styleEntries, ListStyle(style), &StyleEntry::style) != std::end(styleEntries);
+    setListStyle(styleKnown ? ListStyle(style) : ListStyle::Report);
 }
 
 void ViewCommands::save() const
@@ -119,16 +131,16 @@ ListStyle ViewCommands::listStyle() const
 
 void ViewCommands::setListStyle(ListStyle style)
 {
-    for (const ListStyle each : styleEntries)
-        check(entryName("mnuViewCurrentType", styleEntries, each), each == style);
+    for (const StyleEntry& each : styleEntries)
+        check(each.entry, each.style == style);
     mContent.ApplyListViewStyle(style);
 }
 
 void ViewCommands::setToolbarEdge(Edge edge)
 {
     mEdge = edge;
-    for (const Edge each : edgeEntries)
-        check(entryName("mnuViewToolbarPos", edgeEntries, each), each == edge);
+    for (const EdgeEntry& each : edgeEntries)
+        check(each.entry, each.edge == edge);
     QToolBar* toolbar = actions().toolbar();
     const bool visible = toolbarVisible();
     mWindow.addToolBar(areaOf(edge), toolbar);
@@ -143,26 +155,26 @@ bool ViewCommands::toolbarVisible() const
 void ViewCommands::setToolbarVisible(bool visible)
 {
     actions().toolbar()->setVisible(visible);
-    check("mnuViewToolbar", visible);
+    check(ActionId("mnuViewToolbar"), visible);
     mToolbarToggled();
 }
 
 void ViewCommands::setStatusBarVisible(bool visible)
 {
     mWindow.statusBar()->setVisible(visible);
-    check("mnuViewStatusBar", visible);
+    check(ActionId("mnuViewStatusBar"), visible);
 }
 
 void ViewCommands::setDateSelectorVisible(bool visible)
 {
     mFrames.setDateSelectorVisible(visible);
-    check("mnuViewDateSelector", visible);
+    check(ActionId("mnuViewDateSelector"), visible);
 }
 
 void ViewCommands::setCalendarContactsVisible(bool visible)
 {
     mFrames.setCalendarContactsVisible(visible);
-    check("mnuViewContactsList", visible);
+    check(ActionId("mnuViewContactsList"), visible);
 }
 
 void ViewCommands::refresh()
@@ -179,7 +191,7 @@ void ViewCommands::showNextFolderType()
         mTree.GoToFirstFolderOfType(std::next(shown) == std::end(itemTypeCycle) ? itemTypeCycle[0] : *std::next(shown));
 }
 
-void ViewCommands::check(const QString& entry, bool checked) const
+void ViewCommands::check(ActionId entry, bool checked) const
 {
     actions().action(entry)->setChecked(checked);
 }

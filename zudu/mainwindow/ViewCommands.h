@@ -37,7 +37,7 @@ private:
     void setCalendarContactsVisible(bool visible);
     void refresh();
     void showNextFolderType();
-    void check(const QString& entry, bool checked) const;
+    void check(ActionId entry, bool checked) const;
 
     QMainWindow& mWindow;
     ContentFrames& mFrames;

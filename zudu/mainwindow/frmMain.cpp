@@ -131,10 +131,9 @@ void frmMain::addContent()
     mWatch = new ContentWatch(*mFolderContent, this);
     connect(mFolderContent, &FolderContent::contentShown, this, &frmMain::showContent);
     connect(mFolderContent, &FolderContent::deleteWanted, this,
-            [this](FolderType type) { mActions->run(itemKind(type).menuName("Delete")); });
-    connect(mFolderContent, &FolderContent::menuWanted, this, [this](FolderType type, const QPoint& position) {
-        mActions->menu(itemKind(type).menuName())->popup(position);
-    });
+            [this](FolderType type) { mActions->run(itemMenu(type).remove); });
+    connect(mFolderContent, &FolderContent::menuWanted, this,
+            [this](FolderType type, const QPoint& position) { mActions->menu(itemMenu(type).menu)->popup(position); });
     connect(&mContent->letterTabs(), &LetterTabs::letterClicked, this, [this](const QString& initial) {
         selectContactsByInitial(mContent->list(ListType::Contacts), mContent->contactCriteria(), initial);
     });
