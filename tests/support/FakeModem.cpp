@@ -1,6 +1,9 @@
 #include "tests/support/FakeModem.h"
 
+#include "tests/support/Home.h"
 #include "zudu/common/Settings.h"
+
+#include <QFile>
 
 #include <fcntl.h>
 #include <pty.h>
@@ -19,7 +22,14 @@ FakeModem::FakeModem()
     cfmakeraw(&raw);
     tcsetattr(mSlave, TCSANOW, &raw);
     fcntl(mMaster, F_SETFL, fcntl(mMaster, F_GETFL) | O_NONBLOCK);
-    mDevice = QString::fromLocal8Bit(name);
+    // The program opens the terminal through a link of the test's own: once the terminal is gone, its number may be
+    // given to another test's at once, and the link keeps this one's program from opening that. The serial port locks
+    // a device by its file name, in a folder that every process shares, so the name is this process's alone.
+    static int made = 0;
+    mDevice = homePath(QString("modem-%1-%2").arg(getpid()).arg(++made));
+    QFile::remove(mDevice);
+    if (!QFile::link(QString::fromLocal8Bit(name), mDevice))
+        throw std::runtime_error("no link to the pseudo-terminal");
     mNotifier = std::make_unique<QSocketNotifier>(mMaster, QSocketNotifier::Read);
     connect(mNotifier.get(), &QSocketNotifier::activated, this, &FakeModem::readWaiting);
     setting::ModemDevice.set(mDevice);
@@ -27,6 +37,7 @@ FakeModem::FakeModem()
 
 FakeModem::~FakeModem()
 {
+    QFile::remove(mDevice);
     mNotifier.reset();
     if (mMaster >= 0)
         ::close(mMaster);
@@ -53,6 +64,7 @@ void FakeModem::vanish()
     // The terminal hangs up only once no one holds it but the program.
     ::close(mSlave);
     mSlave = ::open("/dev/null", O_RDONLY);
+    QFile::remove(mDevice);
 }
 
 void FakeModem::readWaiting()

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-/// A pseudo-terminal that plays a modem. Its device is where the program's serial port opens; the setting
-/// ModemDevice points there while the object lives.
+/// A pseudo-terminal that plays a modem. Its device, a link to the terminal, is where the program's serial port opens;
+/// the setting ModemDevice points there while the object lives.
 ///
 /// It writes down every byte the program sends, answers whole command lines through `answer`, and can send at will
 /// or vanish, as an unplugged device does.
