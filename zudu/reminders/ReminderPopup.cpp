@@ -7,12 +7,16 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Fonts.h"
 #include "zudu/common/Launching.h"
+#include "zudu/common/NewWindows.h"
 #include "zudu/common/Ticker.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/reminders/SnoozeTime.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +38,7 @@ ReminderPopup::ReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> it
 {
     setObjectName(isAlarm(kind) ? "frmAlarmPopup" : "frmEventPopup");
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle("Reminder - " + formatDate(occurrence));
     ApplyInterfaceFont();
     createControls();
@@ -90,18 +95,82 @@ void ReminderPopup::createControls()
 
 void ReminderPopup::showReminder()
 {
-    // Another modal window would keep this one from being answered until it closes.
-    const QWidget* modal = QApplication::activeModalWidget();
-    setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+    if (isVisible())
+        return;
+    // Under a modal window it could not be answered, and showing it would close an open menu.
+    for (QWidget* inTheWay : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
+        if (inTheWay && inTheWay != this) {
+            waitFor(*inTheWay);
+            return;
+        }
+    }
+    placeAmongOthers();
     show();
     raise();
-    activateWindow();
+}
+
+void ReminderPopup::waitFor(QWidget& inTheWay)
+{
+    QWindow* window = inTheWay.windowHandle();
+    if (!window || window == mAwaited)
+        return;
+    if (mAwaited)
+        mAwaited->disconnect(this);
+    mAwaited = window;
+    const auto closed = [this, window] {
+        if (mAwaited == window)
+            mAwaited->disconnect(this);
+        mAwaited = nullptr;
+        // Once its closing has run its course, another modal window or menu may be open beneath it.
+        QTimer::singleShot(0, this, &ReminderPopup::showReminder);
+    };
+    connect(window, &QWindow::visibleChanged, this, [closed](bool visible) {
+        if (!visible)
+            closed();
+    });
+    connect(window, &QObject::destroyed, this, closed);
+}
+
+QRect ReminderPopup::frameAt(int place, QSize size, const QRect& screen, int step)
+{
+    const int margin = step / 2;
+    const int perColumn = std::max(1, (screen.height() - 2 * margin - size.height()) / step + 1);
+    const int columnStep = 4 * step;
+    const int columns = std::max(1, (screen.width() - 2 * margin - size.width()) / columnStep + 1);
+    const int column = place / perColumn % columns;
+    const int row = place % perColumn;
+    QRect frame({}, size);
+    frame.moveTopRight(screen.topRight() + QPoint(-margin - column * columnStep, margin + row * step));
+    return frame;
+}
+
+void ReminderPopup::placeAmongOthers()
+{
+    QList<QPoint> taken;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && dynamic_cast<ReminderPopup*>(window))
+            taken.append(window->pos());
+    }
+    adjustSize();
+    const QMargins margins = windowFrameMargins();
+    const QSize size = this->size().grownBy(margins);
+    const QRect screen =
+        (QApplication::activeWindow() ? QApplication::activeWindow()->screen() : QGuiApplication::primaryScreen())
+            ->availableGeometry();
+    const int step = std::max(margins.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight)) + 4;
+    for (int place = 0;; ++place) {
+        const QPoint corner = frameAt(place, size, screen, step).topLeft();
+        if (!taken.contains(corner) || place >= taken.size()) {
+            move(corner);
+            return;
+        }
+    }
 }
 
 void ReminderPopup::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (std::exchange(mFirstActivation, false))
+    if (std::exchange(mSoundDue, false))
         Sound();
 }
 
@@ -131,8 +200,8 @@ void ReminderPopup::countDown()
     if (mSnoozeTime >= 1)
         return;
     mCountdown->stop();
+    mSoundDue = true;
     showReminder();
-    Sound();
 }
 
 void ReminderPopup::Sound()

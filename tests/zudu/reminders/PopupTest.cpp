@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -182,7 +185,7 @@ TEST_F(Popup, NoSoundDeviceOrAStuckPlayerHoldsNothingUp)
     }
 }
 
-TEST_F(Popup, CanBeAnsweredWhileAModalDialogIsOpenOrTheMainWindowIsHidden)
+TEST_F(Popup, ComesBesideAHiddenMainWindowAndAfterAModalDialogHasClosed)
 {
     const RecordingPlayer player;
     QWidget mainWindow;
@@ -193,15 +196,77 @@ TEST_F(Popup, CanBeAnsweredWhileAModalDialogIsOpenOrTheMainWindowIsHidden)
 
     QDialog dialog;
     dialog.setObjectName("dlgSomething");
-    bool answered = false;
+    QPointer<ReminderPopup> waiting;
     QTimer::singleShot(0, &dialog, [&] {
-        ReminderPopup& popup = announce(storedAlarm(), at("2027-03-10 09:05"));
-        EXPECT_EQ(QApplication::activeModalWidget(), &popup) << "it takes the input";
-        QTest::keyClick(&popup, Qt::Key_Return);
-        answered = !popup.isVisible();
-        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
-        dialog.reject();
+        // A message box over the dialog closes first; the pop-up still waits for the dialog.
+        QMessageBox box(QMessageBox::Information, "Box", "Text", QMessageBox::Ok, &dialog);
+        QTimer::singleShot(0, &box, [&] {
+            waiting = &announce(storedAlarm(), at("2027-03-10 09:05"));
+            EXPECT_FALSE(waiting->isVisible()) << "under the box it could not be answered";
+            box.accept();
+        });
+        box.exec();
+        settle();
+        EXPECT_FALSE(waiting->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the dialog keeps the input";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
+    EXPECT_THAT(player.awaitCalls(1), SizeIs(1));
     dialog.exec();
-    EXPECT_TRUE(answered);
+    settle();
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->isVisible()) << "shown once the dialog has closed";
+    EXPECT_THAT(player.awaitCalls(2), SizeIs(2)) << "with its sound then";
+    QTest::keyClick(waiting.data(), Qt::Key_Return);
+    EXPECT_FALSE(waiting->isVisible()) << "and it can be answered";
+}
+
+TEST_F(Popup, ManyAtOnceLieApartOnTheScreenAndAFreedPlaceIsTakenAgain)
+{
+    const RecordingPlayer player;
+    const auto alarm = storedAlarm();
+    QList<ReminderPopup*> popups;
+    for (int minute = 0; minute < 39; ++minute)
+        popups << &announce(alarm, at("2027-03-10 09:00").addMinutes(minute));
+
+    const QRect screen = popups.front()->screen()->availableGeometry();
+    QSet<std::pair<int, int>> corners;
+    for (const ReminderPopup* popup : popups) {
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_TRUE(screen.contains(popup->frameGeometry())) << popup->windowTitle().toStdString();
+        corners.insert({popup->x(), popup->y()});
+    }
+    EXPECT_EQ(corners.size(), popups.size()) << "no two at one spot";
+    for (int place = 1; place < popups.size(); ++place) {
+        const QPoint from = popups[place - 1]->pos();
+        const QPoint to = popups[place]->pos();
+        if (to.x() == from.x()) {
+            EXPECT_GE(to.y() - from.y(), popups[place]->geometry().top() - to.y())
+                << "the title bar above stays in sight";
+        }
+    }
+
+    const QPoint freed = popups[5]->pos();
+    click(*popups[5], "cmdDismiss");
+    settle();
+    EXPECT_EQ(announce(alarm, at("2027-03-10 10:00")).pos(), freed);
+}
+
+TEST_F(Popup, LeavesAnOpenMenuOpenAndComesWhenItCloses)
+{
+    const RecordingPlayer player;
+    QWidget window;
+    QMenu menu(&window);
+    menu.addAction("Entry");
+    window.show();
+    settle();
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    settle();
+    ASSERT_TRUE(menu.isVisible());
+    ReminderPopup& popup = announce(storedAlarm(), at("2027-03-10 09:00"));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(popup.isVisible());
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(popup.isVisible());
 }
