@@ -15,6 +15,8 @@ namespace {
 
 /// Set once a window has been arranged, so that showing it again leaves it where the user put it.
 const char* const arrangedProperty = "kestrovaArranged";
+/// Where the window's frame was to go. Until the desktop has drawn the frame, the window itself cannot tell.
+const char* const cornerProperty = "kestrovaCorner";
 
 bool isTakenBy(QPoint corner, const QList<QPoint>& taken, QPoint step)
 {
@@ -48,6 +50,14 @@ bool hasFixedSize(const QWidget& window)
            window.minimumSize() == window.maximumSize();
 }
 
+QMargins ownMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 /// A dialog that cannot be resized has no use for minimise and maximise buttons.
 void dropSizeButtons(QWidget& window)
 {
@@ -66,11 +76,8 @@ void dropSizeButtons(QWidget& window)
 QMargins windowFrameMargins()
 {
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        const QRect inner = window->geometry();
-        const QRect outer = window->frameGeometry();
-        if (window->isVisible() && isArrangedKind(*window) && inner != outer)
-            return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom()};
+        if (window->isVisible() && isArrangedKind(*window) && window->geometry() != window->frameGeometry())
+            return ownMargins(*window);
     }
     return {};
 }
@@ -124,9 +131,11 @@ void NewWindows::place(QWidget& window) const
     const QScreen* screen = overParent ? parent->screen() : window.screen();
     if (!screen)
         return;
-    const QMargins margins = windowFrameMargins();
+    const QMargins margins = window.frameGeometry() != window.geometry() ? ownMargins(window) : windowFrameMargins();
     const QSize frameSize = window.size().grownBy(margins);
-    OpeningArea area{.anchor = overParent ? parent->frameGeometry() : screen->availableGeometry(),
+    // A window that is being maximised may not have its full size yet.
+    const bool overScreen = !overParent || parent->isMaximized() || parent->isFullScreen();
+    OpeningArea area{.anchor = overScreen ? screen->availableGeometry() : parent->frameGeometry(),
                      .screen = screen->availableGeometry(),
                      .taken = {},
                      .step = QPoint(1, 1) *
@@ -137,11 +146,14 @@ void NewWindows::place(QWidget& window) const
     } else {
         for (const QWidget* other : QApplication::topLevelWidgets()) {
             if (other != &window && other != &mMainWindow && other->isVisible() && isArrangedKind(*other))
-                area.taken.append(other->frameGeometry().topLeft());
+                area.taken.append(other->property(cornerProperty).isValid() ? other->property(cornerProperty).toPoint()
+                                                                            : other->pos());
         }
     }
     const QRect frame = openingFrame(frameSize, area);
-    if (frame.size() != frameSize)
-        window.resize(frame.size().shrunkBy(margins).expandedTo(window.minimumSize()));
-    window.move(frame.topLeft());
+    window.setProperty(cornerProperty, frame.topLeft());
+    // The inner geometry, for before the window is first shown, its frame is not known yet.
+    const QSize inner =
+        frame.size() == frameSize ? window.size() : frame.size().shrunkBy(margins).expandedTo(window.minimumSize());
+    window.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), inner));
 }
