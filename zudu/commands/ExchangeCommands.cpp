@@ -33,7 +33,7 @@ void ExchangeCommands::mnuFileExport_Click()
 
 void ExchangeCommands::mnuFileImport_Click()
 {
-    const std::optional<int> folderID = frmFolderMove(mainWindow()).choose();
+    const std::optional<int> folderID = frmFolderMove(mainWindow()).choose(workspace().selectedFolderID());
     if (!folderID || *folderID <= 0)
         return;
     const std::shared_ptr<CFolder> folder = gobjSession->GetFolder(*folderID);
