@@ -146,25 +146,20 @@ QRect ReminderPopup::frameAt(int place, QSize size, const QRect& screen, int ste
 
 void ReminderPopup::placeAmongOthers()
 {
-    QList<QPoint> taken;
+    QList<int> taken;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && dynamic_cast<ReminderPopup*>(window))
-            taken.append(window->pos());
+        if (auto* other = dynamic_cast<ReminderPopup*>(window); other && other != this && other->isVisible())
+            taken.append(other->mPlace);
     }
+    mPlace = 0;
+    while (taken.contains(mPlace))
+        ++mPlace;
     adjustSize();
     const QMargins margins = windowFrameMargins();
-    const QSize size = this->size().grownBy(margins);
-    const QRect screen =
-        (QApplication::activeWindow() ? QApplication::activeWindow()->screen() : QGuiApplication::primaryScreen())
-            ->availableGeometry();
+    const QWidget* active = QApplication::activeWindow();
+    const QRect screen = (active ? active->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const int step = std::max(margins.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight)) + 4;
-    for (int place = 0;; ++place) {
-        const QPoint corner = frameAt(place, size, screen, step).topLeft();
-        if (!taken.contains(corner) || place >= taken.size()) {
-            move(corner);
-            return;
-        }
-    }
+    move(frameAt(mPlace, size().grownBy(margins), screen, step).topLeft());
 }
 
 void ReminderPopup::showEvent(QShowEvent* event)

@@ -51,5 +51,6 @@ private:
     Ticker* mCountdown;
     qint64 mSnoozeTime = 0;
     bool mSoundDue = true;
+    int mPlace = 0;
     QPointer<QWindow> mAwaited;
 };
