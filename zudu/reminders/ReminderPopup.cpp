@@ -134,13 +134,15 @@ void ReminderPopup::waitFor(QWidget& inTheWay)
 QRect ReminderPopup::frameAt(int place, QSize size, const QRect& screen, int step)
 {
     const int margin = step / 2;
-    const int perColumn = std::max(1, (screen.height() - 2 * margin - size.height()) / step + 1);
+    // Below the top, where a maximised window has the buttons of its title bar.
+    const int top = 2 * step;
+    const int perColumn = std::max(1, (screen.height() - top - margin - size.height()) / step + 1);
     const int columnStep = 4 * step;
     const int columns = std::max(1, (screen.width() - 2 * margin - size.width()) / columnStep + 1);
     const int column = place / perColumn % columns;
     const int row = place % perColumn;
     QRect frame({}, size);
-    frame.moveTopRight(screen.topRight() + QPoint(-margin - column * columnStep, margin + row * step));
+    frame.moveTopRight(screen.topRight() + QPoint(-margin - column * columnStep, top + row * step));
     return frame;
 }
 

@@ -193,6 +193,7 @@ TEST_F(Popup, ComesBesideAHiddenMainWindowAndAfterAModalDialogHasClosed)
     ReminderPopup& beside = announce(storedAlarm(), at("2027-03-10 09:00"));
     EXPECT_TRUE(beside.isVisible());
     EXPECT_FALSE(beside.isModal()) << "it runs beside the other windows";
+    EXPECT_THAT(player.awaitCalls(1), SizeIs(1));
 
     QDialog dialog;
     dialog.setObjectName("dlgSomething");
@@ -211,7 +212,6 @@ TEST_F(Popup, ComesBesideAHiddenMainWindowAndAfterAModalDialogHasClosed)
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the dialog keeps the input";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    EXPECT_THAT(player.awaitCalls(1), SizeIs(1));
     dialog.exec();
     settle();
     ASSERT_TRUE(waiting);
