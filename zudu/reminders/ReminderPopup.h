@@ -25,12 +25,8 @@ public:
 
     ReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> item, Date occurrence);
 
-    /// Shows the window in front, as it must be seen now, or once the modal window that is open has closed.
+    /// Shows the window in front, as it must be seen now, or once the modal window or menu that is open has closed.
     void showReminder();
-
-    /// The frame of the pop-up in `place` (0 the first) of `screen`, for pop-ups of a frame of `size` that lie
-    /// `step` apart.
-    static QRect frameAt(int place, QSize size, const QRect& screen, int step);
 
     void accept() override { Snooze(); }
 
@@ -44,6 +40,9 @@ private:
     void Sound();
     void waitFor(QWidget& inTheWay);
     void placeAmongOthers();
+    /// The frame of the pop-up in `place` (0 the first) of `screen`, for pop-ups of a frame of `size` that lie
+    /// `step` apart.
+    static QRect frameAt(int place, QSize size, const QRect& screen, int step);
 
     const ReminderKind mKind;
     const std::shared_ptr<ReminderItem> mItem;
