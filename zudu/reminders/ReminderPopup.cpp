@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <map>
+
 namespace {
 
 constexpr int millisecondsPerMinute = 60000;
@@ -129,6 +131,47 @@ void ReminderPopup::waitFor(QWidget& inTheWay)
             closed();
     });
     connect(window, &QObject::destroyed, this, closed);
+}
+
+bool ReminderPopup::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        keepAbove(event->type() == QEvent::WindowUnblocked);
+    return QDialog::event(event);
+}
+
+void ReminderPopup::keepAbove(bool above)
+{
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    // Its own message boxes are answered with it in sight.
+    for (const QWidget* owner = QApplication::activeModalWidget(); owner && !above; owner = owner->parentWidget()) {
+        if (owner == this)
+            return;
+    }
+    // Above a modal window it would hide that window's buttons, and it could not be answered itself. Only the
+    // platform window drops the flag: changed on the widget, the flag would make it a new window.
+    window->setFlag(Qt::WindowStaysOnTopHint, above);
+    // Put back on top one by one, they could come to lie in another order and hide each other's title bar.
+    static bool raisePending = false;
+    if (above && !std::exchange(raisePending, true)) {
+        QTimer::singleShot(0, qApp, [] {
+            raisePending = false;
+            raiseInOrder();
+        });
+    }
+}
+
+void ReminderPopup::raiseInOrder()
+{
+    std::map<int, ReminderPopup*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* popup = dynamic_cast<ReminderPopup*>(window); popup && popup->isVisible())
+            shown[popup->mPlace] = popup;
+    }
+    for (const auto& [place, popup] : shown)
+        popup->raise();
 }
 
 QRect ReminderPopup::frameAt(int place, QSize size, const QRect& screen, int step)

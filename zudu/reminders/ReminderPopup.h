@@ -16,8 +16,9 @@ class Ticker;
 ///
 /// It has no owner and lives until it is dismissed; it changes no data. It appears without taking the keyboard or
 /// closing an open menu, so that typing goes on where it was. One that falls due while a modal window is open, under
-/// which it could not be answered, or while a menu is open, appears once that has closed. Pop-ups shown together open
-/// one below the other at the screen's top right, in columns from right to left, each with its title bar in sight. The
+/// which it could not be answered, or while a menu is open, appears once that has closed; those already shown do not
+/// stay above a modal window, where they would hide its buttons, until it has closed. Pop-ups shown together open one
+/// below the other at the screen's top right, in columns from right to left, each with its title bar in sight. The
 /// countdown counts its own ticks, so a change of the clock does not shorten or lengthen it.
 class ReminderPopup : public QDialog {
 public:
@@ -31,6 +32,7 @@ public:
     void accept() override { Snooze(); }
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -39,6 +41,9 @@ private:
     void countDown();
     void Sound();
     void waitFor(QWidget& inTheWay);
+    void keepAbove(bool above);
+    /// Raises the pop-ups that are shown, the first place lowest, so that each title bar is in sight.
+    static void raiseInOrder();
     void placeAmongOthers();
     /// The frame of the pop-up in `place` (0 the first) of `screen`, for pop-ups of a frame of `size` that lie
     /// `step` apart.

@@ -221,6 +221,40 @@ TEST_F(Popup, ComesBesideAHiddenMainWindowAndAfterAModalDialogHasClosed)
     EXPECT_FALSE(waiting->isVisible()) << "and it can be answered";
 }
 
+TEST_F(Popup, DoesNotStayAboveAModalDialogOpenedAfterIt)
+{
+    const RecordingPlayer player;
+    ReminderPopup& first = announce(storedAlarm(), at("2027-03-10 09:00"));
+    ReminderPopup& second = announce(storedAlarm(), at("2027-03-10 09:05"));
+    const auto onTop = [](const ReminderPopup& popup) {
+        return popup.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    ASSERT_TRUE(onTop(first));
+
+    // Left above the dialog, the pop-ups would cover its buttons without being able to answer.
+    QDialog dialog;
+    dialog.setObjectName("dlgSomething");
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_FALSE(onTop(first));
+        EXPECT_FALSE(onTop(second));
+        EXPECT_TRUE(first.isVisible()) << "it stays shown";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    dialog.exec();
+    settle();
+    EXPECT_TRUE(onTop(first));
+    EXPECT_TRUE(onTop(second));
+
+    // A box of its own, as for a snooze that cannot be read, leaves it on top.
+    QMessageBox box(QMessageBox::Warning, "Error", "Text", QMessageBox::Ok, &first);
+    QTimer::singleShot(0, &box, [&] {
+        EXPECT_TRUE(onTop(first));
+        EXPECT_FALSE(onTop(second));
+        box.accept();
+    });
+    box.exec();
+}
+
 TEST_F(Popup, ManyAtOnceLieApartOnTheScreenAndAFreedPlaceIsTakenAgain)
 {
     const RecordingPlayer player;
