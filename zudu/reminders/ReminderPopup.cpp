@@ -179,13 +179,20 @@ QRect ReminderPopup::frameAt(int place, QSize size, const QRect& screen, int ste
     const int margin = step / 2;
     // Below the top, where a maximised window has the buttons of its title bar.
     const int top = 2 * step;
-    const int perColumn = std::max(1, (screen.height() - top - margin - size.height()) / step + 1);
+    // Rows and columns are the same for pop-ups of every size, so that no two of them take one place; below the last
+    // row and left of the last column lies room for a pop-up of a line or two.
+    const int perColumn = std::max(1, (screen.height() - top - margin) / step - 4);
     const int columnStep = 4 * step;
-    const int columns = std::max(1, (screen.width() - 2 * margin - size.width()) / columnStep + 1);
+    const int columns = std::max(1, (screen.width() - 2 * margin) / columnStep - 2);
     const int column = place / perColumn % columns;
     const int row = place % perColumn;
+    // When every place is taken, the next round lies a little lower and further left, so that both are seen.
+    const int round = place / (perColumn * columns);
     QRect frame({}, size);
-    frame.moveTopRight(screen.topRight() + QPoint(-margin - column * columnStep, top + row * step));
+    frame.moveTopRight(screen.topRight() +
+                       QPoint(-margin - column * columnStep - round * margin, top + row * step + round * margin));
+    frame.moveLeft(std::max(frame.left(), screen.left()));
+    frame.moveTop(std::max(std::min(frame.top(), screen.bottom() + 1 - frame.height()), screen.top()));
     return frame;
 }
 

@@ -18,8 +18,9 @@ class Ticker;
 /// closing an open menu, so that typing goes on where it was. One that falls due while a modal window is open, under
 /// which it could not be answered, or while a menu is open, appears once that has closed; those already shown do not
 /// stay above a modal window, where they would hide its buttons, until it has closed. Pop-ups shown together open one
-/// below the other at the screen's top right, in columns from right to left, each with its title bar in sight. The
-/// countdown counts its own ticks, so a change of the clock does not shorten or lengthen it.
+/// below the other at the screen's top right, in columns from right to left, each with its title bar in sight, and
+/// once every place is taken, a little offset from the first round. The countdown counts its own ticks, so a change
+/// of the clock does not shorten or lengthen it.
 class ReminderPopup : public QDialog {
 public:
     static constexpr std::chrono::milliseconds countdownStep{5000};

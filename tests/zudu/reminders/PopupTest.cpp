@@ -259,9 +259,13 @@ TEST_F(Popup, ManyAtOnceLieApartOnTheScreenAndAFreedPlaceIsTakenAgain)
 {
     const RecordingPlayer player;
     const auto alarm = storedAlarm();
+    // Some are higher, with a text of several lines.
+    const auto longer = storedAlarm();
+    longer->SetText(QString("A reminder of many words, which wrap onto further lines of the window. ").repeated(2));
+    session->require(longer->Save());
     QList<ReminderPopup*> popups;
     for (int minute = 0; minute < 39; ++minute)
-        popups << &announce(alarm, at("2027-03-10 09:00").addMinutes(minute));
+        popups << &announce(minute % 3 ? alarm : longer, at("2027-03-10 09:00").addMinutes(minute));
 
     const QRect screen = popups.front()->screen()->availableGeometry();
     QSet<std::pair<int, int>> corners;
@@ -284,6 +288,15 @@ TEST_F(Popup, ManyAtOnceLieApartOnTheScreenAndAFreedPlaceIsTakenAgain)
     click(*popups[5], "cmdDismiss");
     settle();
     EXPECT_EQ(announce(alarm, at("2027-03-10 10:00")).pos(), freed);
+
+    // More than the screen has places for, as on a small screen.
+    corners.clear();
+    for (int minute = 0; minute < 200; ++minute) {
+        const ReminderPopup& popup = announce(alarm, at("2027-03-11 09:00").addMinutes(minute));
+        EXPECT_TRUE(screen.contains(popup.frameGeometry()));
+        corners.insert({popup.x(), popup.y()});
+    }
+    EXPECT_EQ(corners.size(), 200) << "still no two at one spot";
 }
 
 TEST_F(Popup, LeavesAnOpenMenuOpenAndComesWhenItCloses)
