@@ -29,6 +29,16 @@ bool isAlarm(ReminderKind kind)
     return kind == ReminderKind::Alarm;
 }
 
+/// Whether `widget` is `owner` or one of its children, in its own window or in another.
+bool isOwnedBy(const QWidget* widget, const QWidget& owner)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == &owner)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ReminderPopup::ReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> item, Date occurrence)
@@ -146,10 +156,8 @@ void ReminderPopup::keepAbove(bool above)
     if (!window)
         return;
     // Its own message boxes are answered with it in sight.
-    for (const QWidget* owner = QApplication::activeModalWidget(); owner && !above; owner = owner->parentWidget()) {
-        if (owner == this)
-            return;
-    }
+    if (!above && isOwnedBy(QApplication::activeModalWidget(), *this))
+        return;
     // Above a modal window it would hide that window's buttons, and it could not be answered itself. Only the
     // platform window drops the flag: changed on the widget, the flag would make it a new window.
     window->setFlag(Qt::WindowStaysOnTopHint, above);
