@@ -123,8 +123,8 @@ expect_in() {
 }
 
 # Reminders are looked for once a minute from the program's start, and each one that is due opens a pop-up of its own
-# that takes the focus. So the steps between two looks are kept short, and the script waits for each look at which it
-# expects reminders: it dismisses $2 pop-ups of process $1 as they come.
+# above the other windows. So the steps between two looks are kept short, and the script waits for each look at which
+# it expects reminders: it dismisses $2 pop-ups of process $1 as they come.
 dismiss_reminders() {
     local id dismissed=0
     for _ in $(seq $((wait_limit * 10))); do
@@ -190,7 +190,26 @@ for _ in $(seq $((wait_limit * 10))); do
     sleep 0.1
 done
 
-# A minute after the start the birthday and the task's due date are announced; a new event has no reminder.
+# A minute after the start the birthday and the task's due date are announced; a new event has no reminder. The
+# pop-ups leave the keyboard where it was: a note begun before them is typed on and saved by its own keys.
+click_folder "$program_pid" 4
+press_of "$program_pid" Kestrova ctrl+n
+id=$(window_of "$program_pid" Note)
+xdotool windowactivate --sync "$id"
+xdotool type --clearmodifiers --delay 20 "Seeds"
+for _ in $(seq $((wait_limit * 10))); do
+    (($(popups_of "$program_pid" | wc -l) >= 2)) && break
+    sleep 0.1
+done
+xdotool type --clearmodifiers --delay 20 " to sow"
+xdotool key --clearmodifiers alt+o
+for _ in $(seq $((wait_limit * 10))); do
+    [[ $(sqlite3 "$database" "SELECT count(*) FROM Notes WHERE NOT_Title = 'Seeds to sow'") == 1 ]] && break
+    sleep 0.1
+done
+expect_equal "the note typed while the reminders came" \
+    "$(sqlite3 "$database" "SELECT group_concat(NOT_Title, '|') FROM Notes")" "Seeds to sow"
+click_folder "$program_pid" 2
 dismiss_reminders "$program_pid" 2
 expect_equal "the events announced" "$(announced_count)" 2
 expect_equal "the birthday announced" "$(announced B)" "Ada Lovelace's Birthday"

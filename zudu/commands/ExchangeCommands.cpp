@@ -36,7 +36,7 @@ void ExchangeCommands::mnuFileImport_Click()
 {
     if (gobjSession->IsDataViewer())
         throw Failure(noRightsText);
-    const std::optional<int> folderID = frmFolderMove(mainWindow()).choose();
+    const std::optional<int> folderID = frmFolderMove(mainWindow()).choose(workspace().selectedFolderID());
     if (!folderID || *folderID <= 0)
         return;
     const std::shared_ptr<CFolder> folder = gobjSession->GetFolder(*folderID);

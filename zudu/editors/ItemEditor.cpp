@@ -56,9 +56,6 @@ ItemEditor::ItemEditor(Workspace& workspace, Traits traits, ItemPtr item)
 void ItemEditor::open()
 {
     showItem(mItem);
-    // A task's name reaches the caption only once its box has had the focus.
-    if (mKind.type == FT_TASKS)
-        setCaption({});
     mWatch->start();
     bringForward(*this);
 }

@@ -27,7 +27,6 @@ struct Entry {
 void ItemEditor::buildFrame()
 {
     setObjectName(QString("frm") + mKind.singular);
-    setWindowIcon(themeIcon(mKind.icon));
     mTabs->setObjectName(QString("ts") + mKind.singular);
 
     auto* buttons = new QDialogButtonBox;

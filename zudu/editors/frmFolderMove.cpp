@@ -24,8 +24,17 @@ frmFolderMove::frmFolderMove(QWidget* parent) : QDialog(parent), mFolders(new Fo
     resize(sizeHint().expandedTo({std::max(360, treeWidth + 2 * layout->contentsMargins().left()), 420}));
 }
 
-std::optional<int> frmFolderMove::choose()
+std::optional<int> frmFolderMove::choose(int start)
 {
+    if (start > 0) {
+        guarded(parentWidget(), "LoadPickerTree", [this, start] { mFolders->LoadFolderInTreeView(start); });
+        if (QTreeWidgetItem* node = mFolders->node(start)) {
+            for (QTreeWidgetItem* above = node->parent(); above; above = above->parent())
+                above->setExpanded(true);
+            mFolders->setCurrentItem(node);
+            mFolders->scrollToItem(node);
+        }
+    }
     if (exec() != Accepted || mFolders->selectedItems().isEmpty())
         return {};
     return mFolders->selectedFolderID();

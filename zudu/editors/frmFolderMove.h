@@ -11,8 +11,9 @@ class frmFolderMove : public QDialog {
 public:
     explicit frmFolderMove(QWidget* parent);
 
-    /// Shows the dialog and gives the ID of the chosen folder, which is 0 for the root.
-    std::optional<int> choose();
+    /// Shows the dialog and gives the ID of the chosen folder, which is 0 for the root. It opens with `start`
+    /// selected and in sight, when that folder is there; with 0, at the root with nothing selected.
+    std::optional<int> choose(int start = 0);
 
 private:
     FolderView* mFolders;

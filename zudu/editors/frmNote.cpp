@@ -18,7 +18,7 @@ frmNote::frmNote(Workspace& workspace, ItemPtr note)
     form->setContentsMargins({});
     mTitle = form->add("Title", bind(named<TextBox>("txtTitle"), &CNote::Title, &CNote::SetTitle));
     mText = form->add("Text", bind(named<MemoBox>("txtText", 14, 72), &CNote::Text, &CNote::SetText));
-    mText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    mText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     mText->setFont(screenFont(setting::NoteFont()));
     form->addLineBreakHint();
     form->add("Category", addCategoryBox());

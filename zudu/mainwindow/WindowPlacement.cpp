@@ -24,11 +24,17 @@ bool onSomeScreen(const QRect& frame)
 
 void restorePlacement(QWidget& window)
 {
-    const QSize size(std::max(pixels(setting::MainWidth), 200), std::max(pixels(setting::MainHeight), 150));
-    window.resize(size);
+    QSize size(std::max(pixels(setting::MainWidth), 200), std::max(pixels(setting::MainHeight), 150));
     QPoint position(pixels(setting::MainLeft), pixels(setting::MainTop));
     if (!onSomeScreen({position, size}))
         position = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    // A place stored on a larger screen, or at a smaller scale, is cut to the screen it is on now.
+    const QScreen* screen = QGuiApplication::screenAt(position);
+    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    size = size.boundedTo(area.size());
+    position.setX(std::min(position.x(), area.right() + 1 - size.width()));
+    position.setY(std::min(position.y(), area.bottom() + 1 - size.height()));
+    window.resize(size);
     window.move(position);
     if (!setting::MainWidth.stored())
         window.setWindowState(window.windowState() | Qt::WindowMaximized);

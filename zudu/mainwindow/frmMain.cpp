@@ -25,6 +25,7 @@
 #include "zudu/common/Icons.h"
 #include "zudu/common/ItemKinds.h"
 #include "zudu/common/LetterTabs.h"
+#include "zudu/common/NewWindows.h"
 #include "zudu/common/OpenWindows.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
@@ -82,6 +83,7 @@ frmMain::frmMain()
     setObjectName("frmMain");
     setWindowTitle(productName);
     setWindowIcon(programIcon());
+    new NewWindows(*this);
     setCentralWidget(centralArea());
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(mStatusText, 1);

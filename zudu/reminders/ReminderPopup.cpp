@@ -7,12 +7,18 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Fonts.h"
 #include "zudu/common/Launching.h"
+#include "zudu/common/NewWindows.h"
 #include "zudu/common/Ticker.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/reminders/SnoozeTime.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <map>
 
 namespace {
 
@@ -21,6 +27,16 @@ constexpr int millisecondsPerMinute = 60000;
 bool isAlarm(ReminderKind kind)
 {
     return kind == ReminderKind::Alarm;
+}
+
+/// Whether `widget` is `owner` or one of its children, in its own window or in another.
+bool isOwnedBy(const QWidget* widget, const QWidget& owner)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == &owner)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -34,6 +50,7 @@ ReminderPopup::ReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> it
 {
     setObjectName(isAlarm(kind) ? "frmAlarmPopup" : "frmEventPopup");
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle("Reminder - " + formatDate(occurrence));
     ApplyInterfaceFont();
     createControls();
@@ -90,18 +107,125 @@ void ReminderPopup::createControls()
 
 void ReminderPopup::showReminder()
 {
-    // Another modal window would keep this one from being answered until it closes.
-    const QWidget* modal = QApplication::activeModalWidget();
-    setWindowModality(modal && modal != this ? Qt::ApplicationModal : Qt::NonModal);
+    if (isVisible())
+        return;
+    // Under a modal window it could not be answered, and showing it would close an open menu.
+    for (QWidget* inTheWay : {QApplication::activeModalWidget(), QApplication::activePopupWidget()}) {
+        if (inTheWay && inTheWay != this) {
+            waitFor(*inTheWay);
+            return;
+        }
+    }
+    placeAmongOthers();
     show();
     raise();
-    activateWindow();
+}
+
+void ReminderPopup::waitFor(QWidget& inTheWay)
+{
+    QWindow* window = inTheWay.windowHandle();
+    if (!window || window == mAwaited)
+        return;
+    if (mAwaited)
+        mAwaited->disconnect(this);
+    mAwaited = window;
+    const auto closed = [this, window] {
+        if (mAwaited == window)
+            mAwaited->disconnect(this);
+        mAwaited = nullptr;
+        // Once its closing has run its course, another modal window or menu may be open beneath it.
+        QTimer::singleShot(0, this, &ReminderPopup::showReminder);
+    };
+    connect(window, &QWindow::visibleChanged, this, [closed](bool visible) {
+        if (!visible)
+            closed();
+    });
+    connect(window, &QObject::destroyed, this, closed);
+}
+
+bool ReminderPopup::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        keepAbove(event->type() == QEvent::WindowUnblocked);
+    return QDialog::event(event);
+}
+
+void ReminderPopup::keepAbove(bool above)
+{
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    // Its own message boxes are answered with it in sight.
+    if (!above && isOwnedBy(QApplication::activeModalWidget(), *this))
+        return;
+    // Above a modal window it would hide that window's buttons, and it could not be answered itself. Only the
+    // platform window drops the flag: changed on the widget, the flag would make it a new window.
+    window->setFlag(Qt::WindowStaysOnTopHint, above);
+    // Put back on top one by one, they could come to lie in another order and hide each other's title bar.
+    static bool raisePending = false;
+    if (above && !std::exchange(raisePending, true)) {
+        QTimer::singleShot(0, qApp, [] {
+            raisePending = false;
+            raiseInOrder();
+        });
+    }
+}
+
+void ReminderPopup::raiseInOrder()
+{
+    std::map<int, ReminderPopup*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* popup = dynamic_cast<ReminderPopup*>(window); popup && popup->isVisible())
+            shown[popup->mPlace] = popup;
+    }
+    for (const auto& [place, popup] : shown)
+        popup->raise();
+}
+
+QRect ReminderPopup::frameAt(int place, QSize size, const QRect& screen, int step)
+{
+    const int margin = step / 2;
+    // Below the top, where a maximised window has the buttons of its title bar.
+    const int top = 2 * step;
+    // Rows and columns are the same for pop-ups of every size, so that no two of them take one place; below the last
+    // row and left of the last column lies room for a pop-up of a line or two.
+    const int perColumn = std::max(1, (screen.height() - top - margin) / step - 4);
+    const int columnStep = 4 * step;
+    const int columns = std::max(1, (screen.width() - 2 * margin) / columnStep - 2);
+    const int column = place / perColumn % columns;
+    const int row = place % perColumn;
+    // When every place is taken, the next round lies a little lower and further left, so that both are seen.
+    const int round = place / (perColumn * columns);
+    QRect frame({}, size);
+    frame.moveTopRight(screen.topRight() +
+                       QPoint(-margin - column * columnStep - round * margin, top + row * step + round * margin));
+    frame.moveLeft(std::max(frame.left(), screen.left()));
+    frame.moveTop(std::max(std::min(frame.top(), screen.bottom() + 1 - frame.height()), screen.top()));
+    return frame;
+}
+
+void ReminderPopup::placeAmongOthers()
+{
+    QList<int> taken;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* other = dynamic_cast<ReminderPopup*>(window); other && other != this && other->isVisible())
+            taken.append(other->mPlace);
+    }
+    mPlace = 0;
+    while (taken.contains(mPlace))
+        ++mPlace;
+    adjustSize();
+    const QMargins margins = windowFrameMargins();
+    const QWidget* active = QApplication::activeWindow();
+    const QRect screen = (active ? active->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const int step = std::max(margins.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight)) + 4;
+    move(frameAt(mPlace, size().grownBy(margins), screen, step).topLeft());
 }
 
 void ReminderPopup::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (std::exchange(mFirstActivation, false))
+    if (std::exchange(mSoundDue, false))
         Sound();
 }
 
@@ -131,8 +255,8 @@ void ReminderPopup::countDown()
     if (mSnoozeTime >= 1)
         return;
     mCountdown->stop();
+    mSoundDue = true;
     showReminder();
-    Sound();
 }
 
 void ReminderPopup::Sound()

@@ -144,6 +144,14 @@ bool frmFind::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void frmFind::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (auto* find = findChild<QPushButton*>("cmdFind"))
+        find->setDefault(true);
+    mCriteria->setFocus();
+}
+
 void frmFind::closeEvent(QCloseEvent* event)
 {
     // Whatever was being prepared goes with the window; the next find command brings a new one.

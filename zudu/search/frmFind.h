@@ -31,6 +31,8 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    /// Each showing starts in the criteria, with Find for Enter, whichever button was pressed last.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* createCriteria();

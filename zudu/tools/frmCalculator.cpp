@@ -1,6 +1,5 @@
 #include "zudu/tools/frmCalculator.h"
 
-#include "zudu/common/Icons.h"
 #include "zudu/common/Widgets.h"
 
 #include <QGridLayout>
@@ -51,7 +50,6 @@ frmCalculator::frmCalculator()
 {
     setObjectName("frmCalculator");
     setWindowTitle("Calculator");
-    setWindowIcon(themeIcon("accessories-calculator"));
 
     QFont displayFont = font();
     displayFont.setPointSizeF(displayFont.pointSizeF() * 1.4);
@@ -75,7 +73,7 @@ void frmCalculator::keyPressEvent(QKeyEvent* event)
 {
     if (QPushButton* key = event->text().size() == 1 ? mTypedKeys.value(event->text().front()) : nullptr)
         key->click();
-    else if (event->key() != Qt::Key_Escape)
+    else
         QDialog::keyPressEvent(event);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/desktop/Launch.h"
 #include "zudu/common/ErrorBox.h"
-#include "zudu/common/Icons.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Widgets.h"
 
@@ -27,7 +26,6 @@ frmRunApplication::frmRunApplication()
 {
     setObjectName("frmRunApplication");
     setWindowTitle("Run Application");
-    setWindowIcon(themeIcon("system-run"));
 
     mPaths->setEditable(true);
     mPaths->setInsertPolicy(QComboBox::NoInsert);

@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(ExchangeCommandsTest, AfterAnImportTheDestinationIsSelectedAndShown)
     actions.run("mnuFileImport");
     EXPECT_THAT(workspace.calls, ElementsAre(QString("GoToFolder %1").arg(ideas)));
     EXPECT_EQ(rowCount(QString("Notes WHERE NOT_FolderID = %1").arg(ideas)), 1);
+}
+
+TEST_F(ExchangeCommandsTest, TheFolderPickerOpensAtTheSelectedFolder)
+{
+    const int ideas = addFolder("Ideas", FT_Notes, addFolder("Plans", FT_Notes, folderID("Notes")));
+    workspace.folderID = ideas;
+    bool inSight = false;
+    const ExpectedDialog picker("frmFolderMove", [&](QWidget& box) {
+        auto& tree = child<FolderView>(box, "tvFolders");
+        ASSERT_TRUE(tree.currentItem());
+        inSight = tree.visualItemRect(tree.currentItem()).isValid();
+        QTest::keyClick(&tree, Qt::Key_Return);
+    });
+    const ExpectedDialog dialog("frmImport", [&](QWidget& box) {
+        EXPECT_TRUE(box.windowTitle().endsWith("into folder Ideas")) << box.windowTitle().toStdString();
+        click(box, "cmdCancel");
+    });
+    actions.run("mnuFileImport");
+    EXPECT_TRUE(inSight) << "its parents are expanded";
 }
 
 TEST_F(ExchangeCommandsTest, FoldersThatGatherAllTakeNoImport)

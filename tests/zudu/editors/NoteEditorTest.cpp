@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -99,6 +102,19 @@ TEST_F(NoteEditorTest, ATypedCategoryIsCreatedOrTheFailureKeepsTheWindowOpen)
     click(editor, "cmdOK");
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(session->GetNote(id)->Text(), "text that must not be lost");
+}
+
+TEST_F(NoteEditorTest, TheTextWrapsAtWordsWithoutAHorizontalScrollBar)
+{
+    QWidget& editor = edit(FT_Notes, addNote("Plans", QString("word ").repeated(400)));
+    editor.resize(500, 400);
+    settle();
+    const auto& text = child<QPlainTextEdit>(editor, "txtText");
+    EXPECT_EQ(text.horizontalScrollBar()->maximum(), 0);
+    const QTextLayout* layout = text.document()->firstBlock().layout();
+    ASSERT_GT(layout->lineCount(), 1);
+    for (int line = 1; line < layout->lineCount(); ++line)
+        EXPECT_EQ(text.document()->firstBlock().text().at(layout->lineAt(line).textStart() - 1), ' ') << line;
 }
 
 } // namespace

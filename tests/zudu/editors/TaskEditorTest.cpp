@@ -98,7 +98,7 @@ TEST_F(TaskEditorTest, AStoredTaskOpensAsStoredAndOkChangesNothing)
     EXPECT_TRUE(hasCompletionDate(window));
     EXPECT_TRUE(child<QWidget>(window, "dtpDateCompleted").isEnabled());
     EXPECT_EQ(child<QComboBox>(window, "cmbPriority").currentText(), "Urgent");
-    EXPECT_EQ(window.windowTitle(), "Task");
+    EXPECT_EQ(window.windowTitle(), "Report") << "the name shows at once";
 
     const QPointer<QWidget> guard = &window;
     click(window, "cmdOK");

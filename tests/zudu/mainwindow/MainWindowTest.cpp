@@ -188,6 +188,20 @@ TEST_F(MainWindow, TheSplitterAndTheLetterStripFollowTheWindow)
     EXPECT_EQ(SettingKey("SlidebarPos").text(), "3000");
 }
 
+TEST_F(MainWindow, AStoredPlaceLargerThanTheScreenIsCutToIt)
+{
+    setting::MainLeft.set(600);
+    setting::MainTop.set(300);
+    setting::MainWidth.set(40000);
+    setting::MainHeight.set(30000);
+    start();
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_EQ(window->width(), screen.width());
+    EXPECT_EQ(window->height(), std::max(screen.height(), window->minimumSizeHint().height()));
+    EXPECT_TRUE(screen.contains(window->pos()));
+    ASSERT_TRUE(exit());
+}
+
 TEST_F(MainWindow, GarbageInTheSettingsDoesNotStopTheStart)
 {
     const std::pair<const char*, const char*> garbage[] = {

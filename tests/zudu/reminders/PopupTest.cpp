@@ -15,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -184,7 +187,7 @@ TEST_F(Popup, NoSoundDeviceOrAStuckPlayerHoldsNothingUp)
     }
 }
 
-TEST_F(Popup, CanBeAnsweredWhileAModalDialogIsOpenOrTheMainWindowIsHidden)
+TEST_F(Popup, ComesBesideAHiddenMainWindowAndAfterAModalDialogHasClosed)
 {
     const RecordingPlayer player;
     QWidget mainWindow;
@@ -192,18 +195,127 @@ TEST_F(Popup, CanBeAnsweredWhileAModalDialogIsOpenOrTheMainWindowIsHidden)
     ReminderPopup& beside = announce(storedAlarm(), at("2027-03-10 09:00"));
     EXPECT_TRUE(beside.isVisible());
     EXPECT_FALSE(beside.isModal()) << "it runs beside the other windows";
+    EXPECT_THAT(player.awaitCalls(1), SizeIs(1));
 
     QDialog dialog;
     dialog.setObjectName("dlgSomething");
-    bool answered = false;
+    QPointer<ReminderPopup> waiting;
     QTimer::singleShot(0, &dialog, [&] {
-        ReminderPopup& popup = announce(storedAlarm(), at("2027-03-10 09:05"));
-        EXPECT_EQ(QApplication::activeModalWidget(), &popup) << "it takes the input";
-        QTest::keyClick(&popup, Qt::Key_Return);
-        answered = !popup.isVisible();
-        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
-        dialog.reject();
+        // A message box over the dialog closes first; the pop-up still waits for the dialog.
+        QMessageBox box(QMessageBox::Information, "Box", "Text", QMessageBox::Ok, &dialog);
+        QTimer::singleShot(0, &box, [&] {
+            waiting = &announce(storedAlarm(), at("2027-03-10 09:05"));
+            EXPECT_FALSE(waiting->isVisible()) << "under the box it could not be answered";
+            box.accept();
+        });
+        box.exec();
+        settle();
+        EXPECT_FALSE(waiting->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the dialog keeps the input";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     dialog.exec();
-    EXPECT_TRUE(answered);
+    settle();
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->isVisible()) << "shown once the dialog has closed";
+    EXPECT_THAT(player.awaitCalls(2), SizeIs(2)) << "with its sound then";
+    QTest::keyClick(waiting.data(), Qt::Key_Return);
+    EXPECT_FALSE(waiting->isVisible()) << "and it can be answered";
+}
+
+TEST_F(Popup, DoesNotStayAboveAModalDialogOpenedAfterIt)
+{
+    const RecordingPlayer player;
+    ReminderPopup& first = announce(storedAlarm(), at("2027-03-10 09:00"));
+    ReminderPopup& second = announce(storedAlarm(), at("2027-03-10 09:05"));
+    const auto onTop = [](const ReminderPopup& popup) {
+        return popup.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    ASSERT_TRUE(onTop(first));
+
+    // Left above the dialog, the pop-ups would cover its buttons without being able to answer.
+    QDialog dialog;
+    dialog.setObjectName("dlgSomething");
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_FALSE(onTop(first));
+        EXPECT_FALSE(onTop(second));
+        EXPECT_TRUE(first.isVisible()) << "it stays shown";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    dialog.exec();
+    settle();
+    EXPECT_TRUE(onTop(first));
+    EXPECT_TRUE(onTop(second));
+
+    // A box of its own, as for a snooze that cannot be read, leaves it on top.
+    QMessageBox box(QMessageBox::Warning, "Error", "Text", QMessageBox::Ok, &first);
+    QTimer::singleShot(0, &box, [&] {
+        EXPECT_TRUE(onTop(first));
+        EXPECT_FALSE(onTop(second));
+        box.accept();
+    });
+    box.exec();
+}
+
+TEST_F(Popup, ManyAtOnceLieApartOnTheScreenAndAFreedPlaceIsTakenAgain)
+{
+    const RecordingPlayer player;
+    const auto alarm = storedAlarm();
+    // Some are higher, with a text of several lines.
+    const auto longer = storedAlarm();
+    longer->SetText(QString("A reminder of many words, which wrap onto further lines of the window. ").repeated(2));
+    session->require(longer->Save());
+    QList<ReminderPopup*> popups;
+    for (int minute = 0; minute < 39; ++minute)
+        popups << &announce(minute % 3 ? alarm : longer, at("2027-03-10 09:00").addMinutes(minute));
+
+    const QRect screen = popups.front()->screen()->availableGeometry();
+    QSet<std::pair<int, int>> corners;
+    for (const ReminderPopup* popup : popups) {
+        ASSERT_TRUE(popup->isVisible());
+        EXPECT_TRUE(screen.contains(popup->frameGeometry())) << popup->windowTitle().toStdString();
+        corners.insert({popup->x(), popup->y()});
+    }
+    EXPECT_EQ(corners.size(), popups.size()) << "no two at one spot";
+    for (int place = 1; place < popups.size(); ++place) {
+        const QPoint from = popups[place - 1]->pos();
+        const QPoint to = popups[place]->pos();
+        if (to.x() == from.x()) {
+            EXPECT_GE(to.y() - from.y(), popups[place]->geometry().top() - to.y())
+                << "the title bar above stays in sight";
+        }
+    }
+
+    const QPoint freed = popups[5]->pos();
+    click(*popups[5], "cmdDismiss");
+    settle();
+    EXPECT_EQ(announce(alarm, at("2027-03-10 10:00")).pos(), freed);
+
+    // More than the screen has places for, as on a small screen.
+    corners.clear();
+    for (int minute = 0; minute < 200; ++minute) {
+        const ReminderPopup& popup = announce(alarm, at("2027-03-11 09:00").addMinutes(minute));
+        EXPECT_TRUE(screen.contains(popup.frameGeometry()));
+        corners.insert({popup.x(), popup.y()});
+    }
+    EXPECT_EQ(corners.size(), 200) << "still no two at one spot";
+}
+
+TEST_F(Popup, LeavesAnOpenMenuOpenAndComesWhenItCloses)
+{
+    const RecordingPlayer player;
+    QWidget window;
+    QMenu menu(&window);
+    menu.addAction("Entry");
+    window.show();
+    settle();
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    settle();
+    ASSERT_TRUE(menu.isVisible());
+    ReminderPopup& popup = announce(storedAlarm(), at("2027-03-10 09:00"));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_FALSE(popup.isVisible());
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(popup.isVisible());
 }

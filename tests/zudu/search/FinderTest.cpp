@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -142,6 +143,21 @@ TEST_F(FinderTest, FindGoesFromHitToHitAndFindNextStopsAfterTheLast)
 
     click(dialog(), "cmdFind");
     EXPECT_THAT(wentTo(), ElementsAre(QString("GoToItem 3 %1 %2 0").arg(notes).arg(first)));
+}
+
+TEST_F(FinderTest, EnterFindsWhenTheDialogComesBackAfterItsCloseButton)
+{
+    const int first = addNote("Call Bert");
+    finder.findCallNotes("Bert");
+    QTest::mouseClick(&child<QPushButton>(dialog(), "cmdClose"), Qt::LeftButton);
+    ASSERT_FALSE(dialog().isVisible());
+
+    finder.findCallNotes("Bert");
+    settle();
+    EXPECT_EQ(dialog().focusWidget(), &criteria()) << "where the user goes on";
+    QTest::keyClick(dialog().focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_THAT(wentTo(), ElementsAre(QString("GoToItem 3 %1 %2 0").arg(folderID("Notes")).arg(first)));
 }
 
 TEST_F(FinderTest, OtherDataStartFromTheFirstMatch)

@@ -6,6 +6,8 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 
+#include <QCompleter>
+
 namespace {
 
 int createCategory(const QString& name)
@@ -19,6 +21,13 @@ int createCategory(const QString& name)
 }
 
 } // namespace
+
+CategoryBox::CategoryBox()
+{
+    setObjectName("cmbCategory");
+    // A list of completions would lie over the buttons below the box and take the click meant for them.
+    completer()->setCompletionMode(QCompleter::InlineCompletion);
+}
 
 void CategoryBox::load(const ItemRecord& item)
 {

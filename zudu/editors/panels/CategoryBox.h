@@ -7,7 +7,7 @@ class ItemRecord;
 /// The list of categories, in which a new name can be typed.
 class CategoryBox : public ChoiceBox {
 public:
-    CategoryBox() { setObjectName("cmbCategory"); }
+    CategoryBox();
 
     /// Reads the categories anew. Throws when that fails; the item then keeps its category.
     void load(const ItemRecord& item);

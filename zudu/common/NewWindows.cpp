@@ -1,0 +1,159 @@
+#include "zudu/common/NewWindows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+/// Set once a window has been arranged, so that showing it again leaves it where the user put it.
+const char* const arrangedProperty = "kestrovaArranged";
+/// Where the window's frame was to go. Until the desktop has drawn the frame, the window itself cannot tell.
+const char* const cornerProperty = "kestrovaCorner";
+
+bool isTakenBy(QPoint corner, const QList<QPoint>& taken, QPoint step)
+{
+    const int near = std::max(1, std::min(std::abs(step.x()), std::abs(step.y())) / 2);
+    return std::any_of(taken.begin(), taken.end(), [&](QPoint other) {
+        return std::abs(other.x() - corner.x()) < near && std::abs(other.y() - corner.y()) < near;
+    });
+}
+
+/// `frame` moved, and cut where it is larger, to lie within `screen`.
+QRect onto(QRect frame, const QRect& screen)
+{
+    frame.setSize(frame.size().boundedTo(screen.size()));
+    frame.moveLeft(std::clamp(frame.left(), screen.left(), screen.right() - frame.width() + 1));
+    frame.moveTop(std::clamp(frame.top(), screen.top(), screen.bottom() - frame.height() + 1));
+    return frame;
+}
+
+bool isArrangedKind(const QWidget& widget)
+{
+    const Qt::WindowType type = widget.windowType();
+    return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
+}
+
+bool hasFixedSize(const QWidget& window)
+{
+    if (qobject_cast<const QMessageBox*>(&window))
+        return true;
+    const QLayout* layout = window.layout();
+    return (layout && layout->sizeConstraint() == QLayout::SetFixedSize) ||
+           window.minimumSize() == window.maximumSize();
+}
+
+QMargins ownMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+/// A dialog that cannot be resized has no use for minimise and maximise buttons.
+void dropSizeButtons(QWidget& window)
+{
+    const Qt::WindowFlags flags = (window.windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (flags == window.windowFlags())
+        return;
+    // Set on the widget, the flags would make it a new window, in the middle of being shown.
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle())
+        handle->setFlags(flags);
+}
+
+} // namespace
+
+QMargins windowFrameMargins()
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && isArrangedKind(*window) && window->geometry() != window->frameGeometry())
+            return ownMargins(*window);
+    }
+    return {};
+}
+
+QRect openingFrame(QSize size, const OpeningArea& area)
+{
+    QRect frame({}, size);
+    frame.moveCenter(area.anchor.center());
+    frame = onto(frame, area.screen);
+    QPoint step = area.step;
+    for (int tries = 0; tries < 100 && isTakenBy(frame.topLeft(), area.taken, area.step); ++tries) {
+        QRect next = onto(frame.translated(step), area.screen);
+        if (next.topLeft() == frame.topLeft()) {
+            // At the screen's edge the steps run the other way.
+            step = -step;
+            next = onto(frame.translated(step), area.screen);
+        }
+        frame = next;
+    }
+    return frame;
+}
+
+NewWindows::NewWindows(QWidget& mainWindow) : QObject(&mainWindow), mMainWindow(mainWindow)
+{
+    QApplication::instance()->installEventFilter(this);
+}
+
+bool NewWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto& window = static_cast<QWidget&>(*watched);
+        if (&window != &mMainWindow && isArrangedKind(window) && !window.property(arrangedProperty).toBool()) {
+            window.setProperty(arrangedProperty, true);
+            arrange(window);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void NewWindows::arrange(QWidget& window) const
+{
+    if (qobject_cast<QDialog*>(&window) && hasFixedSize(window))
+        dropSizeButtons(window);
+    place(window);
+}
+
+void NewWindows::place(QWidget& window) const
+{
+    const QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : &mMainWindow;
+    const bool overParent = parent->isVisible() && !parent->isMinimized();
+    const QScreen* screen = overParent ? parent->screen() : window.screen();
+    if (!screen)
+        return;
+    const QMargins margins = window.frameGeometry() != window.geometry() ? ownMargins(window) : windowFrameMargins();
+    const QSize frameSize = window.size().grownBy(margins);
+    // A window that is being maximised may not have its full size yet.
+    const bool overScreen = !overParent || parent->isMaximized() || parent->isFullScreen();
+    OpeningArea area{.anchor = overScreen ? screen->availableGeometry() : parent->frameGeometry(),
+                     .screen = screen->availableGeometry(),
+                     .taken = {},
+                     .step = QPoint(1, 1) *
+                             std::max(margins.top(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight))};
+    if (window.testAttribute(Qt::WA_Moved)) {
+        // A place of its own, kept unless it lies off the screen.
+        area.anchor = QRect(window.pos(), frameSize);
+    } else {
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &window && other != &mMainWindow && other->isVisible() && isArrangedKind(*other))
+                area.taken.append(other->property(cornerProperty).isValid() ? other->property(cornerProperty).toPoint()
+                                                                            : other->pos());
+        }
+    }
+    const QRect frame = openingFrame(frameSize, area);
+    window.setProperty(cornerProperty, frame.topLeft());
+    // The inner geometry, for before the window is first shown, its frame is not known yet.
+    const QSize inner =
+        frame.size() == frameSize ? window.size() : frame.size().shrunkBy(margins).expandedTo(window.minimumSize());
+    window.setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), inner));
+}
