@@ -172,6 +172,13 @@ void ItemRecord::store()
     storeDependents(rowWritten);
 }
 
+void ItemRecord::refuseChangedRows() const
+{
+    Record::refuseChangedRows();
+    if (std::ranges::any_of(subRecords(), [](const SubRecord* record) { return record->rowChanged(); }))
+        throw changedMeanwhile();
+}
+
 void ItemRecord::rowVanished()
 {
     throw Error(itemTable().kind.missingCode, itemTable().kind.missingText);
@@ -201,7 +208,8 @@ void ItemRecord::storePart(const Part& part)
     } else if (record.IsModified()) {
         // One that has no ID has no row, whatever flags it was given along with its owner.
         record.ResetFlagsX(true, record.IsNew() || record.ID() < 1);
-        session().require(record.Save());
+        // Whether the row may be written over was settled for the whole item.
+        session().require(record.Save(IfChanged::Overwrite));
         assign(*part.link, record.ID());
     }
 }

@@ -84,6 +84,8 @@ protected:
 
     void store() override;
     void rowVanished() override;
+    /// The item's row and those of its sub-records.
+    void refuseChangedRows() const override;
 
     /// Copies the fields, ID, session and flags. The target keeps its own sub-records and custom fields.
     template <typename Self>
