@@ -1,5 +1,6 @@
 #include "zudu/editors/ItemEditor.h"
 
+#include "ZuduComponents/session/CSession.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/OpenWindows.h"
@@ -130,13 +131,25 @@ void ItemEditor::setCaption(const QString& caption)
     setWindowTitle(caption.isEmpty() ? mKind.singular : caption.left(200).replace("[*]", "[*][*]"));
 }
 
-void ItemEditor::saveItem()
+bool ItemEditor::saveItem()
 {
-    if (!mItem->Save())
-        throw sessionFailure();
+    if (!mItem->Save()) {
+        if (gobjSession->GetErrorCode() != sessionError::changedMeanwhile)
+            throw sessionFailure();
+        if (choosesStoredVersion()) {
+            ItemPtr stored = mKind.get(*gobjSession, mItem->ID());
+            if (!stored)
+                throw sessionFailure();
+            showItem(std::move(stored));
+            return false;
+        }
+        if (!mItem->Save(IfChanged::Overwrite))
+            throw sessionFailure();
+    }
     mCleanValues = controlValues(*centralWidget());
     itemSaved();
     mWorkspace.UpdateFolderContent();
+    return true;
 }
 
 void ItemEditor::save()
@@ -150,9 +163,8 @@ void ItemEditor::saveAs()
 {
     UpdateObjectFromControls();
     if (isUnsaved()) {
-        if (!askYesNo(this, "The record has been modified. Do you want to save it?"))
+        if (!askYesNo(this, "The record has been modified. Do you want to save it?") || !saveItem())
             return;
-        saveItem();
     }
     const auto path = prompt::saveFile(this, {.title = "Save As", .filter = textFileFilter, .defaultSuffix = "txt"});
     if (path && !mItem->Save2File(*path))
@@ -216,8 +228,7 @@ bool ItemEditor::mayClose()
         if (const auto answer = prompt::ask(this, "Do you want to save it?"); answer != QMessageBox::Yes)
             return answer == QMessageBox::No;
     }
-    saveOnClose();
-    return true;
+    return saveOnClose();
 }
 
 void ItemEditor::closeEvent(QCloseEvent* event)
@@ -251,14 +262,19 @@ void ItemEditor::offerReload()
     if (!fresh || fresh->DateLastUpdate() <= mItem->DateLastUpdate())
         return;
 
+    if (!setting::Ask4DataReload() || choosesStoredVersion())
+        showItem(std::move(fresh));
+    else
+        mWatch->stop();
+}
+
+bool ItemEditor::choosesStoredVersion()
+{
     const Message question = {
         .text = "The data was modified. Do you want to abandon your changes and load current data or you want to keep "
                 "your data?",
         .title = "Data changed for " + windowTitle(),
         .buttons = QMessageBox::Ok | QMessageBox::Cancel,
     };
-    if (!setting::Ask4DataReload() || prompt::show(this, question) == QMessageBox::Ok)
-        showItem(std::move(fresh));
-    else
-        mWatch->stop();
+    return prompt::show(this, question) == QMessageBox::Ok;
 }
