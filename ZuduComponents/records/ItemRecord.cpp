@@ -71,16 +71,6 @@ void ItemRecord::GetValuesFromRS(const Recordset& row)
     loadParts(std::array{this});
 }
 
-bool ItemRecord::Refresh()
-{
-    return session().trap(procedure("Refresh"), [&] {
-        const Recordset row = records::queryOne(session(), recordTable(), ID());
-        if (row.atEnd())
-            rowVanished();
-        GetValuesFromRS(row);
-    });
-}
-
 bool ItemRecord::Save2File(const QString& path, const QString& custom1, const QString& custom2) const
 {
     return session().attempt(procedure("Save2File"), [&] {

@@ -41,8 +41,6 @@ public:
     void ResetFlagsX(bool modified, bool isNew) override;
     void GetValuesFromRS(const Recordset& row) override;
 
-    /// Reads the row again. When it is gone, the item stays as it is.
-    bool Refresh();
     /// Writes the display rows, and then those of each sub-record. The captions are those of GetFieldsArray.
     bool Save2File(const QString& path, const QString& custom1 = {}, const QString& custom2 = {}) const;
     /// The display rows as lines, each ended by CR LF.

@@ -47,6 +47,16 @@ void Record::GetValuesFromRS(const Recordset& row)
     RowReader(*mTable, row).read(*this);
 }
 
+bool Record::Refresh()
+{
+    return session().trap(procedure("Refresh"), [&] {
+        const Recordset row = records::queryOne(session(), *mTable, mID);
+        if (row.atEnd())
+            rowVanished();
+        GetValuesFromRS(row);
+    });
+}
+
 bool Record::Save(IfChanged ifChanged)
 {
     const QString name = procedure("Save");

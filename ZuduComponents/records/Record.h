@@ -70,6 +70,8 @@ public:
 
     /// Loads the current row, which must hold every column of the table. Throws an Error when it does not.
     virtual void GetValuesFromRS(const Recordset& row);
+    /// Reads the row again. When it is gone, the record stays as it is.
+    bool Refresh();
     /// All or nothing, also inside a caller's transaction. After a failure the record is as it was before the call.
     ///
     /// A record that was read from its row, or written to it, knows what the row held then, and by itself refuses to

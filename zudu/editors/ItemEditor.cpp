@@ -9,6 +9,7 @@
 #include "zudu/common/Ticker.h"
 #include "zudu/common/Workspace.h"
 #include "zudu/common/controls/ControlValues.h"
+#include "zudu/editors/ChangeQuestion.h"
 #include "zudu/editors/panels/CategoryBox.h"
 #include "zudu/printing/ItemPrintout.h"
 #include "zudu/printing/frmPrinterSetup.h"
@@ -136,7 +137,7 @@ bool ItemEditor::saveItem()
     if (!mItem->Save()) {
         if (gobjSession->GetErrorCode() != sessionError::changedMeanwhile)
             throw sessionFailure();
-        if (choosesStoredVersion()) {
+        if (choosesStoredVersion(this)) {
             ItemPtr stored = mKind.get(*gobjSession, mItem->ID());
             if (!stored)
                 throw sessionFailure();
@@ -262,19 +263,8 @@ void ItemEditor::offerReload()
     if (!fresh || fresh->DateLastUpdate() <= mItem->DateLastUpdate())
         return;
 
-    if (!setting::Ask4DataReload() || choosesStoredVersion())
+    if (!setting::Ask4DataReload() || choosesStoredVersion(this))
         showItem(std::move(fresh));
     else
         mWatch->stop();
-}
-
-bool ItemEditor::choosesStoredVersion()
-{
-    const Message question = {
-        .text = "The data was modified. Do you want to abandon your changes and load current data or you want to keep "
-                "your data?",
-        .title = "Data changed for " + windowTitle(),
-        .buttons = QMessageBox::Ok | QMessageBox::Cancel,
-    };
-    return prompt::show(this, question) == QMessageBox::Ok;
 }

@@ -106,8 +106,6 @@ private:
     bool mayClose();
     void watchTick();
     void offerReload();
-    /// Asks the question of a change made by someone else: true to load what is stored.
-    bool choosesStoredVersion();
 
     Workspace& mWorkspace;
     const Traits mTraits;
