@@ -9,6 +9,7 @@
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/editors/ChangeQuestion.h"
 #include "zudu/editors/Editors.h"
 #include "zudu/editors/frmFolderMove.h"
 
@@ -109,7 +110,10 @@ void ItemCommands::deleteItems(const ItemKind& kind)
     const auto position = rows.all.indexOf(rows.current);
 
     try {
-        for (const int id : rows.selected) {
+        for (qsizetype index = 0; index < rows.selected.size(); ++index) {
+            const int id = rows.selected[index];
+            if (keepsChangedItem(rows.selectedItems.value(index).get()))
+                continue;
             if (kind.type != FT_EVENTS || mayDeleteEvent(id)) {
                 const BusyPointer busy;
                 checkSession(kind.remove(*gobjSession, id));
@@ -121,6 +125,11 @@ void ItemCommands::deleteItems(const ItemKind& kind)
     }
     workspace().UpdateFolderContent();
     workspace().selectRow(int(position));
+}
+
+bool ItemCommands::keepsChangedItem(const ItemRecord* listed)
+{
+    return listed && listed->rowChanged() && choosesStoredVersion(mainWindow(), listed->displayName());
 }
 
 bool ItemCommands::mayDeleteEvent(int eventID)

@@ -2,15 +2,13 @@
 
 #include "zudu/common/Prompts.h"
 
-#include <QWidget>
-
-bool choosesStoredVersion(QWidget* window)
+bool choosesStoredVersion(QWidget* parent, const QString& caption)
 {
     const Message question = {
         .text = "The data was modified. Do you want to abandon your changes and load current data or you want to keep "
                 "your data?",
-        .title = "Data changed for " + window->windowTitle(),
+        .title = "Data changed for " + caption,
         .buttons = QMessageBox::Ok | QMessageBox::Cancel,
     };
-    return prompt::show(window, question) == QMessageBox::Ok;
+    return prompt::show(parent, question) == QMessageBox::Ok;
 }

@@ -137,7 +137,7 @@ bool ItemEditor::saveItem()
     if (!mItem->Save()) {
         if (gobjSession->GetErrorCode() != sessionError::changedMeanwhile)
             throw sessionFailure();
-        if (choosesStoredVersion(this)) {
+        if (choosesStoredVersion(this, windowTitle())) {
             ItemPtr stored = mKind.get(*gobjSession, mItem->ID());
             if (!stored)
                 throw sessionFailure();
@@ -263,7 +263,7 @@ void ItemEditor::offerReload()
     if (!fresh || fresh->DateLastUpdate() <= mItem->DateLastUpdate())
         return;
 
-    if (!setting::Ask4DataReload() || choosesStoredVersion(this))
+    if (!setting::Ask4DataReload() || choosesStoredVersion(this, windowTitle()))
         showItem(std::move(fresh));
     else
         mWatch->stop();

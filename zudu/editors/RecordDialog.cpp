@@ -64,7 +64,7 @@ void RecordDialog::save()
     if (!mRecord.Save()) {
         if (mRecord.Session()->GetErrorCode() != sessionError::changedMeanwhile)
             throw sessionFailure();
-        if (choosesStoredVersion(this)) {
+        if (choosesStoredVersion(this, windowTitle())) {
             checkSession(mRecord.Refresh());
             reject();
             return;
