@@ -164,8 +164,11 @@ void ItemRecord::store()
 
 void ItemRecord::refuseChangedRows() const
 {
-    Record::refuseChangedRows();
-    if (std::ranges::any_of(subRecords(), [](const SubRecord* record) { return record->rowChanged(); }))
+    // A sub-record that is neither written nor deleted keeps whatever someone else gave it.
+    const auto overwritten = [](const SubRecord* record) {
+        return (record->IsModified() || (record->IsEmpty() && record->ID() > 0)) && record->rowChanged();
+    };
+    if ((IsModified() && rowChanged()) || std::ranges::any_of(subRecords(), overwritten))
         throw changedMeanwhile();
 }
 

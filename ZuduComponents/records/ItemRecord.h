@@ -82,7 +82,7 @@ protected:
 
     void store() override;
     void rowVanished() override;
-    /// The item's row and those of its sub-records.
+    /// The item's row, when anything of the item is written, and those of the sub-records that are.
     void refuseChangedRows() const override;
 
     /// Copies the fields, ID, session and flags. The target keeps its own sub-records and custom fields.

@@ -128,7 +128,7 @@ Record::Undo Record::checkpoint()
 
 void Record::refuseChangedRows() const
 {
-    if (rowChanged())
+    if (isRowDue() && rowChanged())
         throw changedMeanwhile();
 }
 

@@ -121,7 +121,7 @@ protected:
     /// Gives what takes back the changes that store() makes to this object. By itself, those to the ID and to what
     /// the record knows of its row.
     virtual Undo checkpoint();
-    /// Throws sessionError::changedMeanwhile when the rows that Save would write over have changed since they were
+    /// Throws sessionError::changedMeanwhile when a row that Save is going to write over has changed since it was
     /// read. By itself, the record's own row.
     virtual void refuseChangedRows() const;
     /// What refuseChangedRows throws.

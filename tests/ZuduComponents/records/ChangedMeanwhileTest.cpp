@@ -100,23 +100,40 @@ TEST_F(ChangedMeanwhile, OwnSavesAndFreshCopiesAreNotRefused)
     EXPECT_THAT(rowsOf("SELECT CNT_FirstName, CNT_MI, CNT_Phone FROM Contacts"), ElementsAre("Anna|B|5"));
 }
 
-TEST_F(ChangedMeanwhile, AChangeOfASubRecordAloneCounts)
+TEST_F(ChangedMeanwhile, ASubRecordCountsWhereTheSaveWritesIt)
 {
     const int id = storedEvent();
     const auto mine = session->GetEvent(id);
     const auto theirs = other->GetEvent(id);
+    const auto stored = [&] {
+        return rowsOf("SELECT EVE_Text, NTF_Subject, REC_Options1 FROM Events JOIN Notifications ON NTF_ID = "
+                      "EVE_NotificationID JOIN Recurrences ON REC_ID = EVE_RecurrenceID");
+    };
 
+    // As when a reminder has marked the notification sent: what this save leaves alone stays theirs.
     theirs->Notification().SetSubject("Bring the card");
     ASSERT_TRUE(theirs->Save());
-
     mine->SetText("Dentist at 10");
+    ASSERT_TRUE(mine->Save()) << qPrintable(session->GetEntireErrorDesc());
+    EXPECT_THAT(stored(), ElementsAre("Dentist at 10|Bring the card|1"));
+
+    mine->Notification().SetSubject("Remember the card");
     EXPECT_FALSE(mine->Save());
     EXPECT_TRUE(refused());
-    mine->Recurrence().SetOptions1(2);
-    EXPECT_FALSE(mine->Save());
-    EXPECT_THAT(rowsOf("SELECT EVE_Text, NTF_Subject, REC_Options1 FROM Events JOIN Notifications ON NTF_ID = "
-                       "EVE_NotificationID JOIN Recurrences ON REC_ID = EVE_RecurrenceID"),
-                ElementsAre("Dentist|Bring the card|1"));
+    mine->Notification().SetSubject("");
+    mine->Notification().SetEmail("");
+    mine->Notification().SetMessage("");
+    EXPECT_FALSE(mine->Save()) << "emptied, it would be deleted";
+
+    // A change of the item's own row counts whatever part of the item the save writes.
+    const auto again = session->GetEvent(id);
+    const auto third = other->GetEvent(id);
+    third->SetText("Dentist at 11");
+    ASSERT_TRUE(third->Save());
+    again->Recurrence().SetOptions1(2);
+    EXPECT_FALSE(again->Save());
+    EXPECT_TRUE(refused());
+    EXPECT_THAT(stored(), ElementsAre("Dentist at 11|Bring the card|1"));
 }
 
 TEST_F(ChangedMeanwhile, FoldersCategoriesAndUsersAreWatchedAsWell)
