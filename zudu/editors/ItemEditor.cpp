@@ -138,10 +138,7 @@ bool ItemEditor::saveItem()
         if (gobjSession->GetErrorCode() != sessionError::changedMeanwhile)
             throw sessionFailure();
         if (choosesStoredVersion(this, windowTitle())) {
-            ItemPtr stored = mKind.get(*gobjSession, mItem->ID());
-            if (!stored)
-                throw sessionFailure();
-            showItem(std::move(stored));
+            showItem(loadItem(mKind.type, mItem->ID()));
             return false;
         }
         if (!mItem->Save(IfChanged::Overwrite))
