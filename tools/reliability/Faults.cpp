@@ -270,13 +270,16 @@ Findings concurrentWriters(int writers, int seconds, const QString& folder)
         allMet = allMet && met;
         totalConfirmed += int(saved.size());
         totalFailed += std::max(failed, 0);
+        // The first failure, as the writer reported it.
+        const QString firstError = QString::fromUtf8(output.errors).section('\n', 0, 0).simplified();
         findings.push_back({QString("Writer %1 of %2, saving contacts for %3 s").arg(writer).arg(writers).arg(seconds),
-                            QString("%1 saves confirmed, %2 failed; in the file %3, of them %4 unconfirmed, %5 lost")
+                            QString("%1 saves confirmed, %2 failed; in the file %3, of them %4 unconfirmed, %5 lost%6")
                                 .arg(saved.size())
                                 .arg(failed)
                                 .arg(present.size())
                                 .arg(unconfirmed)
-                                .arg(lost),
+                                .arg(lost)
+                                .arg(firstError.isEmpty() ? QString() : "; first failure: " + firstError),
                             "all saved, none lost", met});
     }
     const int inFile = database.queryInteger("SELECT count(*) FROM Contacts").value_or(0);
