@@ -112,9 +112,9 @@ void ItemCommands::deleteItems(const ItemKind& kind)
     try {
         for (qsizetype index = 0; index < rows.selected.size(); ++index) {
             const int id = rows.selected[index];
-            if (keepsChangedItem(rows.selectedItems.value(index).get()))
-                continue;
-            if (kind.type != FT_EVENTS || mayDeleteEvent(id)) {
+            // Last before the delete, so that no question of a series stays open between the look and the delete.
+            const bool mayDelete = kind.type != FT_EVENTS || mayDeleteEvent(id);
+            if (mayDelete && !keepsChangedItem(rows.selectedItems.value(index).get())) {
                 const BusyPointer busy;
                 checkSession(kind.remove(*gobjSession, id));
             }

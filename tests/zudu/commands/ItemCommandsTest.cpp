@@ -201,6 +201,24 @@ TEST_F(ItemCommandsTest, DeletingWhatAnotherUserChangedSinceTheListReadItAsksFir
     EXPECT_EQ(noteTitles(), QStringList{"kept"});
 }
 
+TEST_F(ItemCommandsTest, AnEventChangedWhileTheSeriesQuestionIsOpenIsNotDeletedUnseen)
+{
+    setting::DeleteConfirmation.set(false);
+    const int id = addEvent("weekly", REC_WEEKLY);
+    show(FT_EVENTS, folderID("Calendar"), {id}, {id});
+    workspace.viewType = CalendarViewType::EventsList;
+    workspace.listed.selectedItems << session->GetEvent(id);
+
+    prompts.expect("\"weekly\" is a repetitve event.", QMessageBox::Yes, [&] {
+        const auto event = otherSession()->GetEvent(id);
+        event->SetText("weekly, moved");
+        ASSERT_TRUE(event->Save());
+    });
+    prompts.expect("The data was modified.", QMessageBox::Ok);
+    actions.run("mnuEventsDelete");
+    EXPECT_EQ(rowsOf("SELECT EVE_Text FROM Events"), QStringList{"weekly, moved"});
+}
+
 TEST_F(ItemCommandsTest, DeletingEventsAsksForSeriesAndPassesOverOnesAlreadyGone)
 {
     setting::DeleteConfirmation.set(false);
