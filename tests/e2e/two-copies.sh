@@ -15,8 +15,9 @@ end_test() {
 trap end_test EXIT
 
 database=$XDG_DATA_HOME/Zudu/zudu.mdb
+# Two copies write the file, so the look waits for their locks rather than failing with "database is locked".
 stored() {
-    sqlite3 "$database" "SELECT CNT_FirstName || ' ' || CNT_LastName FROM Contacts"
+    sqlite3 -cmd ".timeout 5000" "$database" "SELECT CNT_FirstName || ' ' || CNT_LastName FROM Contacts"
 }
 wait_for_stored() {
     for _ in $(seq $((wait_limit * 10))); do
