@@ -71,16 +71,6 @@ void ItemRecord::GetValuesFromRS(const Recordset& row)
     loadParts(std::array{this});
 }
 
-bool ItemRecord::Refresh()
-{
-    return session().trap(procedure("Refresh"), [&] {
-        const Recordset row = records::queryOne(session(), recordTable(), ID());
-        if (row.atEnd())
-            rowVanished();
-        GetValuesFromRS(row);
-    });
-}
-
 bool ItemRecord::Save2File(const QString& path, const QString& custom1, const QString& custom2) const
 {
     return session().attempt(procedure("Save2File"), [&] {
@@ -172,6 +162,16 @@ void ItemRecord::store()
     storeDependents(rowWritten);
 }
 
+void ItemRecord::refuseChangedRows() const
+{
+    // A sub-record that is neither written nor deleted keeps whatever someone else gave it.
+    const auto overwritten = [](const SubRecord* record) {
+        return (record->IsModified() || (record->IsEmpty() && record->ID() > 0)) && record->rowChanged();
+    };
+    if ((IsModified() && rowChanged()) || std::ranges::any_of(subRecords(), overwritten))
+        throw changedMeanwhile();
+}
+
 void ItemRecord::rowVanished()
 {
     throw Error(itemTable().kind.missingCode, itemTable().kind.missingText);
@@ -201,7 +201,8 @@ void ItemRecord::storePart(const Part& part)
     } else if (record.IsModified()) {
         // One that has no ID has no row, whatever flags it was given along with its owner.
         record.ResetFlagsX(true, record.IsNew() || record.ID() < 1);
-        session().require(record.Save());
+        // Whether the row may be written over was settled for the whole item.
+        session().require(record.Save(IfChanged::Overwrite));
         assign(*part.link, record.ID());
     }
 }

@@ -41,8 +41,6 @@ public:
     void ResetFlagsX(bool modified, bool isNew) override;
     void GetValuesFromRS(const Recordset& row) override;
 
-    /// Reads the row again. When it is gone, the item stays as it is.
-    bool Refresh();
     /// Writes the display rows, and then those of each sub-record. The captions are those of GetFieldsArray.
     bool Save2File(const QString& path, const QString& custom1 = {}, const QString& custom2 = {}) const;
     /// The display rows as lines, each ended by CR LF.
@@ -84,6 +82,8 @@ protected:
 
     void store() override;
     void rowVanished() override;
+    /// The item's row, when anything of the item is written, and those of the sub-records that are.
+    void refuseChangedRows() const override;
 
     /// Copies the fields, ID, session and flags. The target keeps its own sub-records and custom fields.
     template <typename Self>

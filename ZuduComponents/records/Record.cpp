@@ -47,7 +47,17 @@ void Record::GetValuesFromRS(const Recordset& row)
     RowReader(*mTable, row).read(*this);
 }
 
-bool Record::Save()
+bool Record::Refresh()
+{
+    return session().trap(procedure("Refresh"), [&] {
+        const Recordset row = records::queryOne(session(), *mTable, mID);
+        if (row.atEnd())
+            rowVanished();
+        GetValuesFromRS(row);
+    });
+}
+
+bool Record::Save(IfChanged ifChanged)
 {
     const QString name = procedure("Save");
     return session().attempt(name, [&] {
@@ -57,7 +67,10 @@ bool Record::Save()
         const bool staysNew = mIsNew && !isRowDue();
         const Undo undo = checkpoint();
         try {
+            // The write lock is taken first, so that nobody can change the rows between the look and the write.
             Transaction transaction(session().database());
+            if (ifChanged == IfChanged::Refuse)
+                refuseChangedRows();
             store();
             transaction.commit();
         } catch (...) {
@@ -97,9 +110,31 @@ void Record::store()
         writeRow(Clock::now());
 }
 
+bool Record::rowChanged() const
+{
+    if (mIsNew || !mRowPrint)
+        return false;
+    const Recordset row = records::queryOne(session(), *mTable, mID);
+    return !row.atEnd() && RowReader(*mTable, row).print() != *mRowPrint;
+}
+
 Record::Undo Record::checkpoint()
 {
-    return [this, id = mID] { mID = id; };
+    return [this, id = mID, print = mRowPrint] {
+        mID = id;
+        mRowPrint = print;
+    };
+}
+
+void Record::refuseChangedRows() const
+{
+    if (isRowDue() && rowChanged())
+        throw changedMeanwhile();
+}
+
+Error Record::changedMeanwhile()
+{
+    return {sessionError::changedMeanwhile, "The data was modified by another user since it was read"};
 }
 
 FieldRows Record::displayRows(const QStringList& captions) const
@@ -176,13 +211,33 @@ int Record::executeWithFields(const QString& sql, Date now, bool emptyAsNull)
 {
     Values values;
     values.reserve(mTable->fields.size() + 1);
+    RowPrint print;
     for (const RecordField& field : mTable->fields) {
         const FieldValue stored = storedValue(field, now);
         const bool isNull = emptyAsNull && isEmptyText(stored) && !field.is(RecordField::NeverNull);
         values.push_back(isNull ? Value() : toDatabase(stored));
+        print.add(field, stored);
     }
     values.emplace_back(mID);
-    return session().database().execute(sql, values);
+    const int written = session().database().execute(sql, values);
+    if (written > 0)
+        mRowPrint = print.value();
+    return written;
+}
+
+void Record::RowPrint::add(const RecordField& field, const FieldValue& value)
+{
+    if (field.is(RecordField::Stamp))
+        return;
+    const size_t content = std::visit(
+        []<typename Type>(const Type& held) {
+            if constexpr (std::is_same_v<Type, Date>)
+                return qHash(held.seconds());
+            else
+                return qHash(held);
+        },
+        value);
+    mHash = qHashMulti(mHash, value.index(), content);
 }
 
 FieldRows Record::databaseRows() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZuduComponents/records/RecordTable.h"
+#include "platform/base/Error.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,12 @@ struct FieldRow {
 };
 using FieldRows = std::vector<FieldRow>;
 
+/// What Save does when another program has changed the stored row since this record read or last wrote it.
+enum class IfChanged {
+    Refuse,    ///< fails with sessionError::changedMeanwhile, and writes nothing
+    Overwrite, ///< writes all the same: the one who saves last wins
+};
+
 /// One row of one table, which knows whether it is stored and whether it was changed since.
 ///
 /// A class declares its properties with RECORD_PROPERTY and lists them in a static RecordTable named `table`. Whatever
@@ -63,8 +70,16 @@ public:
 
     /// Loads the current row, which must hold every column of the table. Throws an Error when it does not.
     virtual void GetValuesFromRS(const Recordset& row);
+    /// Reads the row again. When it is gone, the record stays as it is.
+    bool Refresh();
     /// All or nothing, also inside a caller's transaction. After a failure the record is as it was before the call.
-    bool Save();
+    ///
+    /// A record that was read from its row, or written to it, knows what the row held then, and by itself refuses to
+    /// write over a change made since. The stamps do not count: their whole seconds cannot tell two saves apart.
+    bool Save(IfChanged ifChanged = IfChanged::Refuse);
+    /// Whether the stored row holds other values than when this record last read or wrote it. False for a record
+    /// that has none or does not know. Throws.
+    bool rowChanged() const;
     /// The captions, where not empty, replace the labels of the two custom fields of a contact or task.
     std::optional<FieldRows> GetFieldsArray(FieldType type, const QString& custom1 = {},
                                             const QString& custom2 = {}) const;
@@ -103,8 +118,14 @@ protected:
     virtual void rowVanished() {}
     /// Draws the ID of a record that receives it on its first Save. A failure stays recorded as the draw's own.
     virtual int drawID();
-    /// Gives what takes back the changes that store() makes to this object. By itself, that to the ID.
+    /// Gives what takes back the changes that store() makes to this object. By itself, those to the ID and to what
+    /// the record knows of its row.
     virtual Undo checkpoint();
+    /// Throws sessionError::changedMeanwhile when a row that Save is going to write over has changed since it was
+    /// read. By itself, the record's own row.
+    virtual void refuseChangedRows() const;
+    /// What refuseChangedRows throws.
+    static Error changedMeanwhile();
     /// The display rows; by itself one for each field with a label.
     virtual FieldRows displayRows(const QStringList& captions) const;
 
@@ -130,6 +151,16 @@ protected:
 private:
     friend class RowReader;
 
+    /// A hash of the values of a row but its stamps, which a save sets whatever they were.
+    class RowPrint {
+    public:
+        void add(const RecordField& field, const FieldValue& value);
+        size_t value() const { return mHash; }
+
+    private:
+        size_t mHash = 0;
+    };
+
     FieldValue storedValue(const RecordField& field, Date now) const;
     int executeWithFields(const QString& sql, Date now, bool emptyAsNull);
     FieldRows databaseRows() const;
@@ -139,4 +170,6 @@ private:
     int mID = 0;
     bool mIsNew = true;
     bool mIsModified = false;
+    /// What the row held when the record last read or wrote it; none when that is not known.
+    std::optional<size_t> mRowPrint;
 };

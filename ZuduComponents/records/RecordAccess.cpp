@@ -3,33 +3,53 @@
 #include "platform/database/Sql.h"
 
 RowReader::RowReader(const RecordTable& table, const Recordset& rows, bool someColumns)
-    : mRows(rows), mKeyColumn(rows.column(table.key.column))
+    : mTable(table), mRows(rows), mKeyColumn(rows.column(table.key.column))
 {
     mColumns.reserve(table.fields.size());
-    for (const RecordField& field : table.fields)
-        mColumns.push_back(someColumns && !rows.hasColumn(field.column) ? -1 : rows.column(field.column));
+    for (const RecordField& field : table.fields) {
+        const bool missing = someColumns && !rows.hasColumn(field.column);
+        mColumns.push_back(missing ? -1 : rows.column(field.column));
+        mAllColumns = mAllColumns && !missing;
+    }
 }
 
 void RowReader::read(Record& record) const
 {
     record.mID = mRows.requiredInteger(mKeyColumn);
+    Record::RowPrint print;
     auto column = mColumns.begin();
-    for (const RecordField& field : record.recordTable().fields) {
-        if (*column < 0) {
-            ++column;
-            continue;
+    for (const RecordField& field : mTable.fields) {
+        if (*column >= 0) {
+            FieldValue stored = value(field, *column);
+            print.add(field, stored);
+            std::visit([&]<typename Type>(Type Record::*member) { record.*member = std::move(std::get<Type>(stored)); },
+                       field.member);
         }
-        if (const auto* text = std::get_if<QString Record::*>(&field.member))
-            record.** text = mRows.text(*column);
-        else if (const auto* number = std::get_if<int Record::*>(&field.member))
-            record.** number = mRows.integer(*column, field.is(RecordField::NoneIfNull) ? -1 : 0);
-        else
-            record.*std::get<Date Record::*>(field.member) = mRows.date(*column);
         ++column;
     }
     record.mIsNew = false;
     record.mIsModified = false;
+    // Taken before loaded(), which may put right what the row holds: the row is what a later save compares with.
+    record.mRowPrint = mAllColumns ? std::optional(print.value()) : std::nullopt;
     record.loaded();
+}
+
+size_t RowReader::print() const
+{
+    Record::RowPrint print;
+    auto column = mColumns.begin();
+    for (const RecordField& field : mTable.fields)
+        print.add(field, value(field, *column++));
+    return print.value();
+}
+
+FieldValue RowReader::value(const RecordField& field, int column) const
+{
+    if (std::holds_alternative<QString Record::*>(field.member))
+        return mRows.text(column);
+    if (std::holds_alternative<int Record::*>(field.member))
+        return mRows.integer(column, field.is(RecordField::NoneIfNull) ? -1 : 0);
+    return mRows.date(column);
 }
 
 namespace records {

@@ -16,11 +16,17 @@ public:
 
     /// Loads the current row.
     void read(Record& record) const;
+    /// Of the current row; the rows must hold every column.
+    size_t print() const;
 
 private:
+    FieldValue value(const RecordField& field, int column) const;
+
+    const RecordTable& mTable;
     const Recordset& mRows;
     int mKeyColumn;
     std::vector<int> mColumns;
+    bool mAllColumns = true;
 };
 
 /// Fetching, listing, creating and deleting for any record class. Every failure is thrown, for the session to trap.

@@ -14,6 +14,8 @@ constexpr int noContact = 104;
 constexpr int noRights = 105;
 constexpr int nameInDestination = 106;
 constexpr int destinationInSource = 107;
+/// Someone else changed the row since it was read.
+constexpr int changedMeanwhile = 108;
 constexpr int folderNameTaken = 1000;
 } // namespace sessionError
 

@@ -13,8 +13,11 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -115,6 +118,54 @@ int writeContacts(const QString& path, int seconds, const QString& name)
     return 0;
 }
 
+/// Opens the contacts of the file one at random after another, as an editor window does, changes one field of its
+/// own and the notes, which take a mark of this save, waits a moment as a user would, and saves. A save refused
+/// because another writer changed the contact meanwhile is answered as a user who takes the stored version. Says
+/// "saved ID BASE MARK" for each confirmed save, BASE being the mark that the contact held when it was opened, and
+/// "refused ID" for each refusal.
+int editSharedContacts(const QString& path, int seconds, int writer)
+{
+    using Setter = void (CContact::*)(const QString&);
+    constexpr Setter ownFields[] = {&CContact::SetFirstName, &CContact::SetPhone, &CContact::SetMobilePhone,
+                                    &CContact::SetWorkPhone};
+    const Setter ownField = ownFields[std::size_t(writer) % std::size(ownFields)];
+
+    const auto session = openSession(path);
+    CContacts contacts;
+    session->require(session->LoadContacts4Folder(contacts, session->GetFolderID4Contacts()));
+    std::vector<int> ids;
+    for (const auto& contact : contacts)
+        ids.push_back(contact->ID());
+    say("ready");
+
+    QRandomGenerator random{quint32(writer)};
+    QElapsedTimer clock;
+    clock.start();
+    int failures = 0;
+    for (int number = 1; clock.elapsed() < seconds * 1000; ++number) {
+        const auto contact = session->GetContact(ids[std::size_t(random.bounded(int(ids.size())))]);
+        if (!contact) {
+            ++failures;
+            continue;
+        }
+        const QString base = contact->Notes();
+        const QString mark = QString("%1.%2").arg(writer).arg(number);
+        (contact.get()->*ownField)(mark);
+        contact->SetNotes(mark);
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(20)));
+        if (contact->Save()) {
+            say(QString("saved %1 %2 %3").arg(contact->ID()).arg(base, mark).toUtf8());
+        } else if (session->GetErrorCode() == sessionError::changedMeanwhile) {
+            say("refused " + QByteArray::number(contact->ID()));
+        } else {
+            ++failures;
+            std::fprintf(stderr, "%s\n", qUtf8Printable(session->GetEntireErrorDesc()));
+        }
+    }
+    say("failures " + QByteArray::number(failures));
+    return 0;
+}
+
 /// Opens a file that it may not write, and tries to save an event into it.
 int saveIntoReadOnly(const QString& path)
 {
@@ -162,6 +213,8 @@ int runChild(const QStringList& arguments)
         return restoreBackups(path, arguments.mid(2));
     if (task == "writer")
         return writeContacts(path, arguments.value(2).toInt(), arguments.value(3));
+    if (task == "editor")
+        return editSharedContacts(path, arguments.value(2).toInt(), arguments.value(3).toInt());
     if (task == "full-disk")
         return fillTheDisk(path, arguments.value(2), arguments.value(3).toLongLong());
     if (task == "read-only")

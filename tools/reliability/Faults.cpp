@@ -1,5 +1,6 @@
 #include "tools/reliability/Faults.h"
 
+#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CSession.h"
 #include "ZuduComponents/session/Schema.h"
@@ -20,6 +21,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -268,13 +270,16 @@ Findings concurrentWriters(int writers, int seconds, const QString& folder)
         allMet = allMet && met;
         totalConfirmed += int(saved.size());
         totalFailed += std::max(failed, 0);
+        // The first failure, as the writer reported it.
+        const QString firstError = QString::fromUtf8(output.errors).section('\n', 0, 0).simplified();
         findings.push_back({QString("Writer %1 of %2, saving contacts for %3 s").arg(writer).arg(writers).arg(seconds),
-                            QString("%1 saves confirmed, %2 failed; in the file %3, of them %4 unconfirmed, %5 lost")
+                            QString("%1 saves confirmed, %2 failed; in the file %3, of them %4 unconfirmed, %5 lost%6")
                                 .arg(saved.size())
                                 .arg(failed)
                                 .arg(present.size())
                                 .arg(unconfirmed)
-                                .arg(lost),
+                                .arg(lost)
+                                .arg(firstError.isEmpty() ? QString() : "; first failure: " + firstError),
                             "all saved, none lost", met});
     }
     const int inFile = database.queryInteger("SELECT count(*) FROM Contacts").value_or(0);
@@ -285,6 +290,90 @@ Findings concurrentWriters(int writers, int seconds, const QString& folder)
                             .arg(inFile)
                             .arg(whole ? "whole" : "damaged"),
                         "as many in the file as confirmed", allMet && inFile == totalConfirmed});
+    return findings;
+}
+
+Findings concurrentEditors(int writers, int items, int seconds, const QString& folder)
+{
+    const QString path = freshDatabase(folder + "/editors", "shared.mdb");
+    {
+        const auto session = openSession(path);
+        for (int item = 1; item <= items; ++item) {
+            const auto contact = session->require(session->CreateContact());
+            contact->SetFolderID(session->GetFolderID4Contacts());
+            contact->SetLastName(QString("Shared %1").arg(item));
+            contact->SetNotes("start");
+            session->require(contact->Save());
+        }
+    }
+    std::vector<QStringList> tasks;
+    for (int writer = 1; writer <= writers; ++writer)
+        tasks.push_back({"editor", path, QString::number(seconds), QString::number(writer)});
+    const std::vector<ChildOutput> outputs = runTogether(tasks, (seconds + 120) * 1000);
+
+    // Each confirmed save names the mark it was based on. Unless one overwrote another unseen, the saves of each
+    // contact form one line from "start" to the mark in the file, each based on the one before.
+    std::map<int, std::multimap<QString, QString>> successors;
+    Findings findings;
+    int confirmed = 0;
+    int refused = 0;
+    bool allMet = true;
+    for (int writer = 1; writer <= writers; ++writer) {
+        const ChildOutput& output = outputs[std::size_t(writer - 1)];
+        int saved = 0;
+        for (const QByteArray& line : output.lines) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 4 && words[0] == "saved") {
+                successors[words[1].toInt()].emplace(words[2], words[3]);
+                ++saved;
+            }
+        }
+        const int refusals = int(numbersAfter(output.lines, "refused").size());
+        const std::vector<int> failures = numbersAfter(output.lines, "failures");
+        const int failed = failures.empty() ? -1 : failures.back();
+        const bool met = failed == 0 && !output.crashed && output.exitCode == 0;
+        allMet = allMet && met;
+        confirmed += saved;
+        refused += refusals;
+        findings.push_back({QString("Editor %1 of %2, changing the same %3 contacts for %4 s")
+                                .arg(writer)
+                                .arg(writers)
+                                .arg(items)
+                                .arg(seconds),
+                            QString("%1 saves confirmed, %2 refused as changed meanwhile, %3 failed")
+                                .arg(saved)
+                                .arg(refusals)
+                                .arg(failed),
+                            "no failure", met});
+    }
+
+    Connection database(path);
+    const bool whole = wholeFile(database);
+    int lost = 0;
+    int astray = 0;
+    for (Recordset rows = database.query("SELECT CNT_ID, CNT_Notes FROM Contacts"); !rows.atEnd(); rows.next()) {
+        const std::multimap<QString, QString>& next = successors[rows.integer(0)];
+        // Of saves based on the same mark, all but one were written over unseen.
+        for (auto base = next.begin(); base != next.end(); base = next.upper_bound(base->first))
+            lost += int(next.count(base->first)) - 1;
+        QString mark = "start";
+        std::size_t line = 0;
+        while (next.count(mark) == 1) {
+            mark = next.find(mark)->second;
+            ++line;
+        }
+        astray += line == next.size() && mark == rows.text(1) ? 0 : 1;
+    }
+    findings.push_back(
+        {QString("All %1 editors together").arg(writers),
+         QString("%1 changes confirmed, %2 lost, %3 refused as changed meanwhile; %4 contacts whose saves are not "
+                 "one line to what the file holds; the file is %5")
+             .arg(confirmed)
+             .arg(lost)
+             .arg(refused)
+             .arg(astray)
+             .arg(whole ? "whole" : "damaged"),
+         "every confirmed change kept, none lost", allMet && whole && lost == 0 && astray == 0});
     return findings;
 }
 

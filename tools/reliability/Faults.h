@@ -11,6 +11,8 @@
 Findings killRuns(int kills, const QString& folder, quint32 seed);
 /// `writers` processes that save into one file for `seconds`.
 Findings concurrentWriters(int writers, int seconds, const QString& folder);
+/// `writers` processes that open, change and save the same `items` contacts for `seconds`, as editor windows do.
+Findings concurrentEditors(int writers, int items, int seconds, const QString& folder);
 /// Saving when the file may not grow.
 Findings fullDisk(const QString& folder);
 /// The child of fullDisk: saves events into `path` until the disk is full. `how` is "limited" (the process may not

@@ -3,10 +3,10 @@
 //     kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|mutations|self-check
 //     kestrova-reliability --child TASK ARGUMENTS...      (started by the runs themselves)
 //
-// "faults" kills processes while they save, import and restore, lets writers contend for one file, and fills the disk
-// and takes away write permission; "mutations" feeds mutated files to each reader and is meant for the sanitizer
-// build. "self-check" shows that a reader's crashes, hangs and sanitizer reports are caught. --quick runs a tenth of
-// the kills and the mutations.
+// "faults" kills processes while they save, import and restore, lets writers contend for one file and editors for the
+// same items in it, and fills the disk and takes away write permission; "mutations" feeds mutated files to each reader
+// and is meant for the sanitizer build. "self-check" shows that a reader's crashes, hangs and sanitizer reports are
+// caught. --quick runs a tenth of the kills and the mutations.
 
 #include "platform/base/Error.h"
 #include "tools/reliability/Children.h"
@@ -56,6 +56,7 @@ int run(const QStringList& arguments)
     if (arguments.contains("faults")) {
         section("Kills", [&] { return killRuns(quick ? 21 : 200, work, 20240601); });
         section("Writers", [&] { return concurrentWriters(4, quick ? 6 : 60, work); });
+        section("Editors", [&] { return concurrentEditors(3, 5, quick ? 6 : 60, work); });
         section("Full disk", [&] { return fullDisk(work); });
         section("Read-only", [&] { return readOnlyFile(work); });
     }

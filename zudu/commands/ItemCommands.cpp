@@ -9,6 +9,7 @@
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/editors/ChangeQuestion.h"
 #include "zudu/editors/Editors.h"
 #include "zudu/editors/frmFolderMove.h"
 
@@ -110,8 +111,11 @@ void ItemCommands::deleteItems(const ItemKind& kind)
     const auto position = rows.all.indexOf(rows.current);
 
     try {
-        for (const int id : rows.selected) {
-            if (kind.type != FT_EVENTS || mayDeleteEvent(id)) {
+        for (qsizetype index = 0; index < rows.selected.size(); ++index) {
+            const int id = rows.selected[index];
+            // Last before the delete, so that no question of a series stays open between the look and the delete.
+            const bool mayDelete = kind.type != FT_EVENTS || mayDeleteEvent(id);
+            if (mayDelete && !keepsChangedItem(rows.selectedItems.value(index).get())) {
                 const BusyPointer busy;
                 checkSession(kind.remove(*gobjSession, id));
             }
@@ -122,6 +126,11 @@ void ItemCommands::deleteItems(const ItemKind& kind)
     }
     workspace().UpdateFolderContent();
     workspace().selectRow(int(position));
+}
+
+bool ItemCommands::keepsChangedItem(const ItemRecord* listed)
+{
+    return listed && listed->rowChanged() && choosesStoredVersion(mainWindow(), listed->displayName());
 }
 
 bool ItemCommands::mayDeleteEvent(int eventID)

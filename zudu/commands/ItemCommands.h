@@ -28,6 +28,8 @@ private:
     void runForSelectedFolder(ActionId ItemMenu::*entry);
     /// Whether the event may be deleted, after the questions for recurring events.
     bool mayDeleteEvent(int eventID);
+    /// Whether the user keeps an item that someone else has changed since the list read it.
+    bool keepsChangedItem(const ItemRecord* listed);
     bool isEventsCalendar(const ItemKind& kind) const;
 
     /// The file that Save Item As proposes.

@@ -145,8 +145,10 @@ ListedItems ItemList::listedItems() const
     ListedItems items{.current = currentID()};
     for (int row = 0; row < mModel->rowCount(); ++row)
         items.all.append(mModel->idAt(row));
-    for (const int row : selectedRows(*view()->selectionModel()))
+    for (const int row : selectedRows(*view()->selectionModel())) {
         items.selected.append(mModel->idAt(row));
+        items.selectedItems.append(mModel->itemAt(row));
+    }
     return items;
 }
 

@@ -33,6 +33,7 @@ public:
     void setItems(Items items);
 
     int idAt(int row) const { return mRows[row].item->ID(); }
+    const ItemPtr& itemAt(int row) const { return mRows[row].item; }
     QString textAt(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

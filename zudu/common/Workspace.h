@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class ItemRecord;
+
 class QWidget;
 
 /// How an events folder is shown. The values are those of the setting.
@@ -30,6 +34,8 @@ struct ListedItems {
     QList<int> selected;
     /// The selected row that single-item commands act on; 0 when no row is selected.
     int current = 0;
+    /// The selected items as the list read them, in the order of `selected`.
+    QList<std::shared_ptr<const ItemRecord>> selectedItems;
 };
 
 /// The main window, as the rest of the program sees it.

@@ -1,5 +1,6 @@
 #include "zudu/editors/ItemEditor.h"
 
+#include "ZuduComponents/session/CSession.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/OpenWindows.h"
@@ -9,6 +10,7 @@
 #include "zudu/common/Workspace.h"
 #include "zudu/common/controls/ControlValues.h"
 #include "zudu/common/controls/TypedDateTimeEdit.h"
+#include "zudu/editors/ChangeQuestion.h"
 #include "zudu/editors/panels/CategoryBox.h"
 #include "zudu/printing/ItemPrintout.h"
 #include "zudu/printing/frmPrinterSetup.h"
@@ -147,13 +149,22 @@ void ItemEditor::setCaption(const QString& caption)
     setWindowTitle(caption.isEmpty() ? mKind.singular : caption.left(200).replace("[*]", "[*][*]"));
 }
 
-void ItemEditor::saveItem()
+bool ItemEditor::saveItem()
 {
-    if (!mItem->Save())
-        throw sessionFailure();
+    if (!mItem->Save()) {
+        if (gobjSession->GetErrorCode() != sessionError::changedMeanwhile)
+            throw sessionFailure();
+        if (choosesStoredVersion(this, windowTitle())) {
+            showItem(loadItem(mKind.type, mItem->ID()));
+            return false;
+        }
+        if (!mItem->Save(IfChanged::Overwrite))
+            throw sessionFailure();
+    }
     takeControlsAsStored();
     itemSaved();
     mWorkspace.UpdateFolderContent();
+    return true;
 }
 
 void ItemEditor::takeControlsAsStored()
@@ -178,9 +189,8 @@ void ItemEditor::saveAs()
 {
     UpdateObjectFromControls();
     if (isUnsaved()) {
-        if (!askYesNo(this, "The record has been modified. Do you want to save it?"))
+        if (!askYesNo(this, "The record has been modified. Do you want to save it?") || !saveItem())
             return;
-        saveItem();
     }
     const auto path = prompt::saveFile(this, {.title = "Save As", .filter = textFileFilter, .defaultSuffix = "txt"});
     if (path && !mItem->Save2File(*path))
@@ -244,8 +254,7 @@ bool ItemEditor::mayClose()
         if (const auto answer = prompt::ask(this, "Do you want to save it?"); answer != QMessageBox::Yes)
             return answer == QMessageBox::No;
     }
-    saveOnClose();
-    return true;
+    return saveOnClose();
 }
 
 void ItemEditor::closeEvent(QCloseEvent* event)
@@ -279,13 +288,7 @@ void ItemEditor::offerReload()
     if (!fresh || fresh->DateLastUpdate() <= mItem->DateLastUpdate())
         return;
 
-    const Message question = {
-        .text = "The data was modified. Do you want to abandon your changes and load current data or you want to keep "
-                "your data?",
-        .title = "Data changed for " + windowTitle(),
-        .buttons = QMessageBox::Ok | QMessageBox::Cancel,
-    };
-    if (!setting::Ask4DataReload() || prompt::show(this, question) == QMessageBox::Ok)
+    if (!setting::Ask4DataReload() || choosesStoredVersion(this, windowTitle()))
         showItem(std::move(fresh));
     else
         mWatch->stop();

@@ -60,8 +60,10 @@ protected:
     bool run(const QString& procedure, const std::function<void()>& command);
 
     void UpdateObjectFromControls();
-    /// Saves the item and tells the main window.
-    void saveItem();
+    /// Saves the item and tells the main window. When someone else has changed it meanwhile, the user chooses between
+    /// their own version, which is then saved over it, and the stored one, which replaces the item unsaved: then
+    /// false.
+    bool saveItem();
 
     /// The caption for what the boxes hold, and for a freshly loaded item. When empty, the kind's word is shown.
     virtual QString typedCaption() const = 0;
@@ -70,7 +72,8 @@ protected:
     virtual void validate() const {}
     virtual void itemSaved() {}
     virtual bool needsSaveOnClose() const { return isUnsaved(); }
-    virtual void saveOnClose() { saveItem(); }
+    /// False keeps the window open.
+    virtual bool saveOnClose() { return saveItem(); }
     /// The last step of every close but Cancel. It cannot keep the window open.
     virtual void finishClose() {}
     virtual QString discardQuestion(Step) const;

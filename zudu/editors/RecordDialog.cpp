@@ -1,10 +1,12 @@
 #include "zudu/editors/RecordDialog.h"
 
 #include "ZuduComponents/records/Record.h"
+#include "ZuduComponents/session/CSession.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/editors/ChangeQuestion.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -59,6 +61,15 @@ void RecordDialog::save()
 {
     if (!mayBeSaved())
         return;
-    checkSession(mRecord.Save());
+    if (!mRecord.Save()) {
+        if (mRecord.Session()->GetErrorCode() != sessionError::changedMeanwhile)
+            throw sessionFailure();
+        if (choosesStoredVersion(this, windowTitle())) {
+            checkSession(mRecord.Refresh());
+            reject();
+            return;
+        }
+        checkSession(mRecord.Save(IfChanged::Overwrite));
+    }
     QDialog::accept();
 }

@@ -6,6 +6,8 @@ class QFormLayout;
 class Record;
 
 /// A modal form over one record. OK saves it, Cancel does not, and the title bar asks; a failure keeps the dialog open.
+/// When someone else has changed the record meanwhile, the user chooses: their own version, saved over it, or the
+/// stored one, which the record then holds, and the dialog closes unsaved.
 ///
 /// The result is Accepted exactly when the record was saved. The record must outlive the dialog.
 class RecordDialog : public QDialog {

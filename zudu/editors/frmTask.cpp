@@ -145,7 +145,7 @@ bool frmTask::needsSaveOnClose() const
     return movesOnClose() || ItemEditor::needsSaveOnClose();
 }
 
-void frmTask::saveOnClose()
+bool frmTask::saveOnClose()
 {
     const int formerFolderID = record().FolderID();
     if (movesOnClose()) {
@@ -155,9 +155,12 @@ void frmTask::saveOnClose()
             ShowErrorMessage(this, "Cannot find Completed Tasks folder");
     }
     auto undoMove = qScopeGuard([&] { record().SetFolderID(formerFolderID); });
-    saveItem();
+    const bool saved = saveItem();
+    // Unsaved, the window shows the stored task instead, which keeps its own folder.
     undoMove.dismiss();
-    mFormerFolderID = formerFolderID;
+    if (saved)
+        mFormerFolderID = formerFolderID;
+    return saved;
 }
 
 void frmTask::finishClose()

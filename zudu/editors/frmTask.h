@@ -31,7 +31,7 @@ private:
     void validate() const override;
     void itemSaved() override { mStatus.stored = record().StatusID(); }
     bool needsSaveOnClose() const override;
-    void saveOnClose() override;
+    bool saveOnClose() override;
     void finishClose() override;
 
     TextBox* mName;

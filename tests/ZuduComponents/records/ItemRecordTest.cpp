@@ -229,16 +229,20 @@ TEST_F(ItemRecordTest, KeepsTheCallersTransactionOpen)
     ASSERT_TRUE(session->RollbackTransaction());
     EXPECT_EQ(rowCount("Events") + rowCount("Notifications") + rowCount("Recurrences"), 0);
 
-    // A failure undoes only the item's own changes.
+    // A failure undoes only the item's own changes. The rolled-back event's IDs are drawn again, so it takes one that
+    // was stored for good.
+    const auto failing = storedEvent();
     const auto kept = newEvent("Kept");
     ASSERT_TRUE(session->BeginTransaction());
     ASSERT_TRUE(kept->Save());
     breakWritesTo("Recurrences");
-    event->Recurrence().SetRType(REC_DAILY);
-    EXPECT_FALSE(event->Save());
+    failing->SetText("Changed");
+    failing->Recurrence().SetRType(REC_DAILY);
+    EXPECT_FALSE(failing->Save());
     EXPECT_THAT(session->GetEntireErrorDesc(), HasText("[CRecurrence.Save]"));
     ASSERT_TRUE(session->CommitTransaction());
-    EXPECT_THAT(rowsOf("SELECT EVE_Text FROM Events"), ElementsAre("Kept"));
+    EXPECT_THAT(rowsOf("SELECT EVE_Text FROM Events ORDER BY EVE_ID"), ElementsAre("Dentist", "Kept"));
+    EXPECT_THAT(rowsOf("SELECT REC_Type FROM Recurrences"), ElementsAre(QString::number(REC_WEEKLY)));
 }
 
 TEST_F(ItemRecordTest, RefusesADataViewer)

@@ -182,6 +182,43 @@ TEST_F(ItemCommandsTest, DeleteAsksFirstAndStopsAtAFailureWithAReload)
     EXPECT_EQ(workspace.calls, QStringList{"UpdateFolderContent"});
 }
 
+TEST_F(ItemCommandsTest, DeletingWhatAnotherUserChangedSinceTheListReadItAsksFirst)
+{
+    setting::DeleteConfirmation.set(false);
+    const QList<int> ids = addNotes({"kept", "deleted", "unchanged"}, folderID("Notes"));
+    show(FT_Notes, folderID("Notes"), ids, ids);
+    for (const int id : ids)
+        workspace.listed.selectedItems << session->GetNote(id);
+    for (const int id : ids.first(2)) {
+        const auto note = otherSession()->GetNote(id);
+        note->SetText("changed");
+        ASSERT_TRUE(note->Save());
+    }
+
+    prompts.expect("The data was modified.", QMessageBox::Ok);
+    prompts.expect("The data was modified.", QMessageBox::Cancel);
+    actions.run("mnuNotesDelete");
+    EXPECT_EQ(noteTitles(), QStringList{"kept"});
+}
+
+TEST_F(ItemCommandsTest, AnEventChangedWhileTheSeriesQuestionIsOpenIsNotDeletedUnseen)
+{
+    setting::DeleteConfirmation.set(false);
+    const int id = addEvent("weekly", REC_WEEKLY);
+    show(FT_EVENTS, folderID("Calendar"), {id}, {id});
+    workspace.viewType = CalendarViewType::EventsList;
+    workspace.listed.selectedItems << session->GetEvent(id);
+
+    prompts.expect("\"weekly\" is a repetitve event.", QMessageBox::Yes, [&] {
+        const auto event = otherSession()->GetEvent(id);
+        event->SetText("weekly, moved");
+        ASSERT_TRUE(event->Save());
+    });
+    prompts.expect("The data was modified.", QMessageBox::Ok);
+    actions.run("mnuEventsDelete");
+    EXPECT_EQ(rowsOf("SELECT EVE_Text FROM Events"), QStringList{"weekly, moved"});
+}
+
 TEST_F(ItemCommandsTest, DeletingEventsAsksForSeriesAndPassesOverOnesAlreadyGone)
 {
     setting::DeleteConfirmation.set(false);

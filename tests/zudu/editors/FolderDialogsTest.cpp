@@ -104,6 +104,44 @@ TEST_F(FolderDialogsTest, AnExistingFolderIsSavedOnlyWhenChangedAndAsked)
     EXPECT_EQ(session->GetFolder(folderID("Notes"))->Description(), "Notes and more");
 }
 
+TEST_F(FolderDialogsTest, ASaveOverAnotherUsersChangeAsksWhichToKeep)
+{
+    const int id = addFolder("Work", FT_Notes);
+    const auto mine = session->GetFolder(id);
+    const auto other = otherSession();
+    const auto changeElsewhere = [&](const QString& name, const QString& description) {
+        const auto theirs = other->GetFolder(id);
+        theirs->SetName(name);
+        theirs->SetDescription(description);
+        ASSERT_TRUE(theirs->Save());
+    };
+    const auto stored = [&] {
+        return rowsOf("SELECT FLD_Name, FLD_Description FROM Folders WHERE FLD_ID=" + QString::number(id));
+    };
+
+    changeElsewhere("Office", "theirs");
+    {
+        frmFolder dialog(*mine, nullptr);
+        dialog.show();
+        typeInto(dialog, "txtName", "Private");
+        prompts.expect("The data was modified.", QMessageBox::Ok);
+        click(dialog, "cmdOK");
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(stored(), QStringList{"Office|theirs"});
+    EXPECT_EQ(mine->Name(), "Office");
+    EXPECT_FALSE(mine->IsModified());
+
+    changeElsewhere("Office", "theirs again");
+    frmFolder dialog(*mine, nullptr);
+    dialog.show();
+    typeInto(dialog, "txtName", "Private");
+    prompts.expect("The data was modified.", QMessageBox::Cancel);
+    click(dialog, "cmdOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(), QStringList{"Private|theirs"});
+}
+
 TEST_F(FolderDialogsTest, ThePickerGivesTheChosenFolderOnlyAtOK)
 {
     const int deep = addFolder("Deep", FT_ALARMS, addFolder("Sub", FT_ALARMS, addFolder("Top", FT_ALARMS)));

@@ -182,6 +182,35 @@ TEST_F(ItemEditorTest, TheWatchTellsItsOwnSaveFromAnotherUsersChange)
     EXPECT_EQ(titleOf(editor), "theirs again");
 }
 
+TEST_F(ItemEditorTest, ASaveOverAnotherUsersChangeAsksWhichToKeep)
+{
+    const int id = addNote("stored", "old text");
+    QWidget& editor = open(FT_Notes, id);
+    // Within the same second as the window's own load, long before its watch looks.
+    const auto retitle = [&](const QString& title) {
+        const auto note = otherSession()->GetNote(id);
+        note->SetTitle(title);
+        ASSERT_TRUE(note->Save());
+    };
+
+    retitle("theirs");
+    typeInto(editor, "txtText", "mine");
+    prompts.expect("The data was modified.", QMessageBox::Ok);
+    click(editor, "mnuFileSave");
+    EXPECT_EQ(titleOf(editor), "theirs");
+    EXPECT_EQ(child<QPlainTextEdit>(editor, "txtText").toPlainText(), "old text");
+    EXPECT_THAT(rowsOf("SELECT NOT_Title, NOT_Text FROM Notes"), ElementsAre("theirs|old text"));
+
+    // Keeping one's own version writes it over theirs; the question is asked even where the watch reloads silently.
+    setting::Ask4DataReload.set(false);
+    retitle("theirs again");
+    typeInto(editor, "txtText", "mine");
+    prompts.expect("The data was modified.", QMessageBox::Cancel);
+    click(editor, "cmdOK");
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_THAT(rowsOf("SELECT NOT_Title, NOT_Text FROM Notes"), ElementsAre("theirs|mine"));
+}
+
 TEST_F(ItemEditorTest, ACategoryMadeSinceOpeningIsShownAndKept)
 {
     const int id = addNote("stored");

@@ -94,6 +94,8 @@ TEST_F(UsersTest, ThePasswordBoxesNeverShowTheStoredPassword)
         {"emptied boxes remove it", "", "", "old word"},
     };
     for (const auto& c : cases) {
+        // The editor of the last round changed her row.
+        anna = session->GetUser(anna->ID());
         anna->SetPassword("old word");
         ASSERT_TRUE(anna->Save());
         editAnna([&](QWidget& editor) {
