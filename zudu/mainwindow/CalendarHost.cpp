@@ -1,7 +1,6 @@
 #include "zudu/mainwindow/CalendarHost.h"
 
 #include "ZuduComponents/records/CContact.h"
-#include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
@@ -75,16 +74,6 @@ void putInto(QWidget& page, QWidget* view)
     layout->addWidget(view);
 }
 
-CEvents eventsOf(const Items& items)
-{
-    CEvents events;
-    for (const ItemPtr& item : items) {
-        if (auto event = std::dynamic_pointer_cast<CEvent>(item))
-            events.Add(std::move(event));
-    }
-    return events;
-}
-
 } // namespace
 
 CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames& frames, FolderContent& content)
@@ -144,11 +133,10 @@ CalendarViewType CalendarHost::viewType() const
     return mContent.calendarViewType();
 }
 
-void CalendarHost::show(int folderID, const Items& events)
+void CalendarHost::show(int folderID)
 {
     mFolderID = folderID;
-    const auto [first, last] = shownDays();
-    draw(expandEvents(first, last, eventsOf(events)));
+    redraw();
 }
 
 void CalendarHost::goToDate(Date day)

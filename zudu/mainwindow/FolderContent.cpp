@@ -77,7 +77,7 @@ void FolderContent::show(const CFolder& folder)
         showInList(list, folder);
     } else {
         mShown.page = ShownContent::Page::Calendar;
-        emit calendarWanted(folder.ID(), loadItems(folder));
+        emit calendarWanted(folder.ID());
     }
     if (list.isVisible())
         list.setFocus();
