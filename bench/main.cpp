@@ -1,6 +1,6 @@
 // Measures the data layer and the windows against their budgets on a seeded database.
 //
-//     kestrova-bench [--seed-only PATH] [--usual-data-only] [--report FILE] [google-benchmark options]
+//     kestrova-bench [--seed-only PATH [--times N]] [--usual-data-only] [--report FILE] [google-benchmark options]
 //     kestrova-bench --memory-probe PATH    (run by the benchmark itself)
 
 #include "ZuduComponents/session/Schema.h"
@@ -44,7 +44,11 @@ int run(int argc, char** argv)
     };
 
     if (const QString path = option("--seed-only"); !path.isEmpty()) {
-        seedDatabase(path);
+        bool read = true;
+        const int times = arguments.contains("--times") ? option("--times").toInt(&read) : 1;
+        if (!read || times < 1)
+            throw Error(0, "--times needs a whole number of at least 1");
+        seedDatabase(path, SeedSize().times(times));
         return 0;
     }
     if (const QString path = option("--memory-probe"); !path.isEmpty())
