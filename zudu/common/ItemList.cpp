@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -123,7 +124,17 @@ void ItemList::setListStyle(ListStyle style)
 
 void ItemList::setItems(Items items)
 {
-    rearrange([&] { mModel->setItems(std::move(items)); });
+    const std::optional<ListedItems> released = std::exchange(mReleased, std::nullopt);
+    rearrange([&] { mModel->setItems(std::move(items)); }, released);
+}
+
+void ItemList::release()
+{
+    if (mReleased)
+        return;
+    ListedItems listed = listedItems();
+    mModel->setItems({});
+    mReleased = std::move(listed);
 }
 
 void ItemList::BuildListColumnHeaders()
@@ -209,9 +220,9 @@ void ItemList::sortBy(int column)
     });
 }
 
-void ItemList::rearrange(const std::function<void()>& change)
+void ItemList::rearrange(const std::function<void()>& change, const std::optional<ListedItems>& listed)
 {
-    const ListedItems before = listedItems();
+    const ListedItems before = listed ? *listed : listedItems();
     change();
     mSortColumn = std::min(mSortColumn, mModel->columnCount() - 1);
     mModel->sort(mSortColumn, mSortOrder);

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <optional>
 
 class ItemListModel;
 class ListHeader;
@@ -27,6 +28,11 @@ public:
 
     void setListStyle(ListStyle style);
     void setItems(Items items);
+    /// Drops the rows of a list that is no longer shown, so that their records are freed. The selection is kept by
+    /// item, as over any change of items, and comes back with the next setItems.
+    void release();
+    /// Whether the rows were dropped by release and not set again since.
+    bool isReleased() const { return mReleased.has_value(); }
 
     /// Takes over the stored columns and the custom fields' names, where they differ from what is shown.
     void BuildListColumnHeaders();
@@ -57,8 +63,9 @@ private:
 
     void addView(QAbstractItemView* view);
     void sortBy(int column);
-    /// Makes a change, sorts the rows, and selects the same items again.
-    void rearrange(const std::function<void()>& change);
+    /// Makes a change, sorts the rows, and selects the same items again: those of `listed` when given, else those
+    /// selected before.
+    void rearrange(const std::function<void()>& change, const std::optional<ListedItems>& listed = {});
     void makeCurrent(int row);
     int currentID() const;
     void openCurrent();
@@ -73,4 +80,6 @@ private:
     ListHeader* mHeader;
     int mSortColumn = 0;
     Qt::SortOrder mSortOrder = Qt::AscendingOrder;
+    /// What was listed when the rows were released.
+    std::optional<ListedItems> mReleased;
 };

@@ -235,7 +235,8 @@ void CalendarHost::ApplyCalendarViewType()
 void CalendarHost::DisplayCalendarContacts()
 {
     QString stamp = contactsStamp(*gobjSession);
-    if (mContactsStamp == stamp)
+    // The list lets its rows go whenever the calendar is left.
+    if (mContactsStamp == stamp && !mContacts.isReleased())
         return;
     mContacts.BuildListColumnHeaders();
     const std::optional<Items> contacts = itemKind(FT_CONTACTS).loadWithCriteria(*gobjSession, {});

@@ -72,13 +72,13 @@ void FolderContent::show(const CFolder& folder)
     mShown.gathersAll = gathersAllItems(folder);
 
     ItemList& list = mLists(listTypeOf(type));
-    if (type != FT_EVENTS || mCalendarViewType == CalendarViewType::EventsList) {
-        mShown.page = ShownContent::Page::List;
+    const bool inList = type != FT_EVENTS || mCalendarViewType == CalendarViewType::EventsList;
+    mShown.page = inList ? ShownContent::Page::List : ShownContent::Page::Calendar;
+    emit aboutToShow(mShown);
+    if (inList)
         showInList(list, folder);
-    } else {
-        mShown.page = ShownContent::Page::Calendar;
+    else
         emit calendarWanted(folder.ID());
-    }
     if (list.isVisible())
         list.setFocus();
 }

@@ -51,6 +51,8 @@ public:
     void stopWatching() { mWatchedFolderID = -1; }
 
 signals:
+    /// Before a folder's items are loaded, with what is about to be shown.
+    void aboutToShow(const ShownContent& shown);
     /// After every display, whether it succeeded or not.
     void contentShown(const ShownContent& shown);
     /// An events folder is to be drawn in the calendar view of calendarViewType(); the calendar loads only the days

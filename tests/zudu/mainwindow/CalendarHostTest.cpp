@@ -17,6 +17,7 @@
 #include "zudu/common/ItemList.h"
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/Settings.h"
+#include "zudu/editors/FolderView.h"
 #include "zudu/editors/ItemEditor.h"
 #include "zudu/mainwindow/frmMain.h"
 
@@ -394,4 +395,51 @@ TEST_F(CalendarHostTest, TheContactListShownLaterIsFilled)
     EXPECT_TRUE(contacts.isVisible());
     EXPECT_EQ(contacts.model().rowCount(),
               gobjSession->database().queryInteger("SELECT COUNT(*) FROM Contacts").value_or(-1));
+}
+
+TEST_F(CalendarHostTest, AFolderThatIsLeftLetsItsRecordsGoAndItsSelectionComesBack)
+{
+    const int contactsFolder = gobjSession->GetFolderID4Contacts();
+    for (const char* name : {"Abel", "Brandt", "Castro", "Dunn"}) {
+        auto contact = gobjSession->CreateContact();
+        contact->SetLastName(name);
+        contact->SetFolderID(contactsFolder);
+        ASSERT_TRUE(contact->Save());
+    }
+    auto& tree = child<FolderView>(*window, "tvFolders");
+    const auto clickFolder = [&](int folderID) {
+        QTreeWidgetItem* node = tree.node(folderID);
+        ASSERT_TRUE(node);
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        settle();
+        ASSERT_EQ(window->watchedFolderID(), folderID);
+    };
+    // Every record that is kept holds the session.
+    const auto held = [] { return gobjSession.use_count(); };
+    const int alarms = gobjSession->database()
+                           .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=?", {int(FT_ALARMS)})
+                           .value_or(0);
+    auto& contacts = child<ItemList>(*window, "lvContacts");
+
+    clickFolder(alarms);
+    const long atAlarms = held();
+    clickFolder(contactsFolder);
+    ASSERT_EQ(contacts.model().rowCount(), 4);
+    EXPECT_GE(held(), atAlarms + 4);
+    contacts.selectItem(contacts.model().idAt(2));
+    const int selected = contacts.listedItems().current;
+
+    // The calendar's own contact list is filled while it is shown, and let go with the rest.
+    clickFolder(folderNamed("Calendar"));
+    EXPECT_EQ(child<ItemList>(*window, "lvCalendarContacts").model().rowCount(), 4);
+    clickFolder(alarms);
+    EXPECT_EQ(held(), atAlarms);
+
+    clickFolder(contactsFolder);
+    EXPECT_EQ(contacts.model().rowCount(), 4);
+    EXPECT_EQ(contacts.listedItems().current, selected);
+    clickFolder(folderNamed("Calendar"));
+    EXPECT_EQ(child<ItemList>(*window, "lvCalendarContacts").model().rowCount(), 4)
+        << "the calendar fills its list again after letting it go";
 }
