@@ -1,7 +1,7 @@
 // Measures the data layer and the windows against their budgets on a seeded database.
 //
 //     kestrova-bench [--seed-only PATH [--times N]] [--usual-data-only] [--report FILE] [google-benchmark options]
-//     kestrova-bench --memory-probe PATH    (run by the benchmark itself)
+//     kestrova-bench --memory-probe PATH [--walk FOLDER,...]    (run by the benchmark itself)
 
 #include "ZuduComponents/session/Schema.h"
 #include "bench/Measurements.h"
@@ -52,7 +52,7 @@ int run(int argc, char** argv)
         return 0;
     }
     if (const QString path = option("--memory-probe"); !path.isEmpty())
-        return memoryProbe(path);
+        return memoryProbe(path, option("--walk").split(',', Qt::SkipEmptyParts));
 
     QTemporaryDir folder;
     const BenchDatabases databases{folder.filePath("bench.mdb"),
@@ -69,7 +69,7 @@ int run(int argc, char** argv)
     std::vector<Figure> figures = runMeasurements();
     const QString empty = folder.filePath("empty.mdb");
     createDatabase(empty, {});
-    std::ranges::move(measureMemory(empty, databases.usual), std::back_inserter(figures));
+    std::ranges::move(measureMemory(empty, databases), std::back_inserter(figures));
     const QString table = reportOf(figures);
     std::fputs(qUtf8Printable(table), stdout);
     if (const QString report = option("--report"); !report.isEmpty())
