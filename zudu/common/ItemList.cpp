@@ -137,9 +137,19 @@ void ItemList::release()
     mReleased = std::move(listed);
 }
 
-void ItemList::BuildListColumnHeaders()
+bool ItemList::BuildListColumnHeaders()
 {
+    const QList<ItemListModel::Column> before = mModel->columns();
     rearrange([this] { mHeader->build(mType == ListType::Contacts && mStyle != ListStyle::Report); });
+    return mModel->columns() != before;
+}
+
+QStringList ItemList::columnKeys() const
+{
+    QStringList keys;
+    for (const ItemListModel::Column& column : mModel->columns())
+        keys.append(column.key);
+    return keys;
 }
 
 void ItemList::SaveListColumnLayouts() const

@@ -34,8 +34,11 @@ public:
     /// Whether the rows were dropped by release and not set again since.
     bool isReleased() const { return mReleased.has_value(); }
 
-    /// Takes over the stored columns and the custom fields' names, where they differ from what is shown.
-    void BuildListColumnHeaders();
+    /// Takes over the stored columns and the custom fields' names, where they differ from what is shown. True when
+    /// the columns changed: items loaded for the old ones may lack the values of the new.
+    bool BuildListColumnHeaders();
+    /// The field keys of the columns, for loading only what they show.
+    QStringList columnKeys() const;
     void SaveListColumnLayouts() const;
 
     ListedItems listedItems() const;

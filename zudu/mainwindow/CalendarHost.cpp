@@ -235,13 +235,13 @@ void CalendarHost::ApplyCalendarViewType()
 void CalendarHost::DisplayCalendarContacts()
 {
     QString stamp = contactsStamp(*gobjSession);
-    // The list lets its rows go whenever the calendar is left.
-    if (mContactsStamp == stamp && !mContacts.isReleased())
+    // The contacts hold only what the columns that they were read for show, and the list lets them go whenever the
+    // calendar is left.
+    if (mContactsStamp == stamp && !mContacts.isReleased() && mContactsKeys == mContacts.columnKeys())
         return;
     mContacts.BuildListColumnHeaders();
-    const std::optional<Items> contacts = itemKind(FT_CONTACTS).loadWithCriteria(*gobjSession, {});
-    checkSession(contacts.has_value());
-    mContacts.setItems(*contacts);
+    mContactsKeys = mContacts.columnKeys();
+    mContacts.setItems(loadListedContacts(mContactsKeys));
     mContactsStamp = std::move(stamp);
 }
 

@@ -68,4 +68,6 @@ private:
     Date mdtCalendarEnd;
     /// What the contact list was filled from; it is filled again only once the contacts have changed.
     std::optional<QString> mContactsStamp;
+    /// The columns that it was filled for.
+    QStringList mContactsKeys;
 };

@@ -88,7 +88,7 @@ void FolderContent::showInList(ItemList& list, const CFolder& folder)
     // The user may have chosen other columns since the list was last filled.
     list.BuildListColumnHeaders();
     try {
-        list.setItems(loadItems(folder));
+        list.setItems(loadListed(folder, list.columnKeys()));
     } catch (...) {
         list.setItems({});
         throw;

@@ -443,5 +443,9 @@ void frmMain::setCalendarViewType(CalendarViewType type)
 void frmMain::applySettings()
 {
     ApplyInterfaceFont();
-    mContent->forEachList([](ItemList& list) { list.BuildListColumnHeaders(); });
+    bool columnsChanged = false;
+    mContent->forEachList([&](ItemList& list) { columnsChanged |= list.BuildListColumnHeaders(); });
+    // A list holds only what its columns showed.
+    if (columnsChanged && shownContent().isFolder())
+        UpdateFolderContent();
 }

@@ -16,6 +16,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemList.h"
 #include "zudu/common/ItemListModel.h"
+#include "zudu/common/ListLayouts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/editors/FolderView.h"
 #include "zudu/editors/ItemEditor.h"
@@ -442,4 +443,42 @@ TEST_F(CalendarHostTest, AFolderThatIsLeftLetsItsRecordsGoAndItsSelectionComesBa
     clickFolder(folderNamed("Calendar"));
     EXPECT_EQ(child<ItemList>(*window, "lvCalendarContacts").model().rowCount(), 4)
         << "the calendar fills its list again after letting it go";
+}
+
+TEST_F(CalendarHostTest, AColumnChosenWhileAContactListIsShownShowsItsValues)
+{
+    auto contact = gobjSession->CreateContact();
+    contact->SetLastName("Abel");
+    contact->SetEmail("abel@example.org");
+    contact->SetFolderID(gobjSession->GetFolderID4Contacts());
+    ASSERT_TRUE(contact->Save());
+    for (const ListType type : {ListType::Contacts, ListType::CalendarContacts}) {
+        QList<const FindField*> columns = listColumns(type);
+        columns.removeIf([](const FindField* field) { return QLatin1String(field->column) == u"CNT_Email"; });
+        storeListColumns(type, columns);
+    }
+    // The lists hold what their columns showed when they were filled; the preferences, left with Cancel, add one.
+    const auto addEmailColumn = [this](ListType type) {
+        storeListColumns(type, listColumns(type) << findField(type, u"CNT_Email"));
+        const ExpectedDialog dialog("frmOptions", [](QWidget& box) { click(box, "cmdCancel"); });
+        trigger("mnuToolsOptions");
+    };
+    const auto emailShown = [](const ItemList& list) {
+        const auto column = int(list.columnKeys().indexOf("CNT_Email"));
+        EXPECT_GE(column, 0);
+        EXPECT_EQ(list.model().rowCount(), 1);
+        return column < 0 || list.model().rowCount() < 1 ? QString() : list.model().textAt(0, column);
+    };
+
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    auto& contacts = child<ItemList>(*window, "lvContacts");
+    ASSERT_EQ(contacts.model().rowCount(), 1);
+    addEmailColumn(ListType::Contacts);
+    EXPECT_EQ(emailShown(contacts), "abel@example.org");
+
+    window->GoToFolder(folderNamed("Calendar"));
+    auto& calendarContacts = child<ItemList>(*window, "lvCalendarContacts");
+    ASSERT_EQ(calendarContacts.model().rowCount(), 1);
+    addEmailColumn(ListType::CalendarContacts);
+    EXPECT_EQ(emailShown(calendarContacts), "abel@example.org");
 }
