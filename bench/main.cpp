@@ -31,7 +31,12 @@ void writeReport(const QString& path, const QString& table)
         "alarms. Each time is the median of five repetitions, each the mean of as many runs as fit in half a second. "
         "Most are also given as a "
         "multiple of R, the first row; the same work on five times the data is given as a multiple of its time on the "
-        "usual data.\n\n");
+        "usual data. `scripts/bench --seed-only PATH --times 5` writes that larger database.\n\n"
+        "The memory rows measure a new process each, idle. The first two show the contacts list alone; the others "
+        "start the main window on the Today page with a remembered login and click folders in the tree: straight on "
+        "Contacts, or on Alarms, Calendar (its month view) and then Contacts. On five times the data they are given "
+        "against the same on the usual data, and the contacts list after the calendar against the one clicked "
+        "straight.\n\n");
     file.write(table.toUtf8());
 }
 
