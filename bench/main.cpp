@@ -19,8 +19,20 @@
 
 namespace {
 
+/// What follows the table in the report: the notes written by hand, from its first heading below the title on.
+QByteArray notesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    const qsizetype notes = text.indexOf("\n## ");
+    return notes < 0 ? QByteArray() : "\n" + text.mid(notes + 1);
+}
+
 void writeReport(const QString& path, const QString& table)
 {
+    const QByteArray notes = notesOf(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(0, "Cannot write " + path);
@@ -38,6 +50,7 @@ void writeReport(const QString& path, const QString& table)
         "against the same on the usual data, and the contacts list after the calendar against the one clicked "
         "straight.\n\n");
     file.write(table.toUtf8());
+    file.write(notes);
 }
 
 int run(int argc, char** argv)
