@@ -16,6 +16,7 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemList.h"
+#include "zudu/common/ItemListModel.h"
 #include "zudu/common/Loading.h"
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/FolderContent.h"
@@ -236,8 +237,10 @@ void CalendarHost::DisplayCalendarContacts()
 {
     QString stamp = contactsStamp(*gobjSession);
     // The contacts hold only what the columns that they were read for show, and the list lets them go whenever the
-    // calendar is left.
-    if (mContactsStamp == stamp && !mContacts.isReleased() && mContactsKeys == mContacts.columnKeys())
+    // calendar is left. Closing the file empties it without a word, so an empty list is read again: that costs
+    // nothing when there are no contacts.
+    const bool filled = !mContacts.isReleased() && mContacts.model().rowCount() > 0;
+    if (mContactsStamp == stamp && filled && mContactsKeys == mContacts.columnKeys())
         return;
     mContacts.BuildListColumnHeaders();
     mContactsKeys = mContacts.columnKeys();

@@ -482,3 +482,26 @@ TEST_F(CalendarHostTest, AColumnChosenWhileAContactListIsShownShowsItsValues)
     addEmailColumn(ListType::CalendarContacts);
     EXPECT_EQ(emailShown(calendarContacts), "abel@example.org");
 }
+
+TEST_F(CalendarHostTest, TheContactListIsFilledAgainAfterTheSameFileIsOpenedAgain)
+{
+    auto contact = gobjSession->CreateContact();
+    contact->SetLastName("Abel");
+    contact->SetFolderID(gobjSession->GetFolderID4Contacts());
+    ASSERT_TRUE(contact->Save());
+    const int calendar = folderNamed("Calendar");
+    auto& contacts = child<ItemList>(*window, "lvCalendarContacts");
+    window->GoToFolder(calendar);
+    ASSERT_EQ(contacts.model().rowCount(), 1);
+
+    // Closing the file empties every list; the contacts of the file opened again are those that were listed.
+    trigger("mnuFileCloseDB");
+    ASSERT_FALSE(gobjSession->IsConnected());
+    {
+        const ExpectedDialog login("frmLogin", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+        trigger("mnuFileReturnToLocalData");
+    }
+    ASSERT_TRUE(gobjSession->IsConnected());
+    window->GoToFolder(calendar);
+    EXPECT_EQ(contacts.model().rowCount(), 1);
+}
