@@ -9,6 +9,7 @@
 #include "bench/ContactsWindow.h"
 #include "bench/EditorWindows.h"
 #include "bench/Exchange.h"
+#include "bench/FolderWalk.h"
 #include "bench/StartWindow.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
@@ -174,14 +175,36 @@ constexpr double paginatingListBudget = 40;
 const char* const showingPreviewPage = "Show any one page of its preview";
 constexpr double showingPreviewPageBudget = 1;
 
+const char* const clickingContacts = "From a click on Contacts in the folder tree to the drawn list";
+constexpr double clickingContactsBudget = 5;
+
+enum class Data { Empty, Usual, Larger };
+
 const struct {
     const char* work;
     double budget;
-    bool onBenchData;
+    Data data;
+    /// The folders clicked in the main window after its start on the Today page; none for the contacts list alone.
+    const char* walk = "";
 } memoryWorks[] = {
-    {"Memory (PSS), idle: empty database", 60, false},
-    {"Memory (PSS), idle: benchmark database with the contacts list shown", 160, true},
+    {"Memory (PSS), idle: empty database", 60, Data::Empty},
+    {"Memory (PSS), idle: benchmark database with the contacts list shown", 160, Data::Usual},
 };
+
+/// The main window after clicks on folders; on five times the data, against the same on the usual data.
+const struct {
+    const char* work;
+    const char* walk;
+    /// On five times the data, in multiples of the usual data's figure.
+    double largerBudget;
+} walkedMemoryWorks[] = {
+    {"Memory (PSS), idle: the contacts list clicked straight from the Today page", "Contacts", 2.5},
+    {"Memory (PSS), idle: the contacts list after the Today page, Alarms and Calendar", "Alarms,Calendar,Contacts",
+     2.5},
+    {"Memory (PSS), idle: the calendar's month view after the Today page and Alarms", "Alarms,Calendar", 2},
+};
+/// However the user got to the contacts list, it takes the same memory.
+constexpr double walkedOverStraightBudget = 1.1;
 
 std::string sortingBy(int column)
 {
@@ -333,6 +356,27 @@ void registerMeasurements(const BenchDatabases& databases)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
+    const auto clickOnContacts = [](const QString& path) {
+        return [path](benchmark::State& state) {
+            FolderWalk walk(path);
+            for (auto _ : state) {
+                state.PauseTiming();
+                walk.click("Alarms");
+                state.ResumeTiming();
+                walk.click("Contacts");
+            }
+        };
+    };
+    benchmark::RegisterBenchmark(clickingContacts, clickOnContacts(databases.usual))
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly();
+    if (!databases.larger.isEmpty()) {
+        benchmark::RegisterBenchmark(onLargerData(clickingContacts).c_str(), clickOnContacts(databases.larger))
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    }
     benchmark::RegisterBenchmark(startingUp,
                                  [path = databases.usual](benchmark::State& state) {
                                      StartWindow window(path);
@@ -412,32 +456,81 @@ std::vector<Figure> runMeasurements()
         figures.push_back({showingPreviewPage, shown->second, shown->second / r, showingPreviewPageBudget});
     if (const auto started = times.find(startingUp); started != times.end())
         figures.push_back({startingUp, started->second, started->second / r, startingUpBudget});
-    return figures;
-}
-
-std::vector<Figure> measureMemory(const QString& emptyDatabase, const QString& benchDatabase)
-{
-    std::vector<Figure> figures;
-    for (const auto& [work, budget, onBenchData] : memoryWorks) {
-        QProcess probe;
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe.start(QCoreApplication::applicationFilePath(),
-                    {"--memory-probe", onBenchData ? benchDatabase : emptyDatabase});
-        if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-            throw Error(0, QString("The memory probe failed: ") + work);
-        bool read = false;
-        const double megabytes = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble(&read);
-        if (!read || megabytes <= 0)
-            throw Error(0, "The memory probe gave no figure");
-        figures.push_back({.work = work, .multiple = megabytes, .budget = budget, .isMemory = true});
+    if (const auto clicked = times.find(clickingContacts); clicked != times.end()) {
+        figures.push_back({clickingContacts, clicked->second, clicked->second / r, clickingContactsBudget});
+        if (const auto larger = times.find(onLargerData(clickingContacts)); larger != times.end())
+            figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / clicked->second,
+                               largerDataBudget, true});
     }
     return figures;
 }
 
-int memoryProbe(const QString& database)
+namespace {
+
+/// The PSS in megabytes of a new process of this program that shows what `walk` leads to on `database`.
+double probeMemory(const QString& database, const QString& walk)
 {
-    ContactsWindow window(database);
-    window.showContacts();
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{"--memory-probe", database};
+    if (!walk.isEmpty())
+        arguments << "--walk" << walk;
+    probe.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!probe.waitForFinished(300'000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        throw Error(0, "The memory probe failed on " + database + " " + walk);
+    bool read = false;
+    const double megabytes = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toDouble(&read);
+    if (!read || megabytes <= 0)
+        throw Error(0, "The memory probe gave no figure");
+    return megabytes;
+}
+
+} // namespace
+
+std::vector<Figure> measureMemory(const QString& emptyDatabase, const BenchDatabases& databases)
+{
+    std::vector<Figure> figures;
+    for (const auto& [work, budget, data, walk] : memoryWorks) {
+        const double megabytes = probeMemory(data == Data::Empty ? emptyDatabase : databases.usual, walk);
+        figures.push_back({.work = work, .multiple = megabytes, .budget = budget, .isMemory = true});
+    }
+    std::map<QString, double> usual;
+    for (const auto& [work, walk, largerBudget] : walkedMemoryWorks) {
+        usual[walk] = probeMemory(databases.usual, walk);
+        figures.push_back({.work = work, .multiple = usual[walk], .budget = 160, .isMemory = true});
+        if (databases.larger.isEmpty())
+            continue;
+        const double larger = probeMemory(databases.larger, walk);
+        figures.push_back({.work = onLargerData(work).c_str(),
+                           .multiple = larger / usual[walk],
+                           .budget = largerBudget,
+                           .isMemory = true,
+                           .comparedWith = "usual",
+                           .megabytes = larger});
+    }
+    const double straight = usual.at(walkedMemoryWorks[0].walk);
+    const double walked = usual.at(walkedMemoryWorks[1].walk);
+    figures.push_back({.work = "Memory (PSS), idle: the contacts list after Alarms and Calendar, beside it straight",
+                       .multiple = walked / straight,
+                       .budget = walkedOverStraightBudget,
+                       .isMemory = true,
+                       .comparedWith = "straight",
+                       .megabytes = walked});
+    return figures;
+}
+
+int memoryProbe(const QString& database, const QStringList& walk)
+{
+    if (walk.isEmpty()) {
+        ContactsWindow window(database);
+        window.showContacts();
+        QApplication::processEvents();
+        std::printf("%.1f\n", proportionalSetSize());
+        return 0;
+    }
+    FolderWalk window(database);
+    for (const QString& folder : walk)
+        window.click(folder);
     QApplication::processEvents();
     std::printf("%.1f\n", proportionalSetSize());
     return 0;
@@ -447,6 +540,16 @@ QString reportOf(const std::vector<Figure>& figures)
 {
     QString report = "| Work | Time | Multiple | Budget | Met |\n|---|---:|---:|---:|---|\n";
     for (const Figure& figure : figures) {
+        if (figure.isMemory && !figure.comparedWith.isEmpty()) {
+            report += QString("| %1 | %2 MB | %3 × %4 | %5 × %4 | %6 |\n")
+                          .arg(figure.work)
+                          .arg(figure.megabytes, 0, 'f', 1)
+                          .arg(figure.multiple, 0, 'f', 2)
+                          .arg(figure.comparedWith)
+                          .arg(*figure.budget)
+                          .arg(figure.multiple <= *figure.budget ? "yes" : "no");
+            continue;
+        }
         if (figure.isMemory) {
             report += QString("| %1 |  | %2 MB | %3 MB | %4 |\n")
                           .arg(figure.work)

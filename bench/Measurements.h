@@ -4,6 +4,7 @@
 // read every column of every contact as text; some also on five times the data, against their time on the usual data.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -18,6 +19,9 @@ struct Figure {
     bool onLargerData = false;
     /// A size in megabytes, in `multiple` and `budget`, rather than a time.
     bool isMemory = false;
+    /// For a size compared with another: what that is, with the size in megabytes here and the ratio in `multiple`.
+    QString comparedWith;
+    double megabytes = 0;
 };
 
 struct BenchDatabases {
@@ -32,11 +36,13 @@ void registerMeasurements(const BenchDatabases& databases);
 /// Runs what was registered and gives its figures, R first.
 std::vector<Figure> runMeasurements();
 
-/// The memory that a process takes with the contacts list shown, idle, on a new empty database and on the benchmark
-/// database; each process is started anew from this program with `--memory-probe`.
-std::vector<Figure> measureMemory(const QString& emptyDatabase, const QString& benchDatabase);
-/// Shows the contacts list on that database, lets it settle and prints the process's PSS in megabytes.
-int memoryProbe(const QString& database);
+/// The memory that a process takes, idle: with the contacts list shown on a new empty database and on the benchmark
+/// database, and in the main window after clicks on folders, on both sizes of data. Each process is started anew
+/// from this program with `--memory-probe`.
+std::vector<Figure> measureMemory(const QString& emptyDatabase, const BenchDatabases& databases);
+/// Shows the contacts list on that database, or with `walk` the main window after a click on each of those folders,
+/// lets it settle and prints the process's PSS in megabytes.
+int memoryProbe(const QString& database, const QStringList& walk = {});
 
 /// The table of figures as Markdown.
 QString reportOf(const std::vector<Figure>& figures);

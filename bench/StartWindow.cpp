@@ -29,6 +29,14 @@ StartWindow::StartWindow(const QString& databasePath)
 
 void StartWindow::start()
 {
+    auto window = open();
+    window->close();
+    window.reset();
+    resetGlobals();
+}
+
+std::unique_ptr<frmMain> StartWindow::open()
+{
     auto window = std::make_unique<frmMain>();
     window->show();
     QElapsedTimer waited;
@@ -39,7 +47,5 @@ void StartWindow::start()
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     QApplication::processEvents();
-    window->close();
-    window.reset();
-    resetGlobals();
+    return window;
 }

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class frmMain;
+
 class StartWindow {
 public:
     /// Makes the database the one to start with, and its first user's login a remembered one. Throws when it cannot.
@@ -12,4 +16,6 @@ public:
 
     /// Creates and shows the main window, and returns once the Today page is filled; then closes it again.
     void start();
+    /// The same, leaving the window open. Throws when the Today page does not come.
+    std::unique_ptr<frmMain> open();
 };

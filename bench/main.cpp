@@ -1,7 +1,7 @@
 // Measures the data layer and the windows against their budgets on a seeded database.
 //
-//     kestrova-bench [--seed-only PATH] [--usual-data-only] [--report FILE] [google-benchmark options]
-//     kestrova-bench --memory-probe PATH    (run by the benchmark itself)
+//     kestrova-bench [--seed-only PATH [--times N]] [--usual-data-only] [--report FILE] [google-benchmark options]
+//     kestrova-bench --memory-probe PATH [--walk FOLDER,...]    (run by the benchmark itself)
 
 #include "ZuduComponents/session/Schema.h"
 #include "bench/Measurements.h"
@@ -19,8 +19,20 @@
 
 namespace {
 
+/// What follows the table in the report: the notes written by hand, from its first heading below the title on.
+QByteArray notesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    const qsizetype notes = text.indexOf("\n## ");
+    return notes < 0 ? QByteArray() : "\n" + text.mid(notes + 1);
+}
+
 void writeReport(const QString& path, const QString& table)
 {
+    const QByteArray notes = notesOf(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(0, "Cannot write " + path);
@@ -31,8 +43,14 @@ void writeReport(const QString& path, const QString& table)
         "alarms. Each time is the median of five repetitions, each the mean of as many runs as fit in half a second. "
         "Most are also given as a "
         "multiple of R, the first row; the same work on five times the data is given as a multiple of its time on the "
-        "usual data.\n\n");
+        "usual data. `scripts/bench --seed-only PATH --times 5` writes that larger database.\n\n"
+        "The memory rows measure a new process each, idle. The first two show the contacts list alone; the others "
+        "start the main window on the Today page with a remembered login and click folders in the tree: straight on "
+        "Contacts, or on Alarms, Calendar (its month view) and then Contacts. On five times the data they are given "
+        "against the same on the usual data, and the contacts list after the calendar against the one clicked "
+        "straight.\n\n");
     file.write(table.toUtf8());
+    file.write(notes);
 }
 
 int run(int argc, char** argv)
@@ -44,11 +62,15 @@ int run(int argc, char** argv)
     };
 
     if (const QString path = option("--seed-only"); !path.isEmpty()) {
-        seedDatabase(path);
+        bool read = true;
+        const int times = arguments.contains("--times") ? option("--times").toInt(&read) : 1;
+        if (!read || times < 1)
+            throw Error(0, "--times needs a whole number of at least 1");
+        seedDatabase(path, SeedSize().times(times));
         return 0;
     }
     if (const QString path = option("--memory-probe"); !path.isEmpty())
-        return memoryProbe(path);
+        return memoryProbe(path, option("--walk").split(',', Qt::SkipEmptyParts));
 
     QTemporaryDir folder;
     const BenchDatabases databases{folder.filePath("bench.mdb"),
@@ -65,7 +87,7 @@ int run(int argc, char** argv)
     std::vector<Figure> figures = runMeasurements();
     const QString empty = folder.filePath("empty.mdb");
     createDatabase(empty, {});
-    std::ranges::move(measureMemory(empty, databases.usual), std::back_inserter(figures));
+    std::ranges::move(measureMemory(empty, databases), std::back_inserter(figures));
     const QString table = reportOf(figures);
     std::fputs(qUtf8Printable(table), stdout);
     if (const QString report = option("--report"); !report.isEmpty())

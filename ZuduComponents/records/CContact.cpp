@@ -138,6 +138,21 @@ FieldValue CContact::listValue(const QString& key) const
     return ItemRecord::listValue(key);
 }
 
+QStringList CContact::listedColumns(const QStringList& keys)
+{
+    QStringList columns = nameColumns;
+    columns << "CNT_FolderID"
+            << "CNT_CategoryID"
+            << "CNT_Company";
+    for (const QString& key : keys) {
+        // Found in any case, as the office's other spelling is.
+        const RecordField* field = table.find(key);
+        if (field && !columns.contains(field->column, Qt::CaseInsensitive))
+            columns << field->column;
+    }
+    return columns;
+}
+
 void CContact::storeDependents(bool rowWritten)
 {
     if (!rowWritten)

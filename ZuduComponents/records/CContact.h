@@ -73,6 +73,9 @@ public:
 
     FieldValue listValue(const QString& key) const override;
     QString displayName() const override { return FullName(); }
+    /// The columns that listValue reads for these keys, with the folder, the category, the names and the company,
+    /// which every list of contacts looks at. Keys that name no column of the table add none.
+    static QStringList listedColumns(const QStringList& keys);
 
 private:
     void storeDependents(bool rowWritten) override;

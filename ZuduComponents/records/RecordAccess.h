@@ -3,6 +3,7 @@
 #include "ZuduComponents/records/ItemRecord.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/database/Recordset.h"
+#include "platform/database/Sql.h"
 #include "platform/database/Transaction.h"
 
 #include <concepts>
@@ -72,6 +73,26 @@ void load(CSession& session, KeyedCollection<Kind>& collection, const QString& c
         for (const auto& item : collection)
             items.push_back(item.get());
         ItemRecord::loadParts(items);
+    }
+}
+
+/// Like load, but reads only the key and `columns`, which must be the table's own, and no sub-records: the records
+/// hold only what those columns say, and are not to be saved.
+template <typename Kind>
+void loadSome(CSession& session, KeyedCollection<Kind>& collection, const QStringList& columns, const QString& criteria,
+              const Values& values = {})
+{
+    const RecordTable& table = Kind::table;
+    const QString select = QString("SELECT %1,%2 FROM %3").arg(table.key.column, columns.join(','), table.name);
+    const Transaction reading(session.database(), Connection::ToRead);
+    Recordset rows = session.database().query(selectWhere(select, criteria, table.key.column), values);
+    collection.Clear();
+    Kind blank;
+    blank.SetSession(session.shared_from_this());
+    for (const RowReader reader(table, rows, true); !rows.atEnd(); rows.next()) {
+        auto record = std::make_shared<Kind>(blank);
+        reader.read(*record);
+        collection.Add(std::move(record));
     }
 }
 

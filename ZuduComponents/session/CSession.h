@@ -117,6 +117,10 @@ public:
     std::shared_ptr<CContact> DuplicateContact(int id);
     bool LoadContacts4Folder(CContacts& contacts, int folderID);
     bool LoadContactsWithCriteria(CContacts& contacts, const QString& criteria = {}, const Values& values = {});
+    /// For a list that shows the columns of these keys: only what they show is read, and no sub-records, so the
+    /// contacts are for showing alone, never for saving or opening.
+    bool LoadListedContacts(CContacts& contacts, const QStringList& keys, const QString& criteria = {},
+                            const Values& values = {});
     bool LoadContactTagsWithCriteria(CTags& tags, const QString& criteria = {}, const Values& values = {});
     bool DeleteContact(int id);
     /// The first contact with exactly this text as a phone or fax number, or -1.

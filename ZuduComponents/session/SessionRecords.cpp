@@ -162,6 +162,13 @@ bool CSession::LoadContactsWithCriteria(CContacts& contacts, const QString& crit
     return load(*this, __func__, contacts, criteria, values);
 }
 
+bool CSession::LoadListedContacts(CContacts& contacts, const QStringList& keys, const QString& criteria,
+                                  const Values& values)
+{
+    return attempt(__func__,
+                   [&] { records::loadSome(*this, contacts, CContact::listedColumns(keys), criteria, values); });
+}
+
 bool CSession::LoadContactTagsWithCriteria(CTags& tags, const QString& criteria, const Values& values)
 {
     return loadTags<CContact>(*this, __func__, tags, criteria, values);

@@ -82,7 +82,7 @@ CTasks ExpandTasksForDay(Date day, const CTasks& tasks)
     return due;
 }
 
-std::vector<DayEntries> loadDays(CSession& session, int folderID, Date first, Date last)
+CEvents loadEventsMeeting(CSession& session, int folderID, Date first, Date last)
 {
     QString criteria = "ifnull(EVE_StartDate, '') <= ?"
                        " AND (EVE_RecurrenceID > 0 OR EVE_EndDate >= ? OR EVE_StartDate >= ?)";
@@ -94,5 +94,10 @@ std::vector<DayEntries> loadDays(CSession& session, int folderID, Date first, Da
     CEvents events;
     if (!session.LoadEventsWithCriteria(events, criteria, values))
         throw Failure(session.GetEntireErrorDesc());
-    return expandEvents(first, last, events);
+    return events;
+}
+
+std::vector<DayEntries> loadDays(CSession& session, int folderID, Date first, Date last)
+{
+    return expandEvents(first, last, loadEventsMeeting(session, folderID, first, last));
 }

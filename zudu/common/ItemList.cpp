@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,13 +127,33 @@ void ItemList::setListStyle(ListStyle style)
 
 void ItemList::setItems(Items items)
 {
-    rearrange([&] { mModel->setItems(std::move(items)); });
+    const std::optional<ListedItems> released = std::exchange(mReleased, std::nullopt);
+    rearrange([&] { mModel->setItems(std::move(items)); }, released);
 }
 
-void ItemList::BuildListColumnHeaders()
+void ItemList::release()
 {
+    if (mReleased)
+        return;
+    ListedItems listed = listedItems();
+    mModel->setItems({});
+    mReleased = std::move(listed);
+}
+
+bool ItemList::BuildListColumnHeaders()
+{
+    const QList<ItemListModel::Column> before = mModel->columns();
     rearrange([this] { mHeader->build(mType == ListType::Contacts && mStyle != ListStyle::Report); });
     followFirstShownColumn();
+    return mModel->columns() != before;
+}
+
+QStringList ItemList::columnKeys() const
+{
+    QStringList keys;
+    for (const ItemListModel::Column& column : mModel->columns())
+        keys.append(column.key);
+    return keys;
 }
 
 void ItemList::SaveListColumnLayouts() const
@@ -222,9 +243,9 @@ void ItemList::followFirstShownColumn()
     mIcons->setModelColumn(first);
 }
 
-void ItemList::rearrange(const std::function<void()>& change)
+void ItemList::rearrange(const std::function<void()>& change, const std::optional<ListedItems>& listed)
 {
-    const ListedItems before = listedItems();
+    const ListedItems before = listed ? *listed : listedItems();
     change();
     mSortColumn = std::min(mSortColumn, mModel->columnCount() - 1);
     mModel->sort(mSortColumn, mSortOrder);

@@ -7,6 +7,7 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <optional>
 
 class ItemListModel;
 class ListHeader;
@@ -27,9 +28,17 @@ public:
 
     void setListStyle(ListStyle style);
     void setItems(Items items);
+    /// Drops the rows of a list that is no longer shown, so that their records are freed. The selection is kept by
+    /// item, as over any change of items, and comes back with the next setItems.
+    void release();
+    /// Whether the rows were dropped by release and not set again since.
+    bool isReleased() const { return mReleased.has_value(); }
 
-    /// Takes over the stored columns and the custom fields' names, where they differ from what is shown.
-    void BuildListColumnHeaders();
+    /// Takes over the stored columns and the custom fields' names, where they differ from what is shown. True when
+    /// the columns changed: items loaded for the old ones may lack the values of the new.
+    bool BuildListColumnHeaders();
+    /// The field keys of the columns, for loading only what they show.
+    QStringList columnKeys() const;
     void SaveListColumnLayouts() const;
 
     ListedItems listedItems() const;
@@ -60,8 +69,9 @@ private:
     /// Gives the row's icon, and its text in the icon styles, to the column shown first: where a column dragged to the
     /// front has them at the next start, when the stored layout builds it first.
     void followFirstShownColumn();
-    /// Makes a change, sorts the rows, and selects the same items again.
-    void rearrange(const std::function<void()>& change);
+    /// Makes a change, sorts the rows, and selects the same items again: those of `listed` when given, else those
+    /// selected before.
+    void rearrange(const std::function<void()>& change, const std::optional<ListedItems>& listed = {});
     void makeCurrent(int row);
     int currentID() const;
     void openCurrent();
@@ -76,4 +86,6 @@ private:
     ListHeader* mHeader;
     int mSortColumn = 0;
     Qt::SortOrder mSortOrder = Qt::AscendingOrder;
+    /// What was listed when the rows were released.
+    std::optional<ListedItems> mReleased;
 };

@@ -1,5 +1,6 @@
 #include "zudu/common/Loading.h"
 
+#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "zudu/common/Globals.h"
@@ -51,6 +52,29 @@ ItemPtr loadItem(FolderType type, int itemID)
 bool gathersAllItems(const CFolder& folder)
 {
     return folder.IsAllEventsFolder() || folder.IsAllTasksFolder();
+}
+
+namespace {
+
+Items listedContacts(const QStringList& keys, const QString& criteria, const Values& values)
+{
+    CContacts contacts;
+    checkSession(gobjSession->LoadListedContacts(contacts, keys, criteria, values));
+    return Items(contacts.begin(), contacts.end());
+}
+
+} // namespace
+
+Items loadListed(const CFolder& folder, const QStringList& keys)
+{
+    if (folder.ItemsType() != FT_CONTACTS)
+        return loadItems(folder);
+    return listedContacts(keys, CContact::table.kind.inFolder, {folder.ID()});
+}
+
+Items loadListedContacts(const QStringList& keys)
+{
+    return listedContacts(keys, {}, {});
 }
 
 Items loadItems(const CFolder& folder)

@@ -1,7 +1,6 @@
 #include "zudu/mainwindow/CalendarHost.h"
 
 #include "ZuduComponents/records/CContact.h"
-#include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
@@ -17,6 +16,7 @@
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemList.h"
+#include "zudu/common/ItemListModel.h"
 #include "zudu/common/Loading.h"
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/FolderContent.h"
@@ -77,16 +77,6 @@ void putInto(QWidget& page, QWidget* view)
     layout->addWidget(view);
 }
 
-CEvents eventsOf(const Items& items)
-{
-    CEvents events;
-    for (const ItemPtr& item : items) {
-        if (auto event = std::dynamic_pointer_cast<CEvent>(item))
-            events.Add(std::move(event));
-    }
-    return events;
-}
-
 } // namespace
 
 CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames& frames, FolderContent& content)
@@ -143,11 +133,10 @@ CalendarViewType CalendarHost::viewType() const
     return mContent.calendarViewType();
 }
 
-void CalendarHost::show(int folderID, const Items& events)
+void CalendarHost::show(int folderID)
 {
     mFolderID = folderID;
-    const auto [first, last] = shownDays();
-    draw(expandEvents(first, last, eventsOf(events)));
+    redraw();
 }
 
 void CalendarHost::goToDate(Date day)
@@ -246,12 +235,15 @@ void CalendarHost::ApplyCalendarViewType()
 void CalendarHost::DisplayCalendarContacts()
 {
     QString stamp = contactsStamp(*gobjSession);
-    if (mContactsStamp == stamp)
+    // The contacts hold only what the columns that they were read for show, and the list lets them go whenever the
+    // calendar is left. Closing the file empties it without a word, so an empty list is read again: that costs
+    // nothing when there are no contacts.
+    const bool filled = !mContacts.isReleased() && mContacts.model().rowCount() > 0;
+    if (mContactsStamp == stamp && filled && mContactsKeys == mContacts.columnKeys())
         return;
     mContacts.BuildListColumnHeaders();
-    const std::optional<Items> contacts = itemKind(FT_CONTACTS).loadWithCriteria(*gobjSession, {});
-    checkSession(contacts.has_value());
-    mContacts.setItems(*contacts);
+    mContactsKeys = mContacts.columnKeys();
+    mContacts.setItems(loadListedContacts(mContactsKeys));
     mContactsStamp = std::move(stamp);
 }
 

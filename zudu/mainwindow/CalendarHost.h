@@ -26,7 +26,7 @@ public:
     CalendarHost(Actions& actions, Workspace& workspace, ContentFrames& frames, FolderContent& content);
 
     /// Draws the folder's events in the view of the present type.
-    void show(int folderID, const Items& events);
+    void show(int folderID);
     /// Moves the date selector to `day` and draws the shown folder again for it.
     void goToDate(Date day);
     /// Every change of the view type but the toolbar's cycle ends here; Yearly opens the year window and changes
@@ -68,4 +68,6 @@ private:
     Date mdtCalendarEnd;
     /// What the contact list was filled from; it is filled again only once the contacts have changed.
     std::optional<QString> mContactsStamp;
+    /// The columns that it was filled for.
+    QStringList mContactsKeys;
 };

@@ -80,6 +80,18 @@ void ContentFrames::showFrameOf(const ShownContent& shown)
         showFrame(Frame::Calendar);
         break;
     }
+    releaseListsHiddenBy(shown);
+}
+
+void ContentFrames::releaseListsHiddenBy(const ShownContent& shown) const
+{
+    for (const auto& [type, list] : mLists) {
+        const bool seen = type == ListType::CalendarContacts
+                              ? shown.page == ShownContent::Page::Calendar
+                              : shown.page == ShownContent::Page::List && listTypeOf(shown.type) == type;
+        if (!seen)
+            list->release();
+    }
 }
 
 ItemList* ContentFrames::shownList() const

@@ -72,13 +72,13 @@ void FolderContent::show(const CFolder& folder)
     mShown.gathersAll = gathersAllItems(folder);
 
     ItemList& list = mLists(listTypeOf(type));
-    if (type != FT_EVENTS || mCalendarViewType == CalendarViewType::EventsList) {
-        mShown.page = ShownContent::Page::List;
+    const bool inList = type != FT_EVENTS || mCalendarViewType == CalendarViewType::EventsList;
+    mShown.page = inList ? ShownContent::Page::List : ShownContent::Page::Calendar;
+    emit aboutToShow(mShown);
+    if (inList)
         showInList(list, folder);
-    } else {
-        mShown.page = ShownContent::Page::Calendar;
-        emit calendarWanted(folder.ID(), loadItems(folder));
-    }
+    else
+        emit calendarWanted(folder.ID());
     if (list.isVisible())
         list.setFocus();
 }
@@ -88,7 +88,7 @@ void FolderContent::showInList(ItemList& list, const CFolder& folder)
     // The user may have chosen other columns since the list was last filled.
     list.BuildListColumnHeaders();
     try {
-        list.setItems(loadItems(folder));
+        list.setItems(loadListed(folder, list.columnKeys()));
     } catch (...) {
         list.setItems({});
         throw;

@@ -51,10 +51,13 @@ public:
     void stopWatching() { mWatchedFolderID = -1; }
 
 signals:
+    /// Before a folder's items are loaded, with what is about to be shown.
+    void aboutToShow(const ShownContent& shown);
     /// After every display, whether it succeeded or not.
     void contentShown(const ShownContent& shown);
-    /// An events folder is to be drawn in the calendar view of calendarViewType().
-    void calendarWanted(int folderID, const Items& events);
+    /// An events folder is to be drawn in the calendar view of calendarViewType(); the calendar loads only the days
+    /// that it shows.
+    void calendarWanted(int folderID);
     /// The Delete key in a list, for the kind's delete command.
     void deleteWanted(FolderType type);
     /// The right mouse button in a list, for the kind's menu.

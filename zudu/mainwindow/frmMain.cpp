@@ -131,6 +131,7 @@ void frmMain::addContent()
     mFolderContent = new FolderContent(
         *this, [this](ListType type) -> ItemList& { return mContent->list(type); }, this);
     mWatch = new ContentWatch(*mFolderContent, this);
+    connect(mFolderContent, &FolderContent::aboutToShow, mContent, &ContentFrames::releaseListsHiddenBy);
     connect(mFolderContent, &FolderContent::contentShown, this, &frmMain::showContent);
     connect(mFolderContent, &FolderContent::deleteWanted, this,
             [this](FolderType type) { mActions->run(itemMenu(type).remove); });
@@ -443,5 +444,9 @@ void frmMain::setCalendarViewType(CalendarViewType type)
 void frmMain::applySettings()
 {
     ApplyInterfaceFont();
-    mContent->forEachList([](ItemList& list) { list.BuildListColumnHeaders(); });
+    bool columnsChanged = false;
+    mContent->forEachList([&](ItemList& list) { columnsChanged |= list.BuildListColumnHeaders(); });
+    // A list holds only what its columns showed.
+    if (columnsChanged && shownContent().isFolder())
+        UpdateFolderContent();
 }

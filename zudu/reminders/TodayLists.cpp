@@ -125,12 +125,7 @@ TodayRows taskRows(const CTasks& tasks)
 TodayRows loadEventRows(CSession& session, Date today)
 {
     const Date last = today.addDays(daysListed - 1);
-    CEvents events;
-    if (!session.LoadEventsWithCriteria(events,
-                                        "ifnull(EVE_StartDate, '') <= ? AND (EVE_RecurrenceID > 0 OR "
-                                        "EVE_EndDate >= ? OR EVE_StartDate >= ?)",
-                                        {last.endOfDay(), today, today}))
-        throw failureOf(session);
+    const CEvents events = loadEventsMeeting(session, everyFolder, today, last);
     return eventRows(expandEvents(today, last, events), [&](int id) {
         const auto event = events.find(id);
         return event ? event->FolderID() : 0;

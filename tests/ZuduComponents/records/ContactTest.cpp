@@ -293,6 +293,50 @@ TEST_F(ContactTest, ListCellsAnswerToTheirExactKeys)
     EXPECT_EQ(contact->Field2String("CNT_DefaultPhone"), "");
 }
 
+TEST_F(ContactTest, AListedContactShowsInEachColumnWhatTheWholeOneShows)
+{
+    // Every field holds a value of its own, so that a column read from the wrong field shows.
+    const auto contact = newContact("Ann", "Miller");
+    int number = 0;
+    for (const RecordField& field : CContact::table.fields) {
+        ++number;
+        if (std::holds_alternative<QString>(contact->value(field)))
+            contact->setValue(field, field.column.mid(4) + QString::number(number));
+    }
+    contact->SetFolderID(folderID("Contacts"));
+    contact->SetCategoryID(insertCategory("Family"));
+    contact->SetDefaultPhoneNo(DP_WORK);
+    contact->SetBirthDate(at("1980-05-04"));
+    ASSERT_TRUE(contact->Save()) << qUtf8Printable(session->GetEntireErrorDesc());
+
+    QStringList keys{"CNT_FullName", "CNT_Workoffice", "CNT_FIRSTNAME", "CAT_Name", "CNT_Nothing"};
+    for (const RecordField& field : CContact::table.fields)
+        keys << field.column;
+    const auto whole = session->GetContact(contact->ID());
+    ASSERT_TRUE(whole);
+    const auto listedFor = [&](const QStringList& shown) {
+        CContacts listed;
+        EXPECT_TRUE(session->LoadListedContacts(listed, shown, "CNT_ID = ?", {contact->ID()}));
+        EXPECT_EQ(listed.Count(), 1);
+        return listed.empty() ? std::make_shared<CContact>() : *listed.begin();
+    };
+    const auto all = listedFor(keys);
+    for (const QString& key : keys) {
+        SCOPED_TRACE(qPrintable(key));
+        const auto one = listedFor({key});
+        EXPECT_EQ(one->Field2String(key), whole->Field2String(key));
+        EXPECT_EQ(all->Field2String(key), whole->Field2String(key));
+        // Every list names its contacts and knows their folder and category.
+        EXPECT_EQ(one->FullName(), whole->FullName());
+        EXPECT_EQ(one->Company(), whole->Company());
+        EXPECT_EQ(one->FolderID(), whole->FolderID());
+        EXPECT_EQ(one->CategoryID(), whole->CategoryID());
+    }
+    // Only what is shown is read.
+    EXPECT_EQ(listedFor({"CNT_City"})->Email(), "");
+    EXPECT_NE(whole->Email(), "");
+}
+
 TEST_F(ContactTest, DefaultsAndCompanyDataFillAContact)
 {
     const auto contact = session->CreateContact();

@@ -6,6 +6,9 @@
 #include "zudu/calendar/DayExpansion.h"
 
 #include <optional>
+#include <random>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -241,6 +244,101 @@ TEST_F(ExpansionTest, ARangeListsWhatItsSingleDaysList)
         EXPECT_EQ(starts(entries.timed), starts(single.timed));
     }
     EXPECT_TRUE(loadDays(*session, folderID("Calendar"), last, first).empty());
+}
+
+/// What a list of entries shows, in the order the views draw it.
+std::vector<std::tuple<int, Date, Date>> shownOf(const CalendarEntries& entries)
+{
+    std::vector<std::tuple<int, Date, Date>> shown;
+    for (const CalendarEntry& entry : sortedByStart(entries))
+        shown.emplace_back(entry.id, entry.start, entry.end);
+    return shown;
+}
+
+/// Single events, series and contacts' dates scattered over two folders around 2024, the same on every run: short
+/// and long, at midnight or not, some without an end or ending before they start, and series of every type that
+/// began years before or run out early.
+void addRandomEvents(CSession& session, const std::vector<int>& folders)
+{
+    std::mt19937 random(20240313);
+    const auto pick = [&](int below) { return int(random() % unsigned(below)); };
+    const Date base = at("2022-01-01");
+    const int minutes[] = {0, 0, 15, 90, 24 * 60, 25 * 60, 3 * 24 * 60, 40 * 24 * 60, -60};
+    const char* const kinds[] = {"E", "E", "E", "B", "A", "T"};
+    const RecurrenceRule rules[] = {
+        {.type = REC_DAILY, .options1 = 1},
+        {.type = REC_DAILY, .options1 = 3, .count = 20},
+        {.type = REC_WEEKLY, .options1 = 1, .weekdays = 0b0101010},
+        {.type = REC_WEEKLY, .options1 = 2, .weekdays = 1 << 5, .endDate = at("2024-04-01")},
+        {.type = REC_MONTHLY, .options1 = 31, .options2 = 1},
+        {.type = REC_MONTHLY, .subType = 1, .options1 = 5, .options2 = 2, .weekNumber = 4},
+        {.type = REC_YEARLY, .options1 = 2, .options2 = 29},
+        {.type = REC_YEARLY, .subType = 1, .options1 = 6, .options2 = 10, .weekNumber = 1, .count = 3},
+    };
+    ASSERT_TRUE(session.BeginTransaction());
+    for (int index = 0; index < 400; ++index) {
+        const auto event = session.CreateEvent();
+        const bool isSeries = index % 5 == 0;
+        // Series begin up to ten years back; single events fall within three years.
+        const Date start = isSeries ? base.addDays(-pick(3650)).addSeconds(60 * pick(4) * 360)
+                                    : base.addDays(pick(3 * 365)).addSeconds(pick(2) * 60 * 15 * pick(96));
+        const int length = minutes[pick(std::size(minutes))];
+        event->SetText("Event " + QString::number(index));
+        event->SetEType(kinds[pick(std::size(kinds))]);
+        event->SetStartDate(start);
+        event->SetEndDate(index % 37 == 1 ? Date() : start.addSeconds(60 * length));
+        event->SetFolderID(folders[pick(int(folders.size()))]);
+        if (isSeries)
+            event->Recurrence().setRule(rules[pick(std::size(rules))]);
+        ASSERT_TRUE(event->Save()) << qUtf8Printable(session.GetEntireErrorDesc());
+    }
+    ASSERT_TRUE(session.CommitTransaction());
+}
+
+TEST_F(ExpansionTest, TheDaysOfARangeListWhatTheWholeFolderGives)
+{
+    const std::vector<int> folders{folderID("Calendar"), folderID("Birthdays")};
+    addRandomEvents(*session, folders);
+    struct Range {
+        const char* name;
+        Date first;
+        Date last;
+    };
+    const Range ranges[] = {
+        {"a day", at("2024-03-13"), at("2024-03-13")},
+        {"a week", at("2023-07-03"), at("2023-07-09")},
+        {"the grid of a month", at("2024-01-29"), at("2024-03-10")},
+        {"a leap day", at("2024-02-29"), at("2024-02-29")},
+        {"a year", at("2023-01-01"), at("2023-12-31")},
+        {"a week before every single event", at("2021-06-07"), at("2021-06-13")},
+        {"a month after every single event", at("2025-03-01"), at("2025-03-31")},
+    };
+    const struct {
+        const char* name;
+        int folder;
+    } shown[] = {{"one folder", folders[0]}, {"All Events", folderID("All Events")}, {"every folder", everyFolder}};
+    for (const auto& [folderName, folder] : shown) {
+        CEvents whole;
+        ASSERT_TRUE(folder == folders[0] ? session->LoadEvents4Folder(whole, folder)
+                                         : session->LoadEventsWithCriteria(whole));
+        for (const Range& range : ranges) {
+            SCOPED_TRACE(std::string(folderName) + ", " + range.name);
+            const std::vector<DayEntries> expected = expandEvents(range.first, range.last, whole);
+            const std::vector<DayEntries> loaded = loadDays(*session, folder, range.first, range.last);
+            ASSERT_EQ(loaded.size(), expected.size());
+            size_t entries = 0;
+            for (size_t index = 0; index < loaded.size(); ++index) {
+                EXPECT_EQ(loaded[index].day, expected[index].day);
+                EXPECT_EQ(shownOf(loaded[index].wholeDay), shownOf(expected[index].wholeDay))
+                    << qPrintable(expected[index].day.toStored());
+                EXPECT_EQ(shownOf(loaded[index].timed), shownOf(expected[index].timed))
+                    << qPrintable(expected[index].day.toStored());
+                entries += expected[index].wholeDay.size() + expected[index].timed.size();
+            }
+            // The series reach into every range, so none of the comparisons is between two empty calendars.
+            EXPECT_GT(entries, 0U);
+        }
+    }
 }
 
 TEST_F(ExpansionTest, ListsTheTasksDueOnADay)

@@ -17,8 +17,10 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemList.h"
 #include "zudu/common/ItemListModel.h"
+#include "zudu/common/ListLayouts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/controls/DateBoxes.h"
+#include "zudu/editors/FolderView.h"
 #include "zudu/editors/ItemEditor.h"
 #include "zudu/mainwindow/frmMain.h"
 
@@ -437,4 +439,112 @@ TEST_F(CalendarHostTest, NewItemAndItsKeyOpenANewEventInEveryCalendarView)
     prompts.expect("You cannot add a new event to this folder.");
     pressNewItemKey(Type::Monthly);
     EXPECT_EQ(editorCount(), 0);
+}
+
+TEST_F(CalendarHostTest, AFolderThatIsLeftLetsItsRecordsGoAndItsSelectionComesBack)
+{
+    const int contactsFolder = gobjSession->GetFolderID4Contacts();
+    for (const char* name : {"Abel", "Brandt", "Castro", "Dunn"}) {
+        auto contact = gobjSession->CreateContact();
+        contact->SetLastName(name);
+        contact->SetFolderID(contactsFolder);
+        ASSERT_TRUE(contact->Save());
+    }
+    auto& tree = child<FolderView>(*window, "tvFolders");
+    const auto clickFolder = [&](int folderID) {
+        QTreeWidgetItem* node = tree.node(folderID);
+        ASSERT_TRUE(node);
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        settle();
+        ASSERT_EQ(window->watchedFolderID(), folderID);
+    };
+    // Every record that is kept holds the session.
+    const auto held = [] { return gobjSession.use_count(); };
+    const int alarms = gobjSession->database()
+                           .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=?", {int(FT_ALARMS)})
+                           .value_or(0);
+    auto& contacts = child<ItemList>(*window, "lvContacts");
+
+    clickFolder(alarms);
+    const long atAlarms = held();
+    clickFolder(contactsFolder);
+    ASSERT_EQ(contacts.model().rowCount(), 4);
+    EXPECT_GE(held(), atAlarms + 4);
+    contacts.selectItem(contacts.model().idAt(2));
+    const int selected = contacts.listedItems().current;
+
+    // The calendar's own contact list is filled while it is shown, and let go with the rest.
+    clickFolder(folderNamed("Calendar"));
+    EXPECT_EQ(child<ItemList>(*window, "lvCalendarContacts").model().rowCount(), 4);
+    clickFolder(alarms);
+    EXPECT_EQ(held(), atAlarms);
+
+    clickFolder(contactsFolder);
+    EXPECT_EQ(contacts.model().rowCount(), 4);
+    EXPECT_EQ(contacts.listedItems().current, selected);
+    clickFolder(folderNamed("Calendar"));
+    EXPECT_EQ(child<ItemList>(*window, "lvCalendarContacts").model().rowCount(), 4)
+        << "the calendar fills its list again after letting it go";
+}
+
+TEST_F(CalendarHostTest, AColumnChosenWhileAContactListIsShownShowsItsValues)
+{
+    auto contact = gobjSession->CreateContact();
+    contact->SetLastName("Abel");
+    contact->SetEmail("abel@example.org");
+    contact->SetFolderID(gobjSession->GetFolderID4Contacts());
+    ASSERT_TRUE(contact->Save());
+    for (const ListType type : {ListType::Contacts, ListType::CalendarContacts}) {
+        QList<const FindField*> columns = listColumns(type);
+        columns.removeIf([](const FindField* field) { return QLatin1String(field->column) == u"CNT_Email"; });
+        storeListColumns(type, columns);
+    }
+    // The lists hold what their columns showed when they were filled; the preferences, left with Cancel, add one.
+    const auto addEmailColumn = [this](ListType type) {
+        storeListColumns(type, listColumns(type) << findField(type, u"CNT_Email"));
+        const ExpectedDialog dialog("frmOptions", [](QWidget& box) { click(box, "cmdCancel"); });
+        trigger("mnuToolsOptions");
+    };
+    const auto emailShown = [](const ItemList& list) {
+        const auto column = int(list.columnKeys().indexOf("CNT_Email"));
+        EXPECT_GE(column, 0);
+        EXPECT_EQ(list.model().rowCount(), 1);
+        return column < 0 || list.model().rowCount() < 1 ? QString() : list.model().textAt(0, column);
+    };
+
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    auto& contacts = child<ItemList>(*window, "lvContacts");
+    ASSERT_EQ(contacts.model().rowCount(), 1);
+    addEmailColumn(ListType::Contacts);
+    EXPECT_EQ(emailShown(contacts), "abel@example.org");
+
+    window->GoToFolder(folderNamed("Calendar"));
+    auto& calendarContacts = child<ItemList>(*window, "lvCalendarContacts");
+    ASSERT_EQ(calendarContacts.model().rowCount(), 1);
+    addEmailColumn(ListType::CalendarContacts);
+    EXPECT_EQ(emailShown(calendarContacts), "abel@example.org");
+}
+
+TEST_F(CalendarHostTest, TheContactListIsFilledAgainAfterTheSameFileIsOpenedAgain)
+{
+    auto contact = gobjSession->CreateContact();
+    contact->SetLastName("Abel");
+    contact->SetFolderID(gobjSession->GetFolderID4Contacts());
+    ASSERT_TRUE(contact->Save());
+    const int calendar = folderNamed("Calendar");
+    auto& contacts = child<ItemList>(*window, "lvCalendarContacts");
+    window->GoToFolder(calendar);
+    ASSERT_EQ(contacts.model().rowCount(), 1);
+
+    // Closing the file empties every list; the contacts of the file opened again are those that were listed.
+    trigger("mnuFileCloseDB");
+    ASSERT_FALSE(gobjSession->IsConnected());
+    {
+        const ExpectedDialog login("frmLogin", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+        trigger("mnuFileReturnToLocalData");
+    }
+    ASSERT_TRUE(gobjSession->IsConnected());
+    window->GoToFolder(calendar);
+    EXPECT_EQ(contacts.model().rowCount(), 1);
 }

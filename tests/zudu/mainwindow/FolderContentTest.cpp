@@ -170,7 +170,7 @@ TEST_F(FolderContentTest, AnEventsFolderGoesToTheCalendarUnlessTheEventsListIsCh
     QSignalSpy calendar(&content, &FolderContent::calendarWanted);
     ASSERT_TRUE(content.DisplayFolderContent(folderID("Calendar")));
     ASSERT_EQ(calendar.size(), 1);
-    EXPECT_EQ(calendar[0][1].value<Items>().size(), 1u);
+    EXPECT_EQ(calendar[0][0].toInt(), folderID("Calendar"));
     EXPECT_EQ(content.shownContent().page, ShownContent::Page::Calendar);
     EXPECT_EQ(lists.at(ListType::Events)->model().rowCount(), 0);
 

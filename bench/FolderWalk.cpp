@@ -1,0 +1,56 @@
+#include "bench/FolderWalk.h"
+
+#include "ZuduComponents/session/CSession.h"
+#include "bench/StartWindow.h"
+#include "platform/base/Error.h"
+#include "platform/database/Connection.h"
+#include "zudu/common/Globals.h"
+#include "zudu/editors/FolderView.h"
+#include "zudu/mainwindow/frmMain.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+
+void sendButton(QWidget& widget, QEvent::Type type, QPoint position)
+{
+    QMouseEvent event(type, position, widget.mapToGlobal(position), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+} // namespace
+
+FolderWalk::FolderWalk(const QString& databasePath) : mWindow(StartWindow(databasePath).open()) {}
+
+FolderWalk::~FolderWalk()
+{
+    mWindow->close();
+    mWindow.reset();
+    resetGlobals();
+}
+
+void FolderWalk::click(const QString& folderName)
+{
+    const auto id = gobjSession->database().queryInteger(
+        "SELECT FLD_ID FROM Folders WHERE FLD_Name = ? ORDER BY FLD_ID", {folderName});
+    if (!id)
+        throw Error(0, "The database has no folder " + folderName);
+    click(*id);
+}
+
+void FolderWalk::click(int folderID)
+{
+    auto* tree = mWindow->findChild<FolderView*>("tvFolders");
+    QTreeWidgetItem* node = tree ? tree->node(folderID) : nullptr;
+    if (!node)
+        throw Error(0, "The folder tree has no node for folder " + QString::number(folderID));
+    tree->scrollToItem(node);
+    const QPoint centre = tree->visualItemRect(node).center();
+    sendButton(*tree->viewport(), QEvent::MouseButtonPress, centre);
+    sendButton(*tree->viewport(), QEvent::MouseButtonRelease, centre);
+    mWindow->repaint();
+    if (mWindow->watchedFolderID() != folderID)
+        throw Error(0, "The click did not show folder " + QString::number(folderID));
+}
