@@ -141,9 +141,11 @@ FieldValue CContact::listValue(const QString& key) const
 QStringList CContact::listedColumns(const QStringList& keys)
 {
     QStringList columns = nameColumns;
+    // The stamp tells, to a list's delete, that another user saved the contact since the list read it.
     columns << "CNT_FolderID"
             << "CNT_CategoryID"
-            << "CNT_Company";
+            << "CNT_Company"
+            << "CNT_DateLastUpdate";
     for (const QString& key : keys) {
         // Found in any case, as the office's other spelling is.
         const RecordField* field = table.find(key);

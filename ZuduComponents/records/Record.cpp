@@ -115,7 +115,7 @@ bool Record::rowChanged() const
     if (mIsNew || !mRowPrint)
         return false;
     const Recordset row = records::queryOne(session(), *mTable, mID);
-    return !row.atEnd() && RowReader(*mTable, row).print() != *mRowPrint;
+    return !row.atEnd() && RowReader(*mTable, row).print(mPrintedFields) != *mRowPrint;
 }
 
 Record::Undo Record::checkpoint()
@@ -220,14 +220,16 @@ int Record::executeWithFields(const QString& sql, Date now, bool emptyAsNull)
     }
     values.emplace_back(mID);
     const int written = session().database().execute(sql, values);
-    if (written > 0)
+    if (written > 0) {
         mRowPrint = print.value();
+        mPrintedFields.clear();
+    }
     return written;
 }
 
-void Record::RowPrint::add(const RecordField& field, const FieldValue& value)
+void Record::RowPrint::add(const RecordField& field, const FieldValue& value, bool withStamps)
 {
-    if (field.is(RecordField::Stamp))
+    if (field.is(RecordField::Stamp) && !withStamps)
         return;
     const size_t content = std::visit(
         []<typename Type>(const Type& held) {

@@ -78,7 +78,8 @@ public:
     /// write over a change made since. The stamps do not count: their whole seconds cannot tell two saves apart.
     bool Save(IfChanged ifChanged = IfChanged::Refuse);
     /// Whether the stored row holds other values than when this record last read or wrote it. False for a record
-    /// that has none or does not know. Throws.
+    /// that has none or does not know. A record read in part compares the columns it read, its stamp among them, which
+    /// changes with every save of the others. Throws.
     bool rowChanged() const;
     /// The captions, where not empty, replace the labels of the two custom fields of a contact or task.
     std::optional<FieldRows> GetFieldsArray(FieldType type, const QString& custom1 = {},
@@ -154,7 +155,9 @@ private:
     /// A hash of the values of a row but its stamps, which a save sets whatever they were.
     class RowPrint {
     public:
-        void add(const RecordField& field, const FieldValue& value);
+        /// The stamps count only where `withStamps`: in a record read in part, whose stamp then stands for the
+        /// columns it did not read.
+        void add(const RecordField& field, const FieldValue& value, bool withStamps = false);
         size_t value() const { return mHash; }
 
     private:
@@ -172,4 +175,6 @@ private:
     bool mIsModified = false;
     /// What the row held when the record last read or wrote it; none when that is not known.
     std::optional<size_t> mRowPrint;
+    /// For a record read in part, the fields that its print covers, by their place in the table; empty for all.
+    std::vector<bool> mPrintedFields;
 };

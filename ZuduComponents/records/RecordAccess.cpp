@@ -17,11 +17,14 @@ void RowReader::read(Record& record) const
 {
     record.mID = mRows.requiredInteger(mKeyColumn);
     Record::RowPrint print;
+    record.mPrintedFields.clear();
     auto column = mColumns.begin();
     for (const RecordField& field : mTable.fields) {
+        if (!mAllColumns)
+            record.mPrintedFields.push_back(*column >= 0);
         if (*column >= 0) {
             FieldValue stored = value(field, *column);
-            print.add(field, stored);
+            print.add(field, stored, !mAllColumns);
             std::visit([&]<typename Type>(Type Record::*member) { record.*member = std::move(std::get<Type>(stored)); },
                        field.member);
         }
@@ -30,16 +33,18 @@ void RowReader::read(Record& record) const
     record.mIsNew = false;
     record.mIsModified = false;
     // Taken before loaded(), which may put right what the row holds: the row is what a later save compares with.
-    record.mRowPrint = mAllColumns ? std::optional(print.value()) : std::nullopt;
+    record.mRowPrint = print.value();
     record.loaded();
 }
 
-size_t RowReader::print() const
+size_t RowReader::print(const std::vector<bool>& only) const
 {
     Record::RowPrint print;
     auto column = mColumns.begin();
-    for (const RecordField& field : mTable.fields)
-        print.add(field, value(field, *column++));
+    for (size_t i = 0; i < mTable.fields.size(); ++i, ++column) {
+        if (only.empty() || only[i])
+            print.add(mTable.fields[i], value(mTable.fields[i], *column), !only.empty());
+    }
     return print.value();
 }
 

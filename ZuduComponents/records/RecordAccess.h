@@ -17,8 +17,8 @@ public:
 
     /// Loads the current row.
     void read(Record& record) const;
-    /// Of the current row; the rows must hold every column.
-    size_t print() const;
+    /// Of the current row, over the fields of `only` (see Record::mPrintedFields), or all; the rows must hold them.
+    size_t print(const std::vector<bool>& only = {}) const;
 
 private:
     FieldValue value(const RecordField& field, int column) const;

@@ -136,6 +136,8 @@ void ItemList::release()
     if (mReleased)
         return;
     ListedItems listed = listedItems();
+    // Only which rows were selected is kept: the records go with the rows.
+    listed.selectedItems.clear();
     mModel->setItems({});
     mReleased = std::move(listed);
 }

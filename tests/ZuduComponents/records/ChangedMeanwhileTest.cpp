@@ -183,3 +183,25 @@ TEST_F(ChangedMeanwhile, FoldersCategoriesAndUsersAreWatchedAsWell)
                 ElementsAre("Clients|255"));
     EXPECT_THAT(rowsOf("SELECT USR_FullName, USR_Rights FROM Users WHERE USR_Name = 'anna'"), ElementsAre("|4"));
 }
+
+TEST_F(ChangedMeanwhile, AContactReadForAListKnowsWhenItsRowChanged)
+{
+    const int named = storedContact();
+    const int phoned = storedContact();
+    const int left = storedContact();
+    CContacts listed;
+    ASSERT_TRUE(session->LoadListedContacts(listed, {"CNT_Company"}));
+
+    // A column that the list read counts in the same second; any other counts through the stamp of a later one.
+    const auto renamed = other->GetContact(named);
+    renamed->SetFirstName("Anna");
+    ASSERT_TRUE(renamed->Save());
+    Clock::set(at("2024-05-15 10:00:01"));
+    const auto rephoned = other->GetContact(phoned);
+    rephoned->SetPhone("555 0199");
+    ASSERT_TRUE(rephoned->Save());
+
+    EXPECT_TRUE(listed.ItemByKey(QString::number(named))->rowChanged());
+    EXPECT_TRUE(listed.ItemByKey(QString::number(phoned))->rowChanged());
+    EXPECT_FALSE(listed.ItemByKey(QString::number(left))->rowChanged());
+}
