@@ -112,8 +112,10 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
             throw creationFailure(target);
         }
         struct flock mark = writingMark(F_WRLCK);
-        // Another process may have taken the new file for a leftover between the two steps.
-        if (fcntl(mDescriptor, F_OFD_SETLK, &mark) == 0 && sameFile(mDescriptor, name))
+        // Another process may have taken the new file for a leftover between the two steps. A file system without
+        // these locks cannot mark it; there no file is ever taken for a leftover, so it is written unmarked.
+        const bool marked = fcntl(mDescriptor, F_OFD_SETLK, &mark) == 0;
+        if ((marked || (errno != EAGAIN && errno != EACCES)) && sameFile(mDescriptor, name))
             break;
         close(mDescriptor);
     }
