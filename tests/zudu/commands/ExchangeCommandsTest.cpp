@@ -150,6 +150,21 @@ TEST_F(ExchangeCommandsTest, FoldersThatGatherAllTakeNoImport)
     EXPECT_THAT(workspace.calls, IsEmpty());
 }
 
+TEST_F(ExchangeCommandsTest, AFolderDeletedWhileItIsPickedIsSaidToBeGone)
+{
+    const int ideas = addFolder("Ideas", FT_Notes, folderID("Notes"));
+    const ExpectedDialog picker("frmFolderMove", [&](QWidget& box) {
+        auto& tree = child<FolderView>(box, "tvFolders");
+        ASSERT_TRUE(tree.LoadFolderInTreeView(ideas));
+        tree.setCurrentItem(tree.node(ideas));
+        ASSERT_TRUE(otherSession()->DeleteFolder(ideas));
+        click(box, "cmdOK");
+    });
+    prompts.expect("This folder was deleted by another user.");
+    actions.run("mnuFileImport");
+    EXPECT_THAT(workspace.calls, IsEmpty());
+}
+
 TEST(ExchangeCommandsInTheWindow, TheImportedFolderIsSelectedWhereverItLies)
 {
     setting::StartupTips.set(false);
