@@ -8,8 +8,6 @@
 
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -22,28 +20,6 @@ struct Entry {
     QString icon = {};
     QKeySequence shortcut = {};
     std::function<void()> command = {};
-};
-
-/// The pages, scrolled where the screen is too short for them. Room allowing, the window is as large as the pages ask,
-/// not cut to the few lines that a scroll area offers by itself.
-class PageScroller : public QScrollArea {
-public:
-    explicit PageScroller(QWidget* pages)
-    {
-        setObjectName("scrPages");
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidget(pages);
-    }
-
-    QSize sizeHint() const override { return widget()->sizeHint(); }
-
-    QSize minimumSizeHint() const override
-    {
-        const int bar = verticalScrollBar()->sizeHint().width();
-        return {widget()->minimumSizeHint().width() + bar, std::min(widget()->minimumSizeHint().height(), 8 * bar)};
-    }
 };
 
 } // namespace
