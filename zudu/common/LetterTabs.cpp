@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int rowsPerColumn = 13;
+/// Letters run in rows of four, so that the strip stays short enough for a small screen at a large scale.
+constexpr int columns = 4;
 
 QString captionOf(int index)
 {
@@ -34,13 +35,11 @@ LetterTabs::LetterTabs(QWidget* parent) : QWidget(parent)
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // Where the list is short, a button may lose its padding, never its caption.
+        button->setMinimumHeight(button->fontMetrics().height());
         connect(button, &QToolButton::clicked, this, [this, caption] { emit letterClicked(caption); });
-        if (index == 26) {
-            grid->addWidget(button, rowsPerColumn, 0, 1, 2);
-        } else {
-            const int place = caption.front().unicode() - u'A';
-            grid->addWidget(button, place % rowsPerColumn, place / rowsPerColumn);
-        }
+        const int place = index == 26 ? 26 : caption.front().unicode() - u'A';
+        grid->addWidget(button, place / columns, place % columns, 1, index == 26 ? columns - place % columns : 1);
     }
 }
 

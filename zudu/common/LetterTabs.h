@@ -4,7 +4,8 @@
 
 class ItemList;
 
-/// The letter buttons beside the contacts list: "A" to "Z" in two columns of thirteen, and "0-9" below them.
+/// The letter buttons beside the contacts list: "A" to "Z" in rows of four, and "0-9" after
+/// "Z".
 ///
 /// They are named cmdFirstLetter0 to cmdFirstLetter26; "U" is number 25 and "0-9" number 26, as stored layouts of
 /// the strip have them.

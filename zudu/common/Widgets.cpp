@@ -1,5 +1,7 @@
 #include "zudu/common/Widgets.h"
 
+#include <QScrollBar>
+
 #include <cstdlib>
 
 QLabel* plainLabel(const QString& name, const QString& text)
@@ -80,4 +82,25 @@ QPalette withReadableHints(QPalette palette)
             QColor((text.red() + base.red()) / 2, (text.green() + base.green()) / 2, (text.blue() + base.blue()) / 2));
     }
     return palette;
+}
+
+PageScroller::PageScroller(QWidget* pages)
+{
+    setObjectName("scrPages");
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidget(pages);
+}
+
+QSize PageScroller::sizeHint() const
+{
+    return widget()->sizeHint();
+}
+
+QSize PageScroller::minimumSizeHint() const
+{
+    const int bar = verticalScrollBar()->sizeHint().width();
+    const QSize pages = widget()->minimumSizeHint();
+    return {pages.width() + bar, std::min(pages.height(), 8 * bar)};
 }

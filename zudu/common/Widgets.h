@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <initializer_list>
 #include <utility>
@@ -50,6 +51,15 @@ QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& ok = "&OK", co
 /// `palette` with hints and placeholders that stand out from the base: some desktops' palettes, dark ones among them,
 /// leave their colour black. Such a colour becomes a mix of the text and the base colours.
 QPalette withReadableHints(QPalette palette);
+
+/// A window's pages, scrolled where the screen is too short for them. Room allowing, the window is as large as the
+/// pages ask, not cut to the few lines that a scroll area offers by itself.
+class PageScroller : public QScrollArea {
+public:
+    explicit PageScroller(QWidget* pages);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
 
 /// Shows the busy pointer for as long as it lives.
 class BusyPointer {

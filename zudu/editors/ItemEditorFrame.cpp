@@ -38,7 +38,7 @@ void ItemEditor::buildFrame()
 
     setCentralWidget(new QWidget);
     auto* layout = new QVBoxLayout(centralWidget());
-    layout->addWidget(mTabs, 1);
+    layout->addWidget(new PageScroller(mTabs), 1);
     layout->addWidget(buttons);
 }
 

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -215,6 +216,27 @@ TEST_F(PreferencesTest, ACategoryThatAnotherUserDeletedIsSaidToBeGoneAndLeavesTh
     click(options, "cmdEditCategory");
     ASSERT_EQ(list.topLevelItemCount(), 1);
     EXPECT_EQ(list.topLevelItem(0)->text(0), "Kept");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PreferencesTest, FitsAShortScreenWithOKAndCancelInSight)
+{
+    // 1280 x 720 at scale factor two, less a title bar of ten.
+    const QSize shortScreen(640, 350);
+    const QSize normal = dialog.sizeHint();
+    EXPECT_LE(dialog.minimumSizeHint().height(), shortScreen.height());
+    EXPECT_LE(dialog.minimumSizeHint().width(), shortScreen.width());
+
+    dialog.show();
+    dialog.resize(normal.boundedTo(shortScreen));
+    settle();
+    for (const char* name : {"cmdOK", "cmdCancel", "cmdApply"}) {
+        const auto& button = child<QPushButton>(dialog, name);
+        EXPECT_TRUE(QRect({}, shortScreen).contains(QRect(button.mapTo(&dialog, QPoint()), button.size()))) << name;
+    }
 }
 
 } // namespace

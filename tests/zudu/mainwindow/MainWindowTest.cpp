@@ -28,9 +28,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -186,6 +188,31 @@ TEST_F(MainWindow, TheSplitterAndTheLetterStripFollowTheWindow)
 
     ASSERT_TRUE(exit());
     EXPECT_EQ(SettingKey("SlidebarPos").text(), "3000");
+}
+
+TEST_F(MainWindow, FitsAShortScreenWithEveryLetterButtonWhole)
+{
+    // 1280 x 720 at scale factor two, less a title bar of ten.
+    const QSize shortScreen(640, 350);
+    start();
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    settle();
+    EXPECT_LE(window->minimumSizeHint().height(), shortScreen.height());
+    EXPECT_LE(window->minimumSizeHint().width(), shortScreen.width());
+
+    window->resize(window->minimumSizeHint().expandedTo({shortScreen.width(), 0}));
+    settle();
+    const QRect inside = window->rect();
+    for (const auto* button : window->findChildren<QToolButton*>(QRegularExpression("^cmdFirstLetter"))) {
+        const QRect place(button->mapTo(window.get(), QPoint()), button->size());
+        EXPECT_TRUE(inside.contains(place)) << qPrintable(button->text());
+        EXPECT_GE(button->height(), button->fontMetrics().height()) << qPrintable(button->text());
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << qPrintable(button->text());
+    }
+    EXPECT_TRUE(inside.contains(QRect(child<QWidget>(*window, "sbStatusBar").mapTo(window.get(), QPoint()),
+                                      child<QWidget>(*window, "sbStatusBar").size())));
+    ASSERT_TRUE(exit());
 }
 
 TEST_F(MainWindow, AStoredPlaceLargerThanTheScreenIsCutToIt)

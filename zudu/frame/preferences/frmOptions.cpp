@@ -17,8 +17,9 @@ frmOptions::frmOptions(QWidget* parent)
     setWindowTitle("Preferences");
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(mTabs);
-    mTabs->setUsesScrollButtons(false);
+    layout->addWidget(new PageScroller(mTabs));
+    // All tabs are shown where there is room; on a narrow screen the tab bar scrolls.
+    mTabs->setUsesScrollButtons(true);
     addPage("Categories", mCategories);
     addPage("Contacts", new ContactsPage);
     addPage("Lists", new ListsPage);

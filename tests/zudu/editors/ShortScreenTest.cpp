@@ -1,0 +1,42 @@
+// The item editors on a screen too short for their pages: the page scrolls, OK and Cancel stay in sight.
+
+#include "tests/zudu/editors/EditorWindows.h"
+
+#include <QPushButton>
+
+namespace {
+
+class ShortScreenTest : public EditorWindowTest {};
+
+TEST_F(ShortScreenTest, EveryEditorFitsWithOKAndCancelInSight)
+{
+    // 1280 x 720 at scale factor two, less a title bar of ten.
+    const QSize shortScreen(640, 350);
+    const struct {
+        FolderType type;
+        const char* folder;
+        const char* window;
+    } cases[] = {{FT_CONTACTS, "Contacts", "frmContact"},
+                 {FT_TASKS, "Tasks", "frmTask"},
+                 {FT_EVENTS, "Calendar", "frmEvent"},
+                 {FT_ALARMS, "Alarms", "frmAlarm"},
+                 {FT_Notes, "Notes", "frmNote"}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.window);
+        AddItem(workspace, entry.type, folderID(entry.folder));
+        QWidget& editor = openWindow(entry.window);
+        const QSize normal = editor.size();
+        EXPECT_LE(editor.minimumSizeHint().height(), shortScreen.height());
+        EXPECT_LE(editor.minimumSizeHint().width(), shortScreen.width());
+
+        editor.resize(normal.boundedTo(shortScreen));
+        settle();
+        for (const char* name : {"cmdOK", "cmdCancel"}) {
+            const auto& button = child<QPushButton>(editor, name);
+            EXPECT_TRUE(QRect({}, shortScreen).contains(QRect(button.mapTo(&editor, QPoint()), button.size()))) << name;
+        }
+        closeEditors();
+    }
+}
+
+} // namespace
