@@ -228,7 +228,7 @@ TEST_F(TaskEditorTest, AClickOnOkOverARefusedDayShowsTheRefusalInsteadOfSaving)
     // Once the user has been back in the box, OK saves what it shows.
     QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
     settle();
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(openWindows("frmTask").isEmpty());
     EXPECT_EQ(stored(id)->Name(), "Renamed");
 }
 
