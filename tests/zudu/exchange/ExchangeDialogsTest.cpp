@@ -211,6 +211,16 @@ TEST_F(ExportDialogTest, NothingClosesTheDialogWhileItExports)
 
 class ImportDialogTest : public ExchangeDialogsTest {
 protected:
+    /// Exports the notes to the Outlook folder, where an import of the notes then finds them.
+    void exportNotesToOutlook()
+    {
+        frmExport exporter(nullptr, folder("Notes"));
+        exporter.show();
+        choose(exporter, "cmbFormats", "Outlook");
+        prompts.expect("Because the option you chose");
+        click(exporter, "cmdExport");
+    }
+
     static QString file(const QString& content)
     {
         const QString path = homePath("in.csv");
@@ -390,11 +400,7 @@ TEST_F(ImportDialogTest, TheProgressBarShowsThatWorkGoesOnWhereTheSourceDoesNotT
             addNote(QString("Note %1").arg(i));
         adding.commit();
     }
-    frmExport exporter(nullptr, folder("Notes"));
-    exporter.show();
-    choose(exporter, "cmbFormats", "Outlook");
-    prompts.expect("Because the option you chose");
-    click(exporter, "cmdExport");
+    exportNotesToOutlook();
 
     frmImport dialog(nullptr, folder("Notes"));
     dialog.show();
@@ -418,11 +424,7 @@ TEST_F(ImportDialogTest, TheProgressBarShowsThatWorkGoesOnWhereTheSourceDoesNotT
 TEST_F(ImportDialogTest, OutlookNeedsNoFileAndPassesTheMode)
 {
     addNote("Hello");
-    frmExport exporter(nullptr, folder("Notes"));
-    exporter.show();
-    choose(exporter, "cmbFormats", "Outlook");
-    prompts.expect("Because the option you chose");
-    click(exporter, "cmdExport");
+    exportNotesToOutlook();
 
     frmImport dialog(nullptr, folder("Notes"));
     dialog.show();
