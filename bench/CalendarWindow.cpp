@@ -35,7 +35,7 @@ public:
         window.show();
         host = new CalendarHost(workspace, *frames, content, &window);
         new CalendarCommands(actions, workspace, *host, content);
-        QObject::connect(&content, &FolderContent::contentShown, frames, &ContentFrames::show);
+        QObject::connect(&content, &FolderContent::contentShown, frames, &ContentFrames::display);
         content.setCalendarViewType(type);
         if (!content.DisplayFolderContent(folderID))
             throw Error(0, "All Events could not be shown");

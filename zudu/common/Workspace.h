@@ -57,8 +57,9 @@ public:
     /// Selects only the row at this position of the shown list, or its last row when it has fewer.
     virtual void selectRow(int row) = 0;
 
-    /// Loads what is shown again: the shown folder, keeping the selected rows, or the Today page. Whatever the tree has
-    /// selected meanwhile, and whether or not a click there would show another folder, the shown one stays.
+    /// Loads what is shown again: the shown folder, keeping the selected rows, or the Today page; nothing while nothing
+    /// is shown. The folder stays the shown one, whatever the tree has selected meanwhile, and no default view takes
+    /// its place.
     virtual void UpdateFolderContent() = 0;
     virtual void ShowTodayPage() = 0;
     /// Clicks the Today page's print element; does nothing without one.

@@ -45,7 +45,7 @@ ContentFrames::ContentFrames(QWidget* parent)
     setCurrentWidget(mEmpty);
 }
 
-void ContentFrames::show(const ShownContent& shown)
+void ContentFrames::display(const ShownContent& shown)
 {
     switch (shown.page) {
     case ShownContent::Page::Nothing:

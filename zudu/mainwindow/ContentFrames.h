@@ -26,7 +26,7 @@ public:
 
     /// Brings forward the frame for it: the list of its type, the calendar, the Today page or nothing. The lists that
     /// are not to be seen there release their rows.
-    void show(const ShownContent& shown);
+    void display(const ShownContent& shown);
     /// So that a folder that was left holds no memory, also not while the next one loads.
     void releaseListsHiddenBy(const ShownContent& shown) const;
 
