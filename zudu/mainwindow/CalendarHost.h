@@ -21,9 +21,9 @@ class Planner;
 /// selector's day, what the selector's clicks and the views' requests do, and the contact list beside them. Its
 /// commands are CalendarCommands'.
 ///
-/// The view type is FolderContent's; whoever changes it goes through setViewType, so that the menus can follow. While
-/// the type is Yearly, whose window comes and goes, the month is drawn. Days are loaded only while the calendar is
-/// what FolderContent shows.
+/// The view type is FolderContent's. The calendar and its commands change it through setViewType, whose signal the
+/// check marks follow. While the type is Yearly, whose window comes and goes, the month is drawn. Days are loaded only
+/// while the calendar is what FolderContent shows.
 class CalendarHost : public QObject {
     Q_OBJECT
 

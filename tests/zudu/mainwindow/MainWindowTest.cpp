@@ -744,3 +744,34 @@ TEST_F(MainWindow, AnotherCalendarViewShowsTheCalendarAgainWhereAClickGoesToTheD
     clickNode(tree, calendar);
     EXPECT_EQ(window->watchedFolderID(), birthdays);
 }
+
+TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
+{
+    start();
+    setting::DeleteConfirmation.set(false);
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const struct {
+        const char* name;
+        int parent;
+        const char* title;
+    } cases[] = {{"Work", notes, "Kestrova - Notes"}, {"Home", 0, "Zudu Today"}};
+    for (const auto& c : cases) {
+        const auto folder = gobjSession->require(gobjSession->CreateFolder());
+        folder->SetName(c.name);
+        folder->SetItemsType(FT_Notes);
+        folder->SetParentID(c.parent);
+        gobjSession->require(folder->Save());
+        window->GoToFolder(folder->ID());
+        ASSERT_EQ(window->watchedFolderID(), folder->ID()) << c.name;
+
+        auto& tree = child<QTreeWidget>(*window, "tvFolders");
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_Delete);
+        settle();
+        EXPECT_EQ(window->selectedFolderID(), c.parent) << c.name;
+        EXPECT_EQ(window->shownContent().page, c.parent ? ShownContent::Page::List : ShownContent::Page::Today)
+            << c.name;
+        EXPECT_EQ(window->watchedFolderID(), c.parent ? c.parent : -1) << c.name;
+        EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), c.title) << c.name;
+    }
+}
