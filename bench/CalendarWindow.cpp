@@ -12,6 +12,7 @@
 #include "zudu/calendar/frmYearAtGlance.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
+#include "zudu/mainwindow/CalendarCommands.h"
 #include "zudu/mainwindow/CalendarHost.h"
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/FolderContent.h"
@@ -32,11 +33,12 @@ public:
         window.setCentralWidget(frames);
         window.resize(1400, 900);
         window.show();
-        host = new CalendarHost(actions, workspace, *frames, content);
+        host = new CalendarHost(workspace, *frames, content, &window);
+        new CalendarCommands(actions, workspace, *host, content);
+        QObject::connect(&content, &FolderContent::contentShown, frames, &ContentFrames::display);
         content.setCalendarViewType(type);
         if (!content.DisplayFolderContent(folderID))
             throw Error(0, "All Events could not be shown");
-        frames->showFrame(ContentFrames::Frame::Calendar);
     }
 
     ~Parts() { gobjSession.reset(); }

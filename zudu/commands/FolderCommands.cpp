@@ -56,7 +56,8 @@ void FolderCommands::deleteFolder()
         checkSession(gobjSession->DeleteFolder(id));
     }
     mTree.removeNode(id);
-    workspace().UpdateFolderContent();
+    // The folder on show is gone; its parent, now selected, takes its place.
+    workspace().GoToFolder(mTree.selectedFolderID());
 }
 
 void FolderCommands::moveFolder()

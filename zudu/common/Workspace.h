@@ -57,7 +57,9 @@ public:
     /// Selects only the row at this position of the shown list, or its last row when it has fewer.
     virtual void selectRow(int row) = 0;
 
-    /// Loads the selected folder again, keeping the selected rows.
+    /// Loads what is shown again: the shown folder, keeping the selected rows, or the Today page; nothing while nothing
+    /// is shown. The folder stays the shown one, whatever the tree has selected meanwhile, and no default view takes
+    /// its place.
     virtual void UpdateFolderContent() = 0;
     virtual void ShowTodayPage() = 0;
     /// Clicks the Today page's print element; does nothing without one.

@@ -3,16 +3,12 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
-#include "platform/base/Clock.h"
 #include "platform/database/Connection.h"
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/calendar/DayExpansion.h"
 #include "zudu/calendar/DayGrid.h"
 #include "zudu/calendar/EntryCommands.h"
-#include "zudu/calendar/HtmlExport.h"
 #include "zudu/calendar/Planner.h"
-#include "zudu/calendar/frmYearAtGlance.h"
-#include "zudu/common/DateDialogs.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/ItemList.h"
@@ -21,7 +17,6 @@
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/FolderContent.h"
 
-#include <QMenu>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -30,16 +25,6 @@
 namespace {
 
 using Type = CalendarViewType;
-
-/// The View menu's entries whose check mark shows the type. Yearly's runs Year At Glance and never carries one.
-constexpr struct {
-    ActionId entry;
-    Type type;
-} typeEntries[] = {
-    {ActionId("mnuViewCalendarType0"), Type::Daily},      {ActionId("mnuViewCalendarType1"), Type::FiveDays},
-    {ActionId("mnuViewCalendarType2"), Type::Weekly},     {ActionId("mnuViewCalendarType3"), Type::Monthly},
-    {ActionId("mnuViewCalendarType5"), Type::EventsList},
-};
 
 /// The grid of a type other than Daily; the month stands in for the year and the events list.
 GridLayout gridAround(Type type, Date day)
@@ -79,8 +64,8 @@ void putInto(QWidget& page, QWidget* view)
 
 } // namespace
 
-CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames& frames, FolderContent& content)
-    : CommandGroup(actions, workspace), mFrames(frames), mContent(content), mDateSelector(frames.dateSelector()),
+CalendarHost::CalendarHost(Workspace& workspace, ContentFrames& frames, FolderContent& content, QObject* parent)
+    : QObject(parent), mWorkspace(workspace), mFrames(frames), mContent(content), mDateSelector(frames.dateSelector()),
       mContacts(frames.list(ListType::CalendarContacts)), mDaily(new Planner), mGrid(new DayGrid),
       mEntries(new EntryCommands(workspace, workspace.mainWindow()))
 {
@@ -90,27 +75,11 @@ CalendarHost::CalendarHost(Actions& actions, Workspace& workspace, ContentFrames
     putInto(*views.widget(0), mDaily);
     putInto(*views.widget(1), mGrid);
 
-    for (const auto& each : typeEntries) {
-        actions.action(each.entry)->setCheckable(true);
-        bind(each.entry, [this, type = each.type] { switchTo(type); });
-    }
-    bind(ActionId("mnuCalendarYearAtGlance"), &CalendarHost::showYear);
-    bind(ActionId("CalendarView"), &CalendarHost::showNextType);
-    bind(ActionId("mnuCalendarToday"), [this] { goToDate(Clock::today()); });
-    bind(ActionId("mnuCalendarSelectDate"), [this] {
-        if (const auto day = selectDate(mainWindow()))
-            goToDate(day->startOfDay());
-    });
-    bind(ActionId("mnuCalendarExport"), [this] {
-        mnuCalendarExport(mainWindow(), this->workspace().selectedFolderID(), {mdtCalendarStart, mdtCalendarEnd});
-    });
-
     connect(&content, &FolderContent::calendarWanted, this, &CalendarHost::show);
-    connect(&content, &FolderContent::contentShown, this, &CalendarHost::ApplyCalendarViewType);
     connect(&mDateSelector, &DateSelector::dateClicked, this,
-            [this] { guarded(mainWindow(), "mvCalendar_DateClick", [this] { redraw(); }); });
+            [this] { guarded(mWorkspace.mainWindow(), "mvCalendar_DateClick", [this] { redraw(); }); });
     connect(&mDateSelector, &DateSelector::dateDoubleClicked, this,
-            [this] { guarded(mainWindow(), "mvCalendar_DateClick", [this] { showDaily(); }); });
+            [this] { guarded(mWorkspace.mainWindow(), "mvCalendar_DateClick", [this] { showDaily(); }); });
     connect(&mContacts, &ItemList::openWanted, this, &CalendarHost::goToContact);
     connectViews();
 }
@@ -119,13 +88,7 @@ void CalendarHost::connectViews()
 {
     mEntries->connectView(*mDaily);
     mEntries->connectView(*mGrid);
-    connect(mGrid, &DayGrid::dayRequested, this, [this](Date day) {
-        mDateSelector.setValue(day);
-        switchTo(Type::Daily);
-    });
-    connect(mDaily, &Planner::menuRequested, this,
-            [this](QPoint position) { actions().menu(ActionId("mnuCalendar"))->popup(position); });
-    connect(mDaily, &Planner::preferencesRequested, this, [this] { actions().run(ActionId("mnuToolsOptions")); });
+    connect(mGrid, &DayGrid::dayRequested, this, &CalendarHost::showDay);
 }
 
 CalendarViewType CalendarHost::viewType() const
@@ -142,41 +105,25 @@ void CalendarHost::show(int folderID)
 void CalendarHost::goToDate(Date day)
 {
     mDateSelector.setValue(day);
-    guarded(mainWindow(), "mvCalendar_DateClick", [this] { redraw(); });
+    guarded(mWorkspace.mainWindow(), "mvCalendar_DateClick", [this] { redraw(); });
 }
 
-void CalendarHost::switchTo(CalendarViewType type)
+void CalendarHost::setViewType(CalendarViewType type)
 {
-    if (type == Type::Yearly) {
-        showYear();
-        return;
-    }
     mContent.setCalendarViewType(type);
-    ApplyCalendarViewType();
-    workspace().UpdateFolderContent();
+    emit viewTypeChanged();
 }
 
-void CalendarHost::showNextType()
+void CalendarHost::showDay(Date day)
 {
-    const auto next = Type((int(viewType()) + 1) % (int(Type::EventsList) + 1));
-    if (next != Type::Yearly) {
-        switchTo(next);
-        return;
-    }
-    // The month stands in for the year while its window is open, and after it has closed.
-    mContent.setCalendarViewType(next);
-    ApplyCalendarViewType();
-    workspace().UpdateFolderContent();
-    showYear();
+    mDateSelector.setValue(day);
+    setViewType(Type::Daily);
+    mWorkspace.UpdateFolderContent();
 }
 
-void CalendarHost::showYear()
+int CalendarHost::yearFolderID() const
 {
-    const int folderID = mContent.watchedFolderID() > 0 ? mContent.watchedFolderID() : mFolderID;
-    if (const auto day = frmYearAtGlance::chooseDay(mainWindow(), gobjSession, folderID)) {
-        mDateSelector.setValue(*day);
-        switchTo(Type::Daily);
-    }
+    return mContent.watchedFolderID() > 0 ? mContent.watchedFolderID() : mFolderID;
 }
 
 std::pair<Date, Date> CalendarHost::shownDays() const
@@ -221,15 +168,8 @@ void CalendarHost::redraw()
 
 void CalendarHost::showDaily()
 {
-    mContent.setCalendarViewType(Type::Daily);
-    ApplyCalendarViewType();
+    setViewType(Type::Daily);
     redraw();
-}
-
-void CalendarHost::ApplyCalendarViewType()
-{
-    for (const auto& each : typeEntries)
-        actions().action(each.entry)->setChecked(each.type == viewType());
 }
 
 void CalendarHost::DisplayCalendarContacts()
@@ -253,7 +193,7 @@ void CalendarHost::goToContact(int contactID)
     const std::shared_ptr<CContact> contact = gobjSession->GetContact(contactID);
     if (!contact)
         return;
-    workspace().GoToItem(FT_CONTACTS, contact->FolderID(), contactID, false);
-    if (workspace().shownContent().isListOf(FT_CONTACTS))
+    mWorkspace.GoToItem(FT_CONTACTS, contact->FolderID(), contactID, false);
+    if (mWorkspace.shownContent().isListOf(FT_CONTACTS))
         mFrames.list(ListType::Contacts).setFocus();
 }

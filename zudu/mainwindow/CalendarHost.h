@@ -1,9 +1,10 @@
 #pragma once
 
 #include "zudu/calendar/CalendarEntry.h"
-#include "zudu/commands/CommandGroup.h"
 #include "zudu/common/DateDialogs.h"
-#include "zudu/common/ItemKinds.h"
+#include "zudu/common/Workspace.h"
+
+#include <QObject>
 
 #include <optional>
 #include <vector>
@@ -17,30 +18,36 @@ class ItemList;
 class Planner;
 
 /// The calendar of an events folder as the main window shows it: the daily planner or the grid of days around the date
-/// selector's day, the year window, the commands that switch between them, and the contact list beside them.
+/// selector's day, what the selector's clicks and the views' requests do, and the contact list beside them. Its
+/// commands are CalendarCommands'.
 ///
-/// The view type is FolderContent's; the folder is drawn again whenever it changes. While the type is Yearly, whose
-/// window comes and goes, the month is drawn.
-class CalendarHost : public CommandGroup {
+/// The view type is FolderContent's. The calendar and its commands change it through setViewType, whose signal the
+/// check marks follow. While the type is Yearly, whose window comes and goes, the month is drawn. Days are loaded only
+/// while the calendar is what FolderContent shows.
+class CalendarHost : public QObject {
+    Q_OBJECT
+
 public:
-    CalendarHost(Actions& actions, Workspace& workspace, ContentFrames& frames, FolderContent& content);
+    CalendarHost(Workspace& workspace, ContentFrames& frames, FolderContent& content, QObject* parent = nullptr);
 
     /// Draws the folder's events in the view of the present type.
     void show(int folderID);
     /// Moves the date selector to `day` and draws the shown folder again for it.
     void goToDate(Date day);
-    /// Every change of the view type but the toolbar's cycle ends here; Yearly opens the year window and changes
-    /// nothing.
-    void switchTo(CalendarViewType type);
-    /// The toolbar's calendar button: the next type of Daily, 5 Days, Weekly, Monthly, Yearly, Events List.
-    void showNextType();
-    /// Opens the year window on the shown folder; a day double-clicked there is shown in the daily view.
-    void showYear();
+    /// Takes effect with the next drawing.
+    void setViewType(CalendarViewType type);
+    /// Moves the date selector to `day` and shows the folder again in the daily view.
+    void showDay(Date day);
 
+    /// The folder that the year window is to mark: the shown one, else the one drawn last.
+    int yearFolderID() const;
     /// The first and the last day of what was drawn last.
     DateInterval drawnDays() const { return {mdtCalendarStart, mdtCalendarEnd}; }
     Planner& daily() const { return *mDaily; }
     DayGrid& grid() const { return *mGrid; }
+
+signals:
+    void viewTypeChanged();
 
 private:
     CalendarViewType viewType() const;
@@ -50,11 +57,11 @@ private:
     /// Loads the days of the shown folder that are to be seen, and draws them.
     void redraw();
     void showDaily();
-    void ApplyCalendarViewType();
     void DisplayCalendarContacts();
     void goToContact(int contactID);
     void connectViews();
 
+    Workspace& mWorkspace;
     ContentFrames& mFrames;
     FolderContent& mContent;
     DateSelector& mDateSelector;

@@ -45,39 +45,20 @@ ContentFrames::ContentFrames(QWidget* parent)
     setCurrentWidget(mEmpty);
 }
 
-void ContentFrames::showFrame(Frame frame, FolderType type)
-{
-    mShown = frame;
-    switch (frame) {
-    case Frame::Empty:
-        setCurrentWidget(mEmpty);
-        break;
-    case Frame::Today:
-        setCurrentWidget(mToday->parentWidget());
-        break;
-    case Frame::List:
-        setCurrentWidget(mListFrames.at(type));
-        break;
-    case Frame::Calendar:
-        setCurrentWidget(mCalendar);
-        break;
-    }
-}
-
-void ContentFrames::showFrameOf(const ShownContent& shown)
+void ContentFrames::display(const ShownContent& shown)
 {
     switch (shown.page) {
     case ShownContent::Page::Nothing:
-        showFrame(Frame::Empty);
+        setCurrentWidget(mEmpty);
         break;
     case ShownContent::Page::Today:
-        showFrame(Frame::Today);
+        setCurrentWidget(mToday->parentWidget());
         break;
     case ShownContent::Page::List:
-        showFrame(Frame::List, shown.type);
+        setCurrentWidget(mListFrames.at(shown.type));
         break;
     case ShownContent::Page::Calendar:
-        showFrame(Frame::Calendar);
+        setCurrentWidget(mCalendar);
         break;
     }
     releaseListsHiddenBy(shown);
@@ -92,15 +73,6 @@ void ContentFrames::releaseListsHiddenBy(const ShownContent& shown) const
         if (!seen)
             list->release();
     }
-}
-
-ItemList* ContentFrames::shownList() const
-{
-    for (const auto& [type, frame] : mListFrames) {
-        if (mShown == Frame::List && currentWidget() == frame)
-            return mLists.at(listTypeOf(type));
-    }
-    return nullptr;
 }
 
 void ContentFrames::forEachList(const std::function<void(ItemList&)>& action) const

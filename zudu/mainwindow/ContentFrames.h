@@ -16,27 +16,22 @@ class TodayPage;
 /// The right-hand side of the main window: one frame at a time, each filling the whole area.
 ///
 /// It holds the five item lists, the contacts' letter strip, the calendar's frame with the date selector and its
-/// contact list, and the Today page. It shows what it is told to and loads nothing itself.
+/// contact list, and the Today page. It shows the ShownContent that it is given, keeps no state of its own about it,
+/// and loads nothing itself.
 class ContentFrames : public QStackedWidget {
     Q_OBJECT
 
 public:
-    enum class Frame { Empty, Today, List, Calendar };
-
     explicit ContentFrames(QWidget* parent = nullptr);
 
-    /// For Frame::List, the list of `type` comes to the front.
-    void showFrame(Frame frame, FolderType type = FT_CONTACTS);
-    /// The frame for what the window shows: the list of its type, the calendar, the Today page or nothing. The lists
-    /// that are not to be seen there release their rows.
-    void showFrameOf(const ShownContent& shown);
+    /// Brings forward the frame for it: the list of its type, the calendar, the Today page or nothing. The lists that
+    /// are not to be seen there release their rows.
+    void display(const ShownContent& shown);
     /// So that a folder that was left holds no memory, also not while the next one loads.
     void releaseListsHiddenBy(const ShownContent& shown) const;
 
     /// The list of a folder type, or the calendar's contact list.
     ItemList& list(ListType type) const { return *mLists.at(type); }
-    /// The list in front, or null when no list is.
-    ItemList* shownList() const;
     void forEachList(const std::function<void(ItemList&)>& action) const;
     /// Removes every row of every list.
     void clearLists() const;
@@ -70,5 +65,4 @@ private:
     DateSelector* mDateSelector = nullptr;
     QButtonGroup* mContactCriteria = nullptr;
     LetterTabs* mLetterTabs = nullptr;
-    Frame mShown = Frame::Empty;
 };

@@ -37,14 +37,27 @@ bool FolderContent::DisplayFolderContent(int folderID)
     return shown;
 }
 
+void FolderContent::reload()
+{
+    if (mShown.isFolder())
+        DisplayFolderContent(mShownFolderID);
+}
+
 void FolderContent::setShownPage(ShownContent::Page page)
 {
     mShown.page = page;
     if (!mShown.isFolder()) {
         mShown.gathersAll = false;
+        mShownFolderID = 0;
         // A reload would put the folder back over this page.
         stopWatching();
     }
+    emit contentShown(mShown);
+}
+
+ItemList* FolderContent::shownList() const
+{
+    return mShown.page == ShownContent::Page::List ? &mLists(listTypeOf(mShown.type)) : nullptr;
 }
 
 void FolderContent::ApplyListViewStyle(ListStyle style)
@@ -68,6 +81,7 @@ void FolderContent::connectList(FolderType type)
 void FolderContent::show(const CFolder& folder)
 {
     const FolderType type = folder.ItemsType();
+    mShownFolderID = folder.ID();
     mShown.type = type;
     mShown.gathersAll = gathersAllItems(folder);
 

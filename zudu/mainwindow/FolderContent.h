@@ -11,12 +11,13 @@
 
 class CFolder;
 
-/// Puts one folder's items on the right-hand side of the main window: into the item list of the folder's kind, or
-/// to the calendar for an events folder outside the events list. It remembers which folder it shows and how fresh
-/// that content is, for ContentWatch.
+/// What the right-hand side of the main window shows, and the one place that changes it: a folder's items in the item
+/// list of the folder's kind, or in the calendar for an events folder outside the events list; the Today page; or
+/// nothing. It remembers which folder it shows and how fresh that content is, for ContentWatch.
 ///
-/// It does not own the lists; the window that holds them hands them over by type. Opening a row is done here; the
-/// Delete key and the pop-up menu are passed on as requests, because their commands belong to the window.
+/// Every change ends in contentShown, which the frames and the window follow; nobody else sets what is shown. It does
+/// not own the lists; the window that holds them hands them over by type. Opening a row is done here; the Delete key
+/// and the pop-up menu are passed on as requests, because their commands belong to the window.
 class FolderContent : public QObject {
     Q_OBJECT
 
@@ -28,10 +29,14 @@ public:
     /// Shows the folder, keeping the selected rows of its list. False, after saying why, when the folder is gone or
     /// its items cannot be loaded; the list is then empty. Nothing happens for a folder ID below 1.
     bool DisplayFolderContent(int folderID);
+    /// Shows the shown folder again, keeping the selected rows; under the Today page or nothing it does nothing.
+    void reload();
 
-    /// What is shown. The Today page and the empty page are the window's to set; no folder is followed under them.
+    /// What is shown. The Today page and the empty page are the window's to choose; no folder is followed under them.
     ShownContent shownContent() const { return mShown; }
     void setShownPage(ShownContent::Page page);
+    /// The list that shows the folder, or null while the calendar or a page is shown.
+    ItemList* shownList() const;
     /// The type of the folder shown last, as a window starts with the one of its previous run.
     void setLastFolderType(FolderType type) { mShown.type = type; }
 
@@ -53,7 +58,7 @@ public:
 signals:
     /// Before a folder's items are loaded, with what is about to be shown.
     void aboutToShow(const ShownContent& shown);
-    /// After every display, whether it succeeded or not.
+    /// After every display, whether it succeeded or not, and whenever a page is set.
     void contentShown(const ShownContent& shown);
     /// An events folder is to be drawn in the calendar view of calendarViewType(); the calendar loads only the days
     /// that it shows.
@@ -71,6 +76,8 @@ private:
     Workspace& mWorkspace;
     Lists mLists;
     ShownContent mShown;
+    /// The folder of a List or Calendar page.
+    int mShownFolderID = 0;
     ListStyle mStyle = ListStyle::Report;
     CalendarViewType mCalendarViewType = CalendarViewType::Monthly;
     int mWatchedFolderID = 0;

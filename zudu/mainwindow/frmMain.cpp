@@ -34,6 +34,7 @@
 #include "zudu/editors/Editors.h"
 #include "zudu/frame/StartUp.h"
 #include "zudu/frame/frmTip.h"
+#include "zudu/mainwindow/CalendarCommands.h"
 #include "zudu/mainwindow/CalendarHost.h"
 #include "zudu/mainwindow/ContentFrames.h"
 #include "zudu/mainwindow/ContentWatch.h"
@@ -132,6 +133,7 @@ void frmMain::addContent()
         *this, [this](ListType type) -> ItemList& { return mContent->list(type); }, this);
     mWatch = new ContentWatch(*mFolderContent, this);
     connect(mFolderContent, &FolderContent::aboutToShow, mContent, &ContentFrames::releaseListsHiddenBy);
+    connect(mFolderContent, &FolderContent::contentShown, mContent, &ContentFrames::display);
     connect(mFolderContent, &FolderContent::contentShown, this, &frmMain::showContent);
     connect(mFolderContent, &FolderContent::deleteWanted, this,
             [this](FolderType type) { mActions->run(itemMenu(type).remove); });
@@ -164,7 +166,8 @@ void frmMain::addCommands()
     new ToolCommands(*mActions, *this);
     new CallCommands(*mActions, *this);
     new HelpCommands(*mActions, *this);
-    auto* calendar = new CalendarHost(*mActions, *this, *mContent, *mFolderContent);
+    auto* calendar = new CalendarHost(*this, *mContent, *mFolderContent, this);
+    new CalendarCommands(*mActions, *this, *calendar, *mFolderContent);
     new PrintCommands(
         *mActions, *this,
         {[calendar] { return calendar->drawnDays(); }, [this] { return mContent->dateSelector().value(); }});
@@ -294,12 +297,9 @@ void frmMain::ShowDisconnectedState()
 
 void frmMain::clearContent()
 {
-    mFolderContent->stopWatching();
     mTree->clear();
     mContent->clearLists();
-    mContent->showFrame(ContentFrames::Frame::Empty);
     mFolderContent->setShownPage(ShownContent::Page::Nothing);
-    mTitle->clear();
 }
 
 void frmMain::widenTreeToFit()
@@ -338,8 +338,11 @@ void frmMain::DisplayFolderContent(int folderID)
 
 void frmMain::showContent(const ShownContent& shown)
 {
-    mContent->showFrameOf(shown);
-    if (const int shownID = mFolderContent->watchedFolderID(); shown.isFolder() && shownID > 0) {
+    if (shown.page == ShownContent::Page::Nothing) {
+        mTitle->clear();
+    } else if (shown.page == ShownContent::Page::Today) {
+        mTitle->setText("Zudu Today");
+    } else if (const int shownID = mFolderContent->watchedFolderID(); shownID > 0) {
         if (const auto folder = gobjSession->GetFolder(shownID))
             mTitle->setText(folderTitle(*folder));
     }
@@ -369,30 +372,31 @@ int frmMain::watchedFolderID() const
 
 ListedItems frmMain::listedItems() const
 {
-    const ItemList* list = mContent->shownList();
+    const ItemList* list = mFolderContent->shownList();
     return list ? list->listedItems() : ListedItems{};
 }
 
 void frmMain::selectRow(int row)
 {
-    if (ItemList* list = mContent->shownList())
+    if (ItemList* list = mFolderContent->shownList())
         list->selectRow(row);
 }
 
 void frmMain::UpdateFolderContent()
 {
-    mTree->tvFolders_Click();
+    // What is shown, not what the tree would show for a click: no default view takes the calendar's place.
+    if (shownContent().page == ShownContent::Page::Today)
+        ShowTodayPage();
+    else
+        mFolderContent->reload();
 }
 
 void frmMain::ShowTodayPage()
 {
-    mFolderContent->stopWatching();
     // The root stands for the page, so that the folder commands do not act on a folder that is no longer shown.
     if (QTreeWidgetItem* root = mTree->node(0))
         mTree->setCurrentItem(root);
-    mTitle->setText("Zudu Today");
     mFolderContent->setShownPage(ShownContent::Page::Today);
-    showContent(shownContent());
     mContent->todayPage().load(*gobjSession);
 }
 

@@ -79,7 +79,7 @@ private:
 
     /// Shows a folder's items in their list or in the calendar; 0 shows the Today page.
     void DisplayFolderContent(int folderID);
-    /// Brings forward the frame of what FolderContent has shown, under the shown folder's title.
+    /// The title and the menus for what FolderContent has shown; the frames follow it by themselves.
     void showContent(const ShownContent& shown);
 
     Actions* mActions;

@@ -114,7 +114,7 @@ TEST_F(FolderCommandsTest, DeleteRemovesTheFolderWithAllBelowItAndShowsTheNewSel
     EXPECT_EQ(tree->node(work), nullptr);
     EXPECT_EQ(tree->node(sub), nullptr);
     EXPECT_EQ(tree->selectedFolderID(), folderID("Notes"));
-    EXPECT_EQ(workspace.calls, QStringList{"UpdateFolderContent"});
+    EXPECT_EQ(workspace.calls, QStringList{"GoToFolder " + QString::number(folderID("Notes"))});
 }
 
 TEST_F(FolderCommandsTest, CommandsOnAFolderDeletedByAnotherUserSaySo)

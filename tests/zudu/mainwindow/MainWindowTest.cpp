@@ -14,6 +14,9 @@
 #include "tests/support/Windows.h"
 #include "zudu/commands/Actions.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/ItemList.h"
+#include "zudu/common/ItemListModel.h"
+#include "zudu/common/Loading.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/Ticker.h"
 #include "zudu/editors/FolderView.h"
@@ -658,4 +661,117 @@ TEST_F(MainWindow, TheDeleteKeyAndTheRightButtonOfAListWorkItsKindsCommands)
     settle();
     EXPECT_EQ(gobjSession->GetContact(contact->ID()), nullptr);
     EXPECT_TRUE(window->listedItems().all.isEmpty());
+}
+
+namespace {
+
+int folderNamed(FolderType type, const QString& name)
+{
+    CFolders folders;
+    EXPECT_TRUE(gobjSession->LoadFoldersWithCriteria(folders, "FLD_Type = ? AND FLD_Name = ?", {int(type), name}));
+    return folders.empty() ? 0 : (*folders.begin())->ID();
+}
+
+void clickNode(QTreeWidget& tree, int folderID)
+{
+    QTreeWidgetItem* node = static_cast<FolderView&>(tree).node(folderID);
+    ASSERT_NE(node, nullptr);
+    tree.scrollToItem(node);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+    settle();
+}
+
+} // namespace
+
+TEST_F(MainWindow, ASavedItemReloadsTheShownListWithItsSelectionWhereverTheTreeHasGone)
+{
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const auto ideas = gobjSession->require(gobjSession->CreateFolder());
+    ideas->SetName("Ideas");
+    ideas->SetItemsType(FT_Notes);
+    ideas->SetParentID(notes);
+    gobjSession->require(ideas->Save());
+    QList<int> ids;
+    for (const char* title : {"a", "b", "c"}) {
+        const auto note = gobjSession->require(gobjSession->CreateNote());
+        note->SetTitle(title);
+        note->SetFolderID(notes);
+        gobjSession->require(note->Save());
+        ids << note->ID();
+    }
+    window->GoToFolder(ideas->ID());
+    window->GoToFolder(notes);
+    auto& list = child<ItemList>(*window, "lvNotes");
+    list.selectRows([&](int row) { return list.model().idAt(row) != ids[1]; });
+
+    // A click selects a folder that another user has deleted; the notes stay on show.
+    ASSERT_TRUE(gobjSession->DeleteFolder(ideas->ID()));
+    prompts.expect(folderDeletedText);
+    clickNode(child<QTreeWidget>(*window, "tvFolders"), ideas->ID());
+    ASSERT_EQ(window->selectedFolderID(), ideas->ID());
+
+    window->openItem(FT_Notes, ids[1]);
+    typeInto(openWindow("frmNote"), "txtTitle", "b, changed");
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    EXPECT_EQ(window->watchedFolderID(), notes);
+    EXPECT_EQ(list.model().textAt(1, 0), "b, changed");
+    EXPECT_EQ(window->listedItems().selected, QList<int>({ids[0], ids[2]}));
+}
+
+TEST_F(MainWindow, AnotherCalendarViewShowsTheCalendarAgainWhereAClickGoesToTheDefaultView)
+{
+    start();
+    const int calendar = folderNamed(FT_EVENTS, "Calendar");
+    const int birthdays = folderNamed(FT_EVENTS, "Birthdays");
+    setting::DefaultView.set(birthdays);
+    window->GoToFolder(calendar);
+    ASSERT_EQ(window->watchedFolderID(), calendar);
+
+    // Collapsed by the key, the calendar folder stays the one on show.
+    auto& tree = child<FolderView>(*window, "tvFolders");
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Left);
+    ASSERT_FALSE(tree.node(calendar)->isExpanded());
+    click(*window, "mnuViewCalendarType2");
+    EXPECT_EQ(window->calendarViewType(), CalendarViewType::Weekly);
+    EXPECT_EQ(window->watchedFolderID(), calendar);
+    EXPECT_EQ(window->selectedFolderID(), calendar);
+    EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), "Kestrova - Calendar");
+    EXPECT_TRUE(child<QWidget>(*window, "dgDays").isVisible());
+
+    clickNode(tree, calendar);
+    EXPECT_EQ(window->watchedFolderID(), birthdays);
+}
+
+TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
+{
+    start();
+    setting::DeleteConfirmation.set(false);
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const struct {
+        const char* name;
+        int parent;
+        const char* title;
+    } cases[] = {{"Work", notes, "Kestrova - Notes"}, {"Home", 0, "Zudu Today"}};
+    for (const auto& c : cases) {
+        const auto folder = gobjSession->require(gobjSession->CreateFolder());
+        folder->SetName(c.name);
+        folder->SetItemsType(FT_Notes);
+        folder->SetParentID(c.parent);
+        gobjSession->require(folder->Save());
+        window->GoToFolder(folder->ID());
+        ASSERT_EQ(window->watchedFolderID(), folder->ID()) << c.name;
+
+        auto& tree = child<QTreeWidget>(*window, "tvFolders");
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_Delete);
+        settle();
+        EXPECT_EQ(window->selectedFolderID(), c.parent) << c.name;
+        EXPECT_EQ(window->shownContent().page, c.parent ? ShownContent::Page::List : ShownContent::Page::Today)
+            << c.name;
+        EXPECT_EQ(window->watchedFolderID(), c.parent ? c.parent : -1) << c.name;
+        EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), c.title) << c.name;
+    }
 }
