@@ -2,7 +2,7 @@
 
 # A folder may include only itself and the folders before it in this list.
 set(KESTROVA_LAYERS
-    platform/base platform/database platform/jet platform/outlook platform/desktop
+    platform/base platform/database platform/jet platform/jethelper platform/outlook platform/desktop platform/player
     ZuduComponents ZuduIO
     zudu/common zudu/printing zudu/editors zudu/calendar zudu/reminders zudu/telephony zudu/search
     zudu/exchange zudu/tools zudu/frame zudu/commands zudu/mainwindow)
