@@ -9,6 +9,8 @@ foreach(layer IN LISTS LAYERS)
     file(GLOB_RECURSE files ${layer}/*.cpp ${layer}/*.h)
     foreach(file IN LISTS files)
         file(READ ${file} text)
+        # Brackets and semicolons would change how CMake splits the list of lines; no path that counts holds them.
+        string(REGEX REPLACE "[][;]" " " text "${text}")
         string(REPLACE "\\\n" "" text "\n${text}")
         string(REGEX MATCHALL "\n[ \t]*(/\\*|#|%:)[^\n]*" lines "${text}")
         foreach(line IN LISTS lines)

@@ -36,6 +36,8 @@ refused=(
     '#include_next <zudu/mainwindow/frmMain.h>'
     '#import "zudu/mainwindow/frmMain.h"'
     '#define WINDOW "zudu/mainwindow/frmMain.h"\n#include WINDOW'
+    '/* [ */\n#include "zudu/mainwindow/frmMain.h"'
+    '#define AT a[\n#include "zudu/mainwindow/frmMain.h"'
     '#include "tests/support/Windows.h"'
 )
 for line in "${refused[@]}"; do
