@@ -12,10 +12,11 @@ foreach(layer IN LISTS LAYERS)
         # Brackets and semicolons would change how CMake splits the list of lines; no path that counts holds them.
         string(REGEX REPLACE "[][;]" " " text "${text}")
         string(REPLACE "\\\n" "" text "\n${text}")
-        string(REGEX MATCHALL "\n[ \t]*(/\\*|#|%:)[^\n]*" lines "${text}")
+        # Before the directive, anything that is not printed counts as blank: a form feed, a byte-order mark.
+        string(REGEX MATCHALL "\n[^!-~\n]*(/\\*|#|%:)[^\n]*" lines "${text}")
         foreach(line IN LISTS lines)
             string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " line "${line}")
-            if(NOT line MATCHES "^[ \t\n]*(#|%:)[ \t]*(include_next|include|import)([^A-Za-z0-9_].*)?$")
+            if(NOT line MATCHES "^[^!-~]*(#|%:)[ \t]*(include_next|include|import)([^A-Za-z0-9_].*)?$")
                 continue()
             endif()
             string(STRIP "${line}" directive)

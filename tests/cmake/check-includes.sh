@@ -33,6 +33,8 @@ refused=(
     '#include \\\n"zudu/mainwindow/frmMain.h"'
     '#inc\\\nlude "zudu/mainwindow/frmMain.h"'
     '%:include "zudu/mainwindow/frmMain.h"'
+    '\xEF\xBB\xBF#include "zudu/mainwindow/frmMain.h"'
+    '\f#include "zudu/mainwindow/frmMain.h"'
     '#include_next <zudu/mainwindow/frmMain.h>'
     '#import "zudu/mainwindow/frmMain.h"'
     '#define WINDOW "zudu/mainwindow/frmMain.h"\n#include WINDOW'
