@@ -32,6 +32,7 @@ refused=(
     '#/**/include "zudu/mainwindow/frmMain.h"'
     '#include \\\n"zudu/mainwindow/frmMain.h"'
     '#inc\\\nlude "zudu/mainwindow/frmMain.h"'
+    '#inc\\\r\nlude "zudu/mainwindow/frmMain.h"'
     '%:include "zudu/mainwindow/frmMain.h"'
     '\xEF\xBB\xBF#include "zudu/mainwindow/frmMain.h"'
     '\f#include "zudu/mainwindow/frmMain.h"'
