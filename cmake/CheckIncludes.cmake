@@ -1,14 +1,35 @@
-# Fails when a file includes a header of a folder that comes after its own in LAYERS, of the tests, or by a path
-# that climbs out with "..". Every spelling counts: quotes or angle brackets, blanks around the "#", a leading "./".
+# Fails when a file includes a header of a folder that comes after its own in LAYERS or of the tests, climbs out with
+# "..", names an absolute path, or includes through a macro, which this check cannot follow. Every spelling that the
+# compiler follows counts: quotes or angle brackets, blanks and comments around the "#", "%:" for it, include_next and
+# import, a line continued with a backslash, "." and empty steps in the path.
 set(later ${LAYERS})
 foreach(layer IN LISTS LAYERS)
     list(POP_FRONT later)
     list(JOIN later "|" forbidden)
     file(GLOB_RECURSE files ${layer}/*.cpp ${layer}/*.h)
     foreach(file IN LISTS files)
-        file(STRINGS ${file} wrong REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](\\./)*(${forbidden}|tests|\\.\\.)/")
-        if(wrong)
-            message(SEND_ERROR "${file}: ${layer} may not use ${wrong}")
-        endif()
+        file(READ ${file} text)
+        # Brackets and semicolons would change how CMake splits the list of lines; no path that counts holds them.
+        string(REGEX REPLACE "[][;]" " " text "${text}")
+        string(REPLACE "\\\n" "" text "\n${text}")
+        # Before the directive, anything that is not printed counts as blank: a form feed, a byte-order mark.
+        string(REGEX MATCHALL "\n[^!-~\n]*(/\\*|#|%:)[^\n]*" lines "${text}")
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " line "${line}")
+            if(NOT line MATCHES "^[^!-~]*(#|%:)[ \t]*(include_next|include|import)([^A-Za-z0-9_].*)?$")
+                continue()
+            endif()
+            string(STRIP "${line}" directive)
+            if(NOT CMAKE_MATCH_3 MATCHES "^[ \t]*[<\"]([^>\"]*)[>\"]")
+                message(SEND_ERROR "${file}: the layer check cannot follow ${directive}")
+                continue()
+            endif()
+            set(path ${CMAKE_MATCH_1})
+            string(REGEX REPLACE "/+" "/" steps "/${path}")
+            string(REGEX REPLACE "/(\\./)+" "/" steps "${steps}")
+            if(path MATCHES "^/|(^|/)\\.\\.(/|$)" OR steps MATCHES "^/(${forbidden}|tests)/")
+                message(SEND_ERROR "${file}: ${layer} may not use ${directive}")
+            endif()
+        endforeach()
     endforeach()
 endforeach()

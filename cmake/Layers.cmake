@@ -2,7 +2,7 @@
 
 # A folder may include only itself and the folders before it in this list.
 set(KESTROVA_LAYERS
-    platform/base platform/database platform/jet platform/outlook platform/desktop
+    platform/base platform/database platform/jet platform/jethelper platform/outlook platform/desktop platform/player
     ZuduComponents ZuduIO
     zudu/common zudu/printing zudu/editors zudu/calendar zudu/reminders zudu/telephony zudu/search
     zudu/exchange zudu/tools zudu/frame zudu/commands zudu/mainwindow)
@@ -29,9 +29,11 @@ set(KESTROVA_WIDGET_HEADERS ${KESTROVA_CORE_HEADERS}
 kestrova_precompiled(pch_core HEADERS ${KESTROVA_CORE_HEADERS} USES Qt6::Core)
 kestrova_precompiled(pch_widgets HEADERS ${KESTROVA_WIDGET_HEADERS} USES Qt6::Widgets)
 
+# The sources of a folder's target, which is built only once the layer check has passed.
 function(kestrova_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    add_dependencies(${target} check_includes)
 endfunction()
 
 # A folder of the two shared libraries: Qt Core only. The library that links it takes in its objects.

@@ -79,6 +79,15 @@ wait_for_file() {
     fail "no file at $1"
 }
 
+# A PDF file is whole once it ends with its end-of-file mark.
+wait_for_pdf() {
+    for _ in $(seq $((wait_limit * 10))); do
+        [[ $(tail -c 8 "$1" 2>/dev/null) == *%%EOF* ]] && return
+        sleep 0.1
+    done
+    fail "no whole PDF file at $1"
+}
+
 # A contact named $2 $3, with today as the birthday unless $4 is "no birthday": the Miscellaneous page, Birth Date; the
 # date proposed is today.
 add_contact() {
@@ -112,9 +121,7 @@ print_to_pdf() {
     press_of "$1" "$2" $3
     press_of "$1" "Print Setup" Down Return
     press_of "$1" "Print to PDF File" Return
-    wait_for_file "$printout"
-    # The file is written in one go; a moment more lets it be closed.
-    sleep 0.5
+    wait_for_pdf "$printout"
     pdftotext "$printout" -
 }
 

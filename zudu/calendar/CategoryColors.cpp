@@ -4,15 +4,14 @@
 #include "ZuduComponents/session/CSession.h"
 #include "zudu/common/Colors.h"
 #include "zudu/common/Contrast.h"
-#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Loading.h"
 
 #include <QPalette>
 
 CategoryColors loadCategoryColors(CSession& session)
 {
     CCategories categories;
-    if (!session.LoadCategoriesWithCriteria(categories))
-        throw Failure(session.GetEntireErrorDesc());
+    checkSession(session, session.LoadCategoriesWithCriteria(categories));
     CategoryColors colors;
     for (const auto& category : categories)
         colors.insert(category->ID(), {fromStoredColor(category->Color()), fromStoredColor(category->BackColor())});

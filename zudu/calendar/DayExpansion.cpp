@@ -4,7 +4,7 @@
 #include "ZuduComponents/records/CTask.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
-#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Loading.h"
 
 #include <algorithm>
 
@@ -92,8 +92,7 @@ CEvents loadEventsMeeting(CSession& session, int folderID, Date first, Date last
         values.emplace_back(folderID);
     }
     CEvents events;
-    if (!session.LoadEventsWithCriteria(events, criteria, values))
-        throw Failure(session.GetEntireErrorDesc());
+    checkSession(session, session.LoadEventsWithCriteria(events, criteria, values));
     return events;
 }
 

@@ -15,8 +15,8 @@ class ItemRecord;
 ///
 ///     HelpCommands::HelpCommands(Actions& actions, Workspace& workspace) : CommandGroup(actions, workspace)
 ///     {
-///         bind(ActionId("mnuHelpAbout"), &HelpCommands::showAbout);
-///         bind(ActionId("mnuHelpFile1"), [this] { showHelp(Page::Index); });
+///         bind(ActionId("mnuHelpFile3"), &HelpCommands::update);
+///         bind(ActionId("mnuHelpFile1"), [] { showHelp(HelpViewer::Tab::Index); });
 ///     }
 ///
 /// A command may throw: the error box shows it. Toolbar buttons and other entries that stand for a menu entry follow

@@ -19,13 +19,23 @@ Pointer required(Pointer record, const QString& deletedText)
 
 Failure sessionFailure()
 {
-    return Failure(gobjSession->GetEntireErrorDesc());
+    return sessionFailure(*gobjSession);
+}
+
+Failure sessionFailure(const CSession& session)
+{
+    return Failure(session.GetEntireErrorDesc());
 }
 
 void checkSession(bool succeeded)
 {
+    checkSession(*gobjSession, succeeded);
+}
+
+void checkSession(const CSession& session, bool succeeded)
+{
     if (!succeeded)
-        throw sessionFailure();
+        throw sessionFailure(session);
 }
 
 void detail::clearSessionError()

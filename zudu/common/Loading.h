@@ -9,6 +9,7 @@
 #include "zudu/common/ItemKinds.h"
 
 class CFolder;
+class CSession;
 
 inline const QString folderDeletedText =
     "This folder was deleted by another user. Please click on another folder to refresh the information.";
@@ -16,10 +17,13 @@ inline const QString folderDeletedText =
 inline const QString noRightsText = "You don't have rights to insert/edit data";
 inline const QString itemDeletedText = "This item was deleted by another user.";
 
-/// The session's last error, to be thrown after one of its operations has failed.
+/// The session's last error, to be thrown after one of its operations has failed: of the program's session, or of the
+/// one given.
 Failure sessionFailure();
+Failure sessionFailure(const CSession& session);
 /// Throws sessionFailure() unless the operation has succeeded.
 void checkSession(bool succeeded);
+void checkSession(const CSession& session, bool succeeded);
 
 namespace detail {
 /// The two halves of unlessFailed: call that instead.

@@ -6,6 +6,7 @@
 #include "platform/base/Clock.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Launching.h"
+#include "zudu/common/Loading.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ const Pass eventPasses[] = {
     {"EVE_RecurrenceID > 0", false},
 };
 
-Failure failureOf(const CSession& session)
-{
-    return Failure(session.GetEntireErrorDesc());
-}
-
 template <typename Collection, auto load>
 std::vector<ReminderScheduler::ItemPtr> loadItems(CSession& session, const Pass& pass, Date now)
 {
@@ -42,8 +38,7 @@ std::vector<ReminderScheduler::ItemPtr> loadItems(CSession& session, const Pass&
     const Values values = pass.isDated ? Values{now.startOfDay(), reminderHorizon(now),
                                                 now.endOfDay().addMinutes(REMINDER2WK), int(REMINDER2WK)}
                                        : Values{};
-    if (!(session.*load)(items, pass.criteria, values))
-        throw failureOf(session);
+    checkSession(session, (session.*load)(items, pass.criteria, values));
     return {items.begin(), items.end()};
 }
 
@@ -101,12 +96,12 @@ void ReminderScheduler::announce(ReminderKind kind, const ItemPtr& item, const D
 {
     bool show = false;
     if (!item->SeenByUser(due.start, show))
-        throw failureOf(*item->Session());
+        throw sessionFailure(*item->Session());
     if (!show)
         return;
     mHooks.announce(kind, item, due.start);
     if (!item->MarkSeenByUser(due.start))
-        throw failureOf(*item->Session());
+        throw sessionFailure(*item->Session());
     if (item->NotificationID() >= 1)
         notify(item, due);
 }

@@ -6,7 +6,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/DateFormat.h"
 #include "zudu/calendar/DayExpansion.h"
-#include "zudu/common/ErrorBox.h"
+#include "zudu/common/Loading.h"
 
 #include <QHash>
 
@@ -39,11 +39,6 @@ std::vector<Element> sortedBy(std::vector<Element> elements, Key key)
 RecurrenceRule ruleOf(const RecurringItem& item)
 {
     return item.RecurrenceID() > 0 ? item.Recurrence().rule() : RecurrenceRule();
-}
-
-Failure failureOf(const CSession& session)
-{
-    return Failure(session.GetEntireErrorDesc());
 }
 
 } // namespace
@@ -137,7 +132,7 @@ TodayRows loadAlarmRows(CSession& session, Date today)
     CAlarms alarms;
     if (!session.LoadAlarmsWithCriteria(alarms, "ALA_RecurrenceID > 0 OR (ALA_StartDate >= ? AND ALA_StartDate <= ?)",
                                         {today, today.endOfDay()}))
-        throw failureOf(session);
+        throw sessionFailure(session);
     return alarmRows(GetAlarmsOccurringOn(today, alarms));
 }
 
@@ -149,7 +144,7 @@ std::pair<TodayRows, TodayRows> loadTaskRows(CSession& session, Date today)
                                        "TSK_RecurrenceID > 0 OR TSK_DueDate BETWEEN ? AND ? OR (TSK_DueDate < ? AND "
                                        "TSK_DueDate <> ? AND ifnull(TSK_Completed, 0) < ?)",
                                        {today, today.endOfDay(), today, Date(), completedPercent}))
-        throw failureOf(session);
+        throw sessionFailure(session);
     QHash<int, QString> statuses;
     const auto statusOf = [&](int id) {
         if (!statuses.contains(id)) {
