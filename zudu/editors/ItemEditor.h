@@ -22,6 +22,19 @@ enum class PrintOutput;
 /// item is replaced by navigation and reloads, so sections must ask for it each time. Hooks fail by throwing.
 class ItemEditor : public QMainWindow {
 public:
+    /// The entries of the frame that the kinds' own entries stand beside or change.
+    struct FrameCommands {
+        QAction* fileNew = nullptr;
+        QAction* save = nullptr;
+        QAction* saveAs = nullptr;
+        QAction* print = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* undo = nullptr;
+        QAction* refresh = nullptr;
+    };
+
     /// Loads the item and shows the window.
     void open();
 
@@ -54,8 +67,9 @@ protected:
     /// An action that runs `command`, and shows what that throws.
     QAction* addCommand(const QString& name, const QString& caption, const QString& icon,
                         std::function<void()> command);
+    const FrameCommands& frameCommands() const { return mFrameCommands; }
     /// These place an action of the subclass: after an entry of the File menu, and before the toolbar's Exit.
-    void insertInFileMenu(QAction* action, const QString& after);
+    void insertInFileMenu(QAction* action, QAction* after);
     void insertInToolbar(QAction* action);
     bool run(const QString& procedure, const std::function<void()>& command);
 
@@ -128,6 +142,8 @@ private:
 
     QTabWidget* mTabs;
     QToolBar* mToolbar;
+    FrameCommands mFrameCommands;
+    QMenu* mFileMenu = nullptr;
     EditMenu mEditMenu{*this};
     Ticker* mWatch;
     int mTicks = 0;

@@ -20,6 +20,8 @@ struct Entry {
     QString icon = {};
     QKeySequence shortcut = {};
     std::function<void()> command = {};
+    /// Where the frame keeps the entry, for those that others refer to.
+    QAction* ItemEditor::FrameCommands::*kept = nullptr;
 };
 
 } // namespace
@@ -54,34 +56,44 @@ void ItemEditor::buildMenus()
             QAction* action = addCommand(entry.name, entry.caption, entry.icon, entry.command);
             action->setShortcut(entry.shortcut);
             menu->addAction(action);
+            if (entry.kept)
+                mFrameCommands.*entry.kept = action;
         }
     };
     using Key = QKeySequence;
+    using Kept = FrameCommands;
 
-    fill(menuBar()->addMenu("&File"), "mnuFile",
-         {{"mnuFileNew", "&New", "document-new", {}, [this] { AddItem(mWorkspace, mKind.type, mItem->FolderID()); }},
+    mFileMenu = menuBar()->addMenu("&File");
+    fill(mFileMenu, "mnuFile",
+         {{"mnuFileNew",
+           "&New",
+           "document-new",
+           {},
+           [this] { AddItem(mWorkspace, mKind.type, mItem->FolderID()); },
+           &Kept::fileNew},
           {},
-          {"mnuFileSave", "&Save", "document-save", Key::Save, [this] { save(); }},
+          {"mnuFileSave", "&Save", "document-save", Key::Save, [this] { save(); }, &Kept::save},
           {"mnuFileSaveExit", "Save And &Exit", {}, {}, [this] { closeWith(CloseMode::Save); }},
-          {"mnuFileSaveAs", "Save &As ...", "document-save-as", {}, [this] { saveAs(); }},
+          {"mnuFileSaveAs", "Save &As ...", "document-save-as", {}, [this] { saveAs(); }, &Kept::saveAs},
           {},
           {"mnuFilePrintPreview",
            "Print Pre&view",
            "document-print-preview",
            {},
            [this] { print(PrintOutput::Preview); }},
-          {"mnuFilePrint", "&Print", "document-print", Key::Print, [this] { print(PrintOutput::Printer); }},
+          {"mnuFilePrint", "&Print", "document-print", Key::Print, [this] { print(PrintOutput::Printer); },
+           &Kept::print},
           {},
           {"mnuFileClose", "&Close", "document-close", Key::Close, [this] { closeWith(CloseMode::Ask); }}});
 
     fill(menuBar()->addMenu("&Edit"), "mnuEdit",
-         {{"mnuEditCopy", "&Copy", "edit-copy", Key::Copy, [this] { mEditMenu.copy(); }},
-          {"mnuEditCut", "Cu&t", "edit-cut", Key::Cut, [this] { mEditMenu.cut(); }},
-          {"mnuEditPaste", "&Paste", "edit-paste", Key::Paste, [this] { mEditMenu.paste(); }},
+         {{"mnuEditCopy", "&Copy", "edit-copy", Key::Copy, [this] { mEditMenu.copy(); }, &Kept::copy},
+          {"mnuEditCut", "Cu&t", "edit-cut", Key::Cut, [this] { mEditMenu.cut(); }, &Kept::cut},
+          {"mnuEditPaste", "&Paste", "edit-paste", Key::Paste, [this] { mEditMenu.paste(); }, &Kept::paste},
           {},
           {"mnuEditSelectAll", "Select &All", "edit-select-all", Key::SelectAll, [this] { mEditMenu.selectAll(); }},
           {},
-          {"mnuEditUndo", "&Undo", "edit-undo", Key::Undo, [this] { mEditMenu.undo(); }},
+          {"mnuEditUndo", "&Undo", "edit-undo", Key::Undo, [this] { mEditMenu.undo(); }, &Kept::undo},
           {"mnuEditRedo", "&Redo", "edit-redo", {}, [this] { mEditMenu.redo(); }}});
 
     QMenu* view = menuBar()->addMenu("&View");
@@ -90,18 +102,18 @@ void ItemEditor::buildMenus()
           {"mnuViewGotoNext", "&Next", "go-next", {}, [this] { navigate(Step::Next); }},
           {"mnuViewGotoPrevious", "&Previous", "go-previous", {}, [this] { navigate(Step::Previous); }},
           {"mnuViewGotoLast", "&Last", "go-last", {}, [this] { navigate(Step::Last); }}});
-    fill(view, "mnuView", {{}, {"mnuViewRefresh", "&Refresh", "view-refresh", Key::Refresh, [this] { refresh(); }}});
+    fill(view, "mnuView",
+         {{}, {"mnuViewRefresh", "&Refresh", "view-refresh", Key::Refresh, [this] { refresh(); }, &Kept::refresh}});
 }
 
 void ItemEditor::buildToolbar()
 {
-    const QStringList groups[] = {
-        {"mnuFileSave"},  {"mnuEditCut", "mnuEditCopy", "mnuEditPaste"}, {"mnuEditUndo"}, {"mnuViewRefresh"},
-        {"mnuFilePrint"},
+    const FrameCommands& kept = mFrameCommands;
+    const QList<QAction*> groups[] = {
+        {kept.save}, {kept.cut, kept.copy, kept.paste}, {kept.undo}, {kept.refresh}, {kept.print},
     };
-    for (const QStringList& group : groups) {
-        for (const QString& name : group)
-            mToolbar->addAction(findChild<QAction*>(name));
+    for (const QList<QAction*>& group : groups) {
+        mToolbar->addActions(group);
         mToolbar->addSeparator();
     }
     mToolbar->addAction(addCommand("Exit", "Exit", "application-exit", [this] { close(); }));
@@ -122,11 +134,10 @@ QAction* ItemEditor::addCommand(const QString& name, const QString& caption, con
     return action;
 }
 
-void ItemEditor::insertInFileMenu(QAction* action, const QString& after)
+void ItemEditor::insertInFileMenu(QAction* action, QAction* after)
 {
-    auto* menu = findChild<QMenu*>("mnuFile");
-    const QList<QAction*> entries = menu->actions();
-    menu->insertAction(entries[entries.indexOf(findChild<QAction*>(after)) + 1], action);
+    const QList<QAction*> entries = mFileMenu->actions();
+    mFileMenu->insertAction(entries.value(entries.indexOf(after) + 1), action);
 }
 
 void ItemEditor::insertInToolbar(QAction* action)

@@ -47,7 +47,7 @@ frmContact::frmContact(Workspace& workspace, ItemPtr contact)
 
     insertInFileMenu(
         addCommand("mnuFileNewSameComapny", "New From Sa&me Company", {}, [this] { newFromSameCompany(); }),
-        "mnuFileNew");
+        frameCommands().fileNew);
     QAction* findCalls = addCommand("FindPhoneCalls", "Find Phone Calls", "edit-find", [this] { findPhoneCalls(); });
     insertInToolbar(findCalls);
 }

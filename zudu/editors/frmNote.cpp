@@ -24,9 +24,9 @@ frmNote::frmNote(Workspace& workspace, ItemPtr note)
     form->add("Category", addCategoryBox());
     followInCaption({mTitle});
 
-    findChild<QAction*>("mnuFileSaveAs")->setText("Save &As");
+    frameCommands().saveAs->setText("Save &As");
     insertInFileMenu(addCommand("mnuFileOpen", "&Open", "document-open", [this] { readTextFromFile(); }),
-                     "mnuFileSaveAs");
+                     frameCommands().saveAs);
 }
 
 void frmNote::readTextFromFile()

@@ -1,5 +1,6 @@
 // What all editors share, shown on the note and event editors: closing, printing, stepping and the change watch.
 
+#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CNote.h"
 #include "tests/support/FakeWorkspace.h"
@@ -14,9 +15,11 @@
 #include "zudu/editors/Editors.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QToolBar>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -258,6 +261,37 @@ TEST_F(ItemEditorTest, EnterPressesOKEvenInAMultiLineBoxAndCtrlEnterBreaksTheLin
     settle();
     EXPECT_TRUE(openWindows("frmNote").isEmpty());
     EXPECT_EQ(session->GetNote(id)->Text(), "one\r\ntwo");
+}
+
+/// The entries of a menu or toolbar by name, a separator as "-".
+QStringList entryNames(const QWidget& bar)
+{
+    QStringList names;
+    for (const QAction* action : bar.actions())
+        names << (action->isSeparator() ? QString("-") : action->objectName());
+    return names;
+}
+
+TEST_F(ItemEditorTest, TheKindsOwnEntriesStandBesideTheFramesOwn)
+{
+    QWidget& note = open(FT_Notes, addNote("stored"));
+    EXPECT_EQ(child<QAction>(note, "mnuFileSaveAs").text(), "Save &As");
+    EXPECT_THAT(entryNames(child<QMenu>(note, "mnuFile")),
+                ElementsAre("mnuFileNew", "-", "mnuFileSave", "mnuFileSaveExit", "mnuFileSaveAs", "mnuFileOpen", "-",
+                            "mnuFilePrintPreview", "mnuFilePrint", "-", "mnuFileClose"));
+    EXPECT_THAT(entryNames(child<QToolBar>(note, "tbToolbar")),
+                ElementsAre("mnuFileSave", "-", "mnuEditCut", "mnuEditCopy", "mnuEditPaste", "-", "mnuEditUndo", "-",
+                            "mnuViewRefresh", "-", "mnuFilePrint", "-", "Exit"));
+
+    const auto stored = session->CreateContact();
+    stored->SetFolderID(folderID("Contacts"));
+    stored->SetLastName("Lee");
+    ASSERT_TRUE(stored->Save());
+    QWidget& contact = open(FT_CONTACTS, stored->ID());
+    EXPECT_THAT(entryNames(child<QMenu>(contact, "mnuFile")).mid(0, 3),
+                ElementsAre("mnuFileNew", "mnuFileNewSameComapny", "-"));
+    EXPECT_THAT(entryNames(child<QToolBar>(contact, "tbToolbar")).mid(10),
+                ElementsAre("mnuFilePrint", "-", "FindPhoneCalls", "-", "Exit"));
 }
 
 } // namespace
