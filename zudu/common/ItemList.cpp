@@ -7,9 +7,11 @@
 
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QHash>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSet>
 #include <QTreeView>
 
@@ -138,8 +140,23 @@ void ItemList::release()
     ListedItems listed = listedItems();
     // Only which rows were selected is kept: the records go with the rows.
     listed.selectedItems.clear();
+    mReleasedScroll = view()->verticalScrollBar()->value();
     mModel->setItems({});
     mReleased = std::move(listed);
+}
+
+void ItemList::setItemsAgain(Items items)
+{
+    if (!mReleased) {
+        setItems(std::move(items));
+        return;
+    }
+    // A sort keeps the order of the rows that tie, which earlier sorts gave them.
+    QHash<int, qsizetype> places;
+    for (qsizetype place = 0; place < mReleased->all.size(); ++place)
+        places.insert(mReleased->all[place], place);
+    std::ranges::stable_sort(items, {}, [&](const ItemPtr& item) { return places.value(item->ID(), places.size()); });
+    setItems(std::move(items));
 }
 
 bool ItemList::BuildListColumnHeaders()
@@ -251,6 +268,11 @@ void ItemList::rearrange(const std::function<void()>& change, const std::optiona
     change();
     mSortColumn = std::min(mSortColumn, mModel->columnCount() - 1);
     mModel->sort(mSortColumn, mSortOrder);
+    if (listed) {
+        // As far down as when the rows were let go, as a list that kept them stays.
+        view()->doItemsLayout();
+        view()->verticalScrollBar()->setValue(mReleasedScroll);
+    }
     if (before.selected.isEmpty())
         return;
 

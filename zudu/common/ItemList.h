@@ -29,8 +29,12 @@ public:
     void setListStyle(ListStyle style);
     void setItems(Items items);
     /// Drops the rows of a list that is no longer shown, so that their records are freed. The selection is kept by
-    /// item, as over any change of items, and comes back with the next setItems.
+    /// item, as over any change of items, and comes back with the next setItems, as does how far the list was
+    /// scrolled.
     void release();
+    /// setItems for a released list that is shown again with the same items: they come back in the order that they
+    /// were listed in, also where the sorted column ties.
+    void setItemsAgain(Items items);
     /// Whether the rows were dropped by release and not set again since.
     bool isReleased() const { return mReleased.has_value(); }
 
@@ -88,4 +92,6 @@ private:
     Qt::SortOrder mSortOrder = Qt::AscendingOrder;
     /// What was listed when the rows were released.
     std::optional<ListedItems> mReleased;
+    /// How far it was scrolled then.
+    int mReleasedScroll = 0;
 };

@@ -179,11 +179,16 @@ void CalendarHost::DisplayCalendarContacts()
     // calendar is left. Closing the file empties it without a word, so an empty list is read again: that costs
     // nothing when there are no contacts.
     const bool filled = !mContacts.isReleased() && mContacts.model().rowCount() > 0;
-    if (mContactsStamp == stamp && filled && mContactsKeys == mContacts.columnKeys())
+    const bool unchanged = mContactsStamp == stamp && mContactsKeys == mContacts.columnKeys();
+    if (unchanged && filled)
         return;
     mContacts.BuildListColumnHeaders();
     mContactsKeys = mContacts.columnKeys();
-    mContacts.setItems(loadListedContacts(mContactsKeys));
+    // Only let go, the list comes back as it was left.
+    if (unchanged)
+        mContacts.setItemsAgain(loadListedContacts(mContactsKeys));
+    else
+        mContacts.setItems(loadListedContacts(mContactsKeys));
     mContactsStamp = std::move(stamp);
 }
 

@@ -28,8 +28,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -547,4 +550,79 @@ TEST_F(CalendarHostTest, TheContactListIsFilledAgainAfterTheSameFileIsOpenedAgai
     ASSERT_TRUE(gobjSession->IsConnected());
     window->GoToFolder(calendar);
     EXPECT_EQ(contacts.model().rowCount(), 1);
+}
+
+TEST_F(CalendarHostTest, AContactListThatWasLetGoComesBackAsItWasLeft)
+{
+    // Two companies, and names in neither the order of the IDs nor its reverse.
+    const int contactsFolder = gobjSession->GetFolderID4Contacts();
+    for (int index = 0; index < 60; ++index) {
+        auto contact = gobjSession->CreateContact();
+        contact->SetLastName(QString("Name%1").arg(index * 7 % 60, 2, 10, QChar('0')));
+        contact->SetCompany(index % 2 == 0 ? "Even & Co" : "Odd & Co");
+        contact->SetFolderID(contactsFolder);
+        ASSERT_TRUE(contact->Save());
+    }
+    auto& tree = child<FolderView>(*window, "tvFolders");
+    const auto clickFolder = [&](int folderID) {
+        QTreeWidgetItem* node = tree.node(folderID);
+        ASSERT_TRUE(node);
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        settle();
+    };
+    const int alarms = gobjSession->database()
+                           .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=?", {int(FT_ALARMS)})
+                           .value_or(0);
+    const auto viewOf = [](const ItemList& list) -> QTreeView& { return *list.findChild<QTreeView*>(); };
+    const auto clickHeader = [&](const ItemList& list, const QString& caption) {
+        const auto& columns = list.model().columns();
+        const auto column = std::ranges::find(columns, caption, &ItemListModel::Column::caption) - columns.begin();
+        ASSERT_LT(column, columns.size()) << qUtf8Printable(caption);
+        QHeaderView& header = *viewOf(list).header();
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          {header.sectionViewportPosition(int(column)) + 4, header.height() / 2});
+        settle();
+    };
+    // Two pages down, and a click on the second row shown.
+    const auto scrollAndPick = [&](const ItemList& list) {
+        QTreeView& view = viewOf(list);
+        ASSERT_GT(view.verticalScrollBar()->maximum(), 0) << "the list is to be longer than its window";
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(list.model().index(0, 0)).center());
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        settle();
+        const QModelIndex second = view.indexAt({4, view.visualRect(view.currentIndex()).height() * 3 / 2});
+        ASSERT_TRUE(second.isValid());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(second).center());
+        settle();
+        ASSERT_GT(view.verticalScrollBar()->value(), 0);
+    };
+    const struct {
+        const char* list;
+        int folder;
+    } cases[] = {{"lvContacts", contactsFolder}, {"lvCalendarContacts", folderNamed("Calendar")}};
+    for (const auto& [name, folder] : cases) {
+        SCOPED_TRACE(name);
+        clickFolder(folder);
+        auto& list = child<ItemList>(*window, name);
+        ASSERT_EQ(list.model().rowCount(), 60);
+        // Sorted by name, then by company: each company's contacts stay in the order of their names.
+        clickHeader(list, list.model().columns().front().caption);
+        clickHeader(list, "Company");
+        scrollAndPick(list);
+        const ListedItems left = list.listedItems();
+        const int scrolled = viewOf(list).verticalScrollBar()->value();
+
+        clickFolder(alarms);
+        ASSERT_TRUE(list.isReleased());
+        clickFolder(folder);
+        const ListedItems back = list.listedItems();
+        EXPECT_EQ(back.selected, left.selected);
+        EXPECT_EQ(viewOf(list).verticalScrollBar()->value(), scrolled);
+        // The folder's list is read again as when another folder was shown in it; the calendar kept its list.
+        if (folder != contactsFolder) {
+            EXPECT_EQ(back.all, left.all);
+        }
+    }
 }
