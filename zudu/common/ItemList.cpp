@@ -125,7 +125,7 @@ void ItemList::setListStyle(ListStyle style)
     BuildListColumnHeaders();
 }
 
-void ItemList::setItems(Items items)
+void ItemList::setItems(ListRows items)
 {
     const std::optional<ListedItems> released = std::exchange(mReleased, std::nullopt);
     rearrange([&] { mModel->setItems(std::move(items)); }, released);
@@ -135,9 +135,8 @@ void ItemList::release()
 {
     if (mReleased)
         return;
-    ListedItems listed = listedItems();
     // Only which rows were selected is kept: the records go with the rows.
-    listed.selectedItems.clear();
+    ListedItems listed = listedIDs();
     mModel->setItems({});
     mReleased = std::move(listed);
 }
@@ -165,13 +164,19 @@ void ItemList::SaveListColumnLayouts() const
 
 ListedItems ItemList::listedItems() const
 {
+    ListedItems items = listedIDs();
+    for (const int row : selectedRows(*view()->selectionModel()))
+        items.selectedItems.append(mModel->itemAt(row));
+    return items;
+}
+
+ListedItems ItemList::listedIDs() const
+{
     ListedItems items{.current = currentID()};
     for (int row = 0; row < mModel->rowCount(); ++row)
         items.all.append(mModel->idAt(row));
-    for (const int row : selectedRows(*view()->selectionModel())) {
+    for (const int row : selectedRows(*view()->selectionModel()))
         items.selected.append(mModel->idAt(row));
-        items.selectedItems.append(mModel->itemAt(row));
-    }
     return items;
 }
 
@@ -247,7 +252,7 @@ void ItemList::followFirstShownColumn()
 
 void ItemList::rearrange(const std::function<void()>& change, const std::optional<ListedItems>& listed)
 {
-    const ListedItems before = listed ? *listed : listedItems();
+    const ListedItems before = listed ? *listed : listedIDs();
     change();
     mSortColumn = std::min(mSortColumn, mModel->columnCount() - 1);
     mModel->sort(mSortColumn, mSortOrder);

@@ -27,7 +27,7 @@ public:
     explicit ItemList(ListType type, QWidget* parent = nullptr);
 
     void setListStyle(ListStyle style);
-    void setItems(Items items);
+    void setItems(ListRows items);
     /// Drops the rows of a list that is no longer shown, so that their records are freed. The selection is kept by
     /// item, as over any change of items, and comes back with the next setItems.
     void release();
@@ -64,6 +64,8 @@ private:
     template <typename Base>
     class View;
 
+    /// listedItems without the items, which packed rows make anew.
+    ListedItems listedIDs() const;
     void addView(QAbstractItemView* view);
     void sortBy(int column);
     /// Gives the row's icon, and its text in the icon styles, to the column shown first: where a column dragged to the
