@@ -31,10 +31,12 @@ constexpr int endUnits = sizeof(quint32) / sizeof(char16_t);
 
 PackedRecord::Shape::Shape(const RecordTable& table, std::shared_ptr<CSession> session,
                            std::shared_ptr<Record> (*make)(), std::vector<int> fields, std::vector<bool> printed)
-    : table(table), session(std::move(session)), make(make), fields(std::move(fields)), printed(std::move(printed))
+    : table(table), session(std::move(session)), make(make), fields(std::move(fields)), printed(std::move(printed)),
+      mPlaceOf(table.fields.size(), -1)
 {
     int lastText = -1;
     for (const int field : this->fields) {
+        mPlaceOf[size_t(field)] = int(mPlaces.size());
         mPlaces.push_back(mFixedUnits);
         const bool text = isText(table.fields[field]);
         mStarts.push_back(text ? lastText : -1);
@@ -80,6 +82,12 @@ FieldValue PackedRecord::value(size_t place) const
     if (std::holds_alternative<Date Record::*>(member))
         return Date().addSeconds(number);
     return int(number);
+}
+
+std::optional<FieldValue> PackedRecord::value(const RecordField& field) const
+{
+    const int place = mShape->mPlaceOf[size_t(&field - mShape->table.fields.data())];
+    return place < 0 ? std::nullopt : std::optional(value(size_t(place)));
 }
 
 std::u16string_view PackedRecord::textAt(size_t place) const

@@ -3,6 +3,7 @@
 #include "ZuduComponents/records/Record.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     private:
         friend class PackedRecord;
 
+        /// Of each of the table's fields, its place in `fields`, or -1.
+        std::vector<int> mPlaceOf;
         /// Of each of `fields`, where the block holds its number, or for a text where it ends, in code units.
         std::vector<int> mPlaces;
         /// Of each text, where the text before it ends; -1 for the first, which begins after the numbers and ends.
@@ -46,6 +49,8 @@ public:
     const Shape& shape() const { return *mShape; }
     /// The value of the shape's field at `place`.
     FieldValue value(size_t place) const;
+    /// The value of one of the table's fields; none for one that was not read.
+    std::optional<FieldValue> value(const RecordField& field) const;
     /// A new record, as it was read.
     std::shared_ptr<Record> unpack() const;
     /// Makes `record`, which is new or was filled from a record of the same shape, the one that was read.

@@ -112,7 +112,7 @@ ItemPtr ItemListModel::itemAt(int row) const
 QString ItemListModel::textAt(int row, int column) const
 {
     const QString& key = mColumns[column].key;
-    const FieldValue value = valueOf(recordOf(mRows[row]), key);
+    const FieldValue value = valueOf(mRows[row], key);
     // Days saved by earlier versions may carry the time at which they were set; it is no part of them.
     if (const auto* date = std::get_if<Date>(&value); date && !date->isZero() && holdsDayOnly(key))
         return formatDate(*date, DateFormat::ShortDate);
@@ -165,7 +165,7 @@ void ItemListModel::sort(int column, Qt::SortOrder order)
     std::vector<SortKey> keys;
     keys.reserve(mRows.size());
     for (const Row& row : mRows)
-        keys.emplace_back(valueOf(recordOf(row), mColumns[column].key));
+        keys.emplace_back(valueOf(row, mColumns[column].key));
 
     std::vector<int> positions(mRows.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -182,7 +182,7 @@ void ItemListModel::sort(int column, Qt::SortOrder order)
     endResetModel();
 }
 
-const ItemRecord& ItemListModel::recordOf(const Row& row) const
+const ItemRecord& ItemListModel::recordOf(const Row& row, bool filled) const
 {
     if (row.item)
         return *row.item;
@@ -191,7 +191,8 @@ const ItemRecord& ItemListModel::recordOf(const Row& row) const
         mUnpacked = std::static_pointer_cast<ItemRecord>(row.packed->shape().make());
         mUnpackedShape = &row.packed->shape();
     }
-    row.packed->unpackInto(*mUnpacked);
+    if (filled)
+        row.packed->unpackInto(*mUnpacked);
     return *mUnpacked;
 }
 
@@ -238,8 +239,17 @@ QColor ItemListModel::colorOf(const Row& row) const
     return color.isValid() ? legibleOr(color, background, palette.color(QPalette::Text)) : color;
 }
 
-FieldValue ItemListModel::valueOf(const ItemRecord& item, const QString& key) const
+FieldValue ItemListModel::valueOf(const Row& row, const QString& key) const
 {
+    // A column that shows a field as it is reads only that field of a packed row.
+    if (row.packed && key != u"CAT_Name" && key != contactNameKey) {
+        const ItemRecord& unpacked = recordOf(row, false);
+        if (const RecordField* field = unpacked.listedField(key)) {
+            std::optional<FieldValue> value = row.packed->value(*field);
+            return value ? std::move(*value) : unpacked.value(*field);
+        }
+    }
+    const ItemRecord& item = recordOf(row);
     if (key == u"CAT_Name")
         return mCategories.value(item.CategoryID()).name;
     if (key == contactNameKey) {

@@ -63,12 +63,13 @@ private:
         QColor color;
     };
 
-    /// The item of the row. That of a packed row is the model's own, filled for this call: it lasts until the next.
-    const ItemRecord& recordOf(const Row& row) const;
+    /// The item of the row. That of a packed row is the model's own, filled for this call unless not `filled`: it
+    /// lasts until the next. Unfilled, only the fields that the shape lacks are the row's: those of a new record.
+    const ItemRecord& recordOf(const Row& row, bool filled = true) const;
     void readCategories();
     void markTasks();
     QColor colorOf(const Row& row) const;
-    FieldValue valueOf(const ItemRecord& item, const QString& key) const;
+    FieldValue valueOf(const Row& row, const QString& key) const;
 
     const ItemKind& mKind;
     QIcon mIcon;

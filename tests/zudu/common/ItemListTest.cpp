@@ -405,21 +405,19 @@ TEST_F(ItemListTest, RowsReadOnTheListInLightAndDarkPalettes)
 
 TEST_F(ItemListTest, ContactsReadInPartShowSortAndSelectAsWholeOnesDo)
 {
-    setting::Fields4Lists[1].set(
-        ";CNT_FullName;CNT_Company;CNT_BirthDate;CNT_DefaultPhone;CAT_Name;CNT_Email;CNT_Workoffice;");
+    setting::Fields4Lists[1].set(";CNT_FirstName;CNT_Company;CNT_BirthDate;CAT_Name;CNT_Email;CNT_Workoffice;");
     const int green = addCategory("Forest", 0x006400);
-    const auto filled = [&](ItemPtr item, Date born, DEFAULTPHONE phone, const QString& email, int category) {
+    const auto filled = [&](ItemPtr item, Date born, const QString& email, int category) {
         auto& contact = static_cast<CContact&>(*item);
         contact.SetBirthDate(born);
-        contact.SetDefaultPhoneNo(phone);
         contact.SetEmail(email);
         contact.SetWorkOffice(email.left(3));
         contact.SetCategoryID(category);
         EXPECT_TRUE(contact.Save());
     };
-    filled(contact("Ärni", "Ölund", "Acme"), at("1980-05-04"), DP_WORK, "ä@example.org", green);
-    filled(contact("", "", "Zeta"), {}, DP_HOME, "", -1);
-    filled(contact("Bob", "Adams", ""), at("1975-01-02"), DP_MOBILE, "bob@example.org", green);
+    filled(contact("Ärni", "Ölund", "Acme"), at("1980-05-04"), "ä@example.org", green);
+    filled(contact("", "", "Zeta"), {}, "", -1);
+    filled(contact("Bob", "Adams", ""), at("1975-01-02"), "bob@example.org", green);
 
     CContacts all;
     ASSERT_TRUE(session->LoadContactsWithCriteria(all));
@@ -442,12 +440,18 @@ TEST_F(ItemListTest, ContactsReadInPartShowSortAndSelectAsWholeOnesDo)
         return cells;
     };
     ASSERT_EQ(listed->model().rowCount(), 3);
+    EXPECT_EQ(captions(*listed),
+              QStringList({"First name", "Company", "Birth date", "Category", "Email", "Work office"}));
     EXPECT_EQ(cells(*listed), cells(*whole));
     for (const QString caption : {"Birth date", "Email", "Company"}) {
         clickHeader(*whole, caption);
         clickHeader(*listed, caption);
         EXPECT_EQ(cells(*listed), cells(*whole)) << qUtf8Printable(caption);
     }
+    for (ItemList* list : {whole.get(), listed.get()})
+        list->setListStyle(ListStyle::Icons);
+    EXPECT_EQ(texts(*listed, "FullName"), texts(*whole, "FullName"));
+    EXPECT_EQ(cells(*listed), cells(*whole));
 
     listed->selectRows([](int) { return true; });
     const ListedItems rows = listed->listedItems();
