@@ -25,10 +25,12 @@ namespace {
 /// More than any cell shows, and enough to sort by.
 constexpr qsizetype longestCellText = 300;
 
-/// Folds case and drops accents, so that comparing code units puts "émile" between "Ed" and "Eve".
-QString sortText(const QString& text)
+/// Folds case and drops accents, so that comparing code units puts "émile" between "Ed" and "Eve". A text that is
+/// its own alone is folded where it is.
+QString sortText(QString text)
 {
-    QString folded = text.left(longestCellText).toCaseFolded();
+    text.truncate(longestCellText);
+    QString folded = std::move(text).toCaseFolded();
     if (std::ranges::any_of(std::as_const(folded), [](QChar each) { return each.unicode() >= 0x80; }))
         folded = folded.normalized(QString::NormalizationForm_D).removeIf([](QChar each) { return each.isMark(); });
     return folded;
@@ -36,14 +38,14 @@ QString sortText(const QString& text)
 
 /// A column holds either numbers and dates, or texts.
 struct SortKey {
-    explicit SortKey(const FieldValue& value)
+    explicit SortKey(FieldValue value)
     {
         if (const auto* date = std::get_if<Date>(&value))
             number = date->seconds();
         else if (const auto* integer = std::get_if<int>(&value))
             number = *integer;
         else
-            text = sortText(std::get<QString>(value));
+            text = sortText(std::move(std::get<QString>(value)));
     }
 
     bool operator<(const SortKey& other) const
