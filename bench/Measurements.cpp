@@ -151,6 +151,8 @@ const char* const showingContacts = "Show the contacts folder: load, sort, first
 constexpr double showingContactsBudget = 5;
 const char* const sortingContacts = "Sort that list by any column";
 constexpr double sortingContactsBudget = 1;
+/// In R, beyond the time on the usual data.
+constexpr double sortingLargerBudget = 1;
 /// The columns that the contacts list shows at first: names, address, city, phones and company.
 constexpr int sortedColumns = 8;
 
@@ -278,16 +280,25 @@ void registerMeasurements(const BenchDatabases& databases)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
+    const auto sortContacts = [](const QString& path, int column) {
+        return [path, column](benchmark::State& state) {
+            ContactsWindow window(path);
+            window.showContacts();
+            if (column >= window.columnCount())
+                state.SkipWithError("The contacts list has fewer columns");
+            for (auto _ : state)
+                window.sortBy(column);
+        };
+    };
     for (int column = 0; column < sortedColumns; ++column) {
-        benchmark::RegisterBenchmark(sortingBy(column).c_str(),
-                                     [path = databases.usual, column](benchmark::State& state) {
-                                         ContactsWindow window(path);
-                                         window.showContacts();
-                                         if (column >= window.columnCount())
-                                             state.SkipWithError("The contacts list has fewer columns");
-                                         for (auto _ : state)
-                                             window.sortBy(column);
-                                     })
+        benchmark::RegisterBenchmark(sortingBy(column).c_str(), sortContacts(databases.usual, column))
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+        if (databases.larger.isEmpty())
+            continue;
+        benchmark::RegisterBenchmark(onLargerData(sortingBy(column).c_str()).c_str(),
+                                     sortContacts(databases.larger, column))
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly();
@@ -419,14 +430,20 @@ std::vector<Figure> runMeasurements()
     if (const auto shown = times.find(showingContacts); shown != times.end())
         figures.push_back({showingContacts, shown->second, shown->second / r, showingContactsBudget});
     double slowestSort = 0;
+    double slowestLargerSort = 0;
     for (int column = 0; column < sortedColumns; ++column) {
         if (const auto sorted = times.find(sortingBy(column)); sorted != times.end())
             slowestSort = std::max(slowestSort, sorted->second);
+        if (const auto sorted = times.find(onLargerData(sortingBy(column).c_str())); sorted != times.end())
+            slowestLargerSort = std::max(slowestLargerSort, sorted->second);
     }
+    const QString slowestOf = " (the slowest of the first " + QString::number(sortedColumns) + ")";
     if (slowestSort > 0)
-        figures.push_back(
-            {QString(sortingContacts) + " (the slowest of the first " + QString::number(sortedColumns) + ")",
-             slowestSort, slowestSort / r, sortingContactsBudget});
+        figures.push_back({sortingContacts + slowestOf, slowestSort, slowestSort / r, sortingContactsBudget});
+    // A sort takes longer with more rows, but on five times the data by no more than R.
+    if (slowestSort > 0 && slowestLargerSort > 0)
+        figures.push_back({sortingContacts + slowestOf + ", five times the data, beyond its time on the usual data",
+                           slowestLargerSort, (slowestLargerSort - slowestSort) / r, sortingLargerBudget});
 
     std::optional<std::pair<FolderType, double>> slowestEditor;
     for (const FolderType type : editedKinds) {

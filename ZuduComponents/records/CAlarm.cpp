@@ -43,8 +43,17 @@ FieldValue CAlarm::listValue(const QString& key) const
         return reminderMoment(mStartDate, mReminder);
     if (equalsIgnoringCase(key, u"CAT_Name"))
         return ReminderItem::listValue("CAT_Name");
+    const RecordField* field = listedField(key);
+    return field ? value(*field) : FieldValue();
+}
+
+const RecordField* CAlarm::listedField(const QString& key) const
+{
+    if (equalsIgnoringCase(key, u"ALA_ReminderDate"))
+        return nullptr;
+    // In any letter case.
     const RecordField* field = table.find(key);
-    return field ? ReminderItem::listValue(field->column) : FieldValue();
+    return field ? ReminderItem::listedField(field->column) : nullptr;
 }
 
 ItemRecord::Parts CAlarm::parts()

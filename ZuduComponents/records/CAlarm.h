@@ -23,6 +23,7 @@ public:
     std::shared_ptr<CAlarm> Clone(std::shared_ptr<CAlarm> target = {}) const { return cloneInto(std::move(target)); }
 
     FieldValue listValue(const QString& key) const override;
+    const RecordField* listedField(const QString& key) const override;
 
 private:
     Parts parts() override;

@@ -130,12 +130,19 @@ FieldValue CContact::listValue(const QString& key) const
 {
     if (key == u"CNT_FullName")
         return FullName();
-    // Saved list layouts hold this spelling.
-    if (key == u"CNT_Workoffice")
-        return mWorkOffice;
     if (key == u"CNT_DefaultPhone")
         return defaultPhoneName(*this, mDefaultPhoneNo);
     return ItemRecord::listValue(key);
+}
+
+const RecordField* CContact::listedField(const QString& key) const
+{
+    if (key == u"CNT_FullName" || key == u"CNT_DefaultPhone")
+        return nullptr;
+    // Saved list layouts hold this spelling.
+    if (key == u"CNT_Workoffice")
+        return table.find("CNT_WorkOffice");
+    return ItemRecord::listedField(key);
 }
 
 QStringList CContact::listedColumns(const QStringList& keys)

@@ -72,6 +72,7 @@ public:
                      const QString& workArea);
 
     FieldValue listValue(const QString& key) const override;
+    const RecordField* listedField(const QString& key) const override;
     QString displayName() const override { return FullName(); }
     /// The columns that listValue reads for these keys, with the folder, the category, the names and the company,
     /// which every list of contacts looks at. Keys that name no column of the table add none.

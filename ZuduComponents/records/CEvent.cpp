@@ -40,6 +40,11 @@ FieldValue CEvent::listValue(const QString& key) const
     return ReminderItem::listValue(key);
 }
 
+const RecordField* CEvent::listedField(const QString& key) const
+{
+    return key == u"EVE_Reminder" ? nullptr : ReminderItem::listedField(key);
+}
+
 void CEvent::loaded()
 {
     defaultType();

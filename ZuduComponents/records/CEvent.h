@@ -29,6 +29,7 @@ public:
     std::shared_ptr<CEvent> Clone(std::shared_ptr<CEvent> target = {}) const { return cloneInto(std::move(target)); }
 
     FieldValue listValue(const QString& key) const override;
+    const RecordField* listedField(const QString& key) const override;
 
 private:
     void loaded() override;

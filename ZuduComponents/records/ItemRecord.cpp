@@ -95,10 +95,14 @@ FieldValue ItemRecord::listValue(const QString& key) const
 {
     if (key == u"CAT_Name")
         return session().categoryName(mCategoryID);
+    const RecordField* field = listedField(key);
+    return field ? value(*field) : FieldValue();
+}
+
+const RecordField* ItemRecord::listedField(const QString& key) const
+{
     const RecordField* field = recordTable().find(key);
-    if (!field || field->is(RecordField::Unlisted) || field->column != key)
-        return {};
-    return value(*field);
+    return field && !field->is(RecordField::Unlisted) && field->column == key ? field : nullptr;
 }
 
 void ItemRecord::becomeDuplicate()

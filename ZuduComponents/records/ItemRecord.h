@@ -51,6 +51,9 @@ public:
     QString Field2String(const QString& key) const { return fieldText(listValue(key)); }
     /// The value behind Field2String, to sort by.
     virtual FieldValue listValue(const QString& key) const;
+    /// The field whose value listValue gives for `key` as it is; null where listValue makes the value otherwise, or
+    /// gives none. A class that makes a value of its own for a key says so here too.
+    virtual const RecordField* listedField(const QString& key) const;
     /// What the item is called: its full name, name, title or text.
     virtual QString displayName() const = 0;
 

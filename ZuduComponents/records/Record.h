@@ -150,6 +150,7 @@ protected:
     QString displayText(const QStringList& captions = {}) const;
 
 private:
+    friend class PackedRecord;
     friend class RowReader;
 
     /// A hash of the values of a row but its stamps, which a save sets whatever they were.

@@ -48,6 +48,32 @@ size_t RowReader::print(const std::vector<bool>& only) const
     return print.value();
 }
 
+std::shared_ptr<const PackedRecord::Shape> RowReader::shape(std::shared_ptr<CSession> session,
+                                                            std::shared_ptr<Record> (*make)()) const
+{
+    std::vector<int> fields;
+    std::vector<bool> printed;
+    for (size_t i = 0; i < mColumns.size(); ++i) {
+        if (mColumns[i] >= 0)
+            fields.push_back(int(i));
+        if (!mAllColumns)
+            printed.push_back(mColumns[i] >= 0);
+    }
+    return std::make_shared<const PackedRecord::Shape>(mTable, std::move(session), make, std::move(fields),
+                                                       std::move(printed));
+}
+
+PackedRecord RowReader::pack(const std::shared_ptr<const PackedRecord::Shape>& shape) const
+{
+    QVarLengthArray<FieldValue, 64> values;
+    Record::RowPrint print;
+    for (const int field : shape->fields) {
+        values.push_back(value(mTable.fields[field], mColumns[field]));
+        print.add(mTable.fields[field], values.back(), !mAllColumns);
+    }
+    return {shape, mRows.requiredInteger(mKeyColumn), print.value(), values};
+}
+
 FieldValue RowReader::value(const RecordField& field, int column) const
 {
     if (std::holds_alternative<QString Record::*>(field.member))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZuduComponents/records/ItemRecord.h"
+#include "ZuduComponents/records/PackedRecord.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/database/Recordset.h"
 #include "platform/database/Sql.h"
@@ -19,6 +20,11 @@ public:
     void read(Record& record) const;
     /// Of the current row, over the fields of `only` (see Record::mPrintedFields), or all; the rows must hold them.
     size_t print(const std::vector<bool>& only = {}) const;
+    /// What the records packed from these rows share.
+    std::shared_ptr<const PackedRecord::Shape> shape(std::shared_ptr<CSession> session,
+                                                     std::shared_ptr<Record> (*make)()) const;
+    /// The current row as a record of `shape`, which this reader made, would hold it.
+    PackedRecord pack(const std::shared_ptr<const PackedRecord::Shape>& shape) const;
 
 private:
     FieldValue value(const RecordField& field, int column) const;
@@ -76,24 +82,22 @@ void load(CSession& session, KeyedCollection<Kind>& collection, const QString& c
     }
 }
 
-/// Like load, but reads only the key and `columns`, which must be the table's own, and no sub-records: the records
-/// hold only what those columns say, and are not to be saved.
+/// Like load, but reads only the key and `columns`, which must be the table's own, and no sub-records, into packed
+/// records: the records hold only what those columns say, and are not to be saved.
 template <typename Kind>
-void loadSome(CSession& session, KeyedCollection<Kind>& collection, const QStringList& columns, const QString& criteria,
+void loadSome(CSession& session, PackedRecords& records, const QStringList& columns, const QString& criteria,
               const Values& values = {})
 {
     const RecordTable& table = Kind::table;
     const QString select = QString("SELECT %1,%2 FROM %3").arg(table.key.column, columns.join(','), table.name);
     const Transaction reading(session.database(), Connection::ToRead);
     Recordset rows = session.database().query(selectWhere(select, criteria, table.key.column), values);
-    collection.Clear();
-    Kind blank;
-    blank.SetSession(session.shared_from_this());
-    for (const RowReader reader(table, rows, true); !rows.atEnd(); rows.next()) {
-        auto record = std::make_shared<Kind>(blank);
-        reader.read(*record);
-        collection.Add(std::move(record));
-    }
+    records.clear();
+    const RowReader reader(table, rows, true);
+    const auto shape =
+        reader.shape(session.shared_from_this(), []() -> std::shared_ptr<Record> { return std::make_shared<Kind>(); });
+    for (; !rows.atEnd(); rows.next())
+        records.push_back(reader.pack(shape));
 }
 
 /// A new record with its ID.

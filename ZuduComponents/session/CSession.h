@@ -15,6 +15,7 @@ class CNotification;
 class Connection;
 class CRecurrence;
 class NameCache;
+class PackedRecord;
 
 struct DatabaseInfo {
     QString version;
@@ -117,9 +118,9 @@ public:
     std::shared_ptr<CContact> DuplicateContact(int id);
     bool LoadContacts4Folder(CContacts& contacts, int folderID);
     bool LoadContactsWithCriteria(CContacts& contacts, const QString& criteria = {}, const Values& values = {});
-    /// For a list that shows the columns of these keys: only what they show is read, and no sub-records, so the
-    /// contacts are for showing alone, never for saving or opening.
-    bool LoadListedContacts(CContacts& contacts, const QStringList& keys, const QString& criteria = {},
+    /// For a list that shows the columns of these keys: only what they show is read, and no sub-records, into packed
+    /// records that take little memory. The contacts are for showing alone, never for saving or opening.
+    bool LoadListedContacts(std::vector<PackedRecord>& contacts, const QStringList& keys, const QString& criteria = {},
                             const Values& values = {});
     bool LoadContactTagsWithCriteria(CTags& tags, const QString& criteria = {}, const Values& values = {});
     bool DeleteContact(int id);

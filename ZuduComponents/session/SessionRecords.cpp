@@ -162,11 +162,12 @@ bool CSession::LoadContactsWithCriteria(CContacts& contacts, const QString& crit
     return load(*this, __func__, contacts, criteria, values);
 }
 
-bool CSession::LoadListedContacts(CContacts& contacts, const QStringList& keys, const QString& criteria,
+bool CSession::LoadListedContacts(PackedRecords& contacts, const QStringList& keys, const QString& criteria,
                                   const Values& values)
 {
-    return attempt(__func__,
-                   [&] { records::loadSome(*this, contacts, CContact::listedColumns(keys), criteria, values); });
+    return attempt(__func__, [&] {
+        records::loadSome<CContact>(*this, contacts, CContact::listedColumns(keys), criteria, values);
+    });
 }
 
 bool CSession::LoadContactTagsWithCriteria(CTags& tags, const QString& criteria, const Values& values)

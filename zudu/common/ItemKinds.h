@@ -3,6 +3,7 @@
 // The five kinds of item, and what differs between them.
 
 #include "ZuduComponents/records/ItemRecord.h"
+#include "ZuduComponents/records/PackedRecord.h"
 #include "ZuduComponents/session/FolderType.h"
 
 #include <QString>
@@ -16,6 +17,16 @@ class CSession;
 
 using ItemPtr = std::shared_ptr<ItemRecord>;
 using Items = std::vector<ItemPtr>;
+
+/// The rows of a list: whole items, or items read in part and packed, which take a fraction of the memory.
+struct ListRows {
+    ListRows() = default;
+    ListRows(Items items) : whole(std::move(items)) {}
+    ListRows(PackedRecords items) : packed(std::move(items)) {}
+
+    Items whole;
+    PackedRecords packed;
+};
 
 struct ItemKind {
     FolderType type;

@@ -127,7 +127,7 @@ void ItemList::setListStyle(ListStyle style)
     BuildListColumnHeaders();
 }
 
-void ItemList::setItems(Items items)
+void ItemList::setItems(ListRows items)
 {
     const std::optional<ListedItems> released = std::exchange(mReleased, std::nullopt);
     rearrange([&] { mModel->setItems(std::move(items)); }, released);
@@ -137,15 +137,14 @@ void ItemList::release()
 {
     if (mReleased)
         return;
-    ListedItems listed = listedItems();
     // Only which rows were selected is kept: the records go with the rows.
-    listed.selectedItems.clear();
+    ListedItems listed = listedIDs();
     mReleasedScroll = view()->verticalScrollBar()->value();
     mModel->setItems({});
     mReleased = std::move(listed);
 }
 
-void ItemList::setItemsAgain(Items items)
+void ItemList::setItemsAgain(ListRows items)
 {
     if (!mReleased) {
         setItems(std::move(items));
@@ -155,7 +154,9 @@ void ItemList::setItemsAgain(Items items)
     QHash<int, qsizetype> places;
     for (qsizetype place = 0; place < mReleased->all.size(); ++place)
         places.insert(mReleased->all[place], place);
-    std::ranges::stable_sort(items, {}, [&](const ItemPtr& item) { return places.value(item->ID(), places.size()); });
+    const auto placeOf = [&](int id) { return places.value(id, places.size()); };
+    std::ranges::stable_sort(items.whole, {}, [&](const ItemPtr& item) { return placeOf(item->ID()); });
+    std::ranges::stable_sort(items.packed, {}, [&](const PackedRecord& row) { return placeOf(row.ID()); });
     setItems(std::move(items));
 }
 
@@ -182,13 +183,19 @@ void ItemList::SaveListColumnLayouts() const
 
 ListedItems ItemList::listedItems() const
 {
+    ListedItems items = listedIDs();
+    for (const int row : selectedRows(*view()->selectionModel()))
+        items.selectedItems.append(mModel->itemAt(row));
+    return items;
+}
+
+ListedItems ItemList::listedIDs() const
+{
     ListedItems items{.current = currentID()};
     for (int row = 0; row < mModel->rowCount(); ++row)
         items.all.append(mModel->idAt(row));
-    for (const int row : selectedRows(*view()->selectionModel())) {
+    for (const int row : selectedRows(*view()->selectionModel()))
         items.selected.append(mModel->idAt(row));
-        items.selectedItems.append(mModel->itemAt(row));
-    }
     return items;
 }
 
@@ -264,7 +271,7 @@ void ItemList::followFirstShownColumn()
 
 void ItemList::rearrange(const std::function<void()>& change, const std::optional<ListedItems>& listed)
 {
-    const ListedItems before = listed ? *listed : listedItems();
+    const ListedItems before = listed ? *listed : listedIDs();
     change();
     mSortColumn = std::min(mSortColumn, mModel->columnCount() - 1);
     mModel->sort(mSortColumn, mSortOrder);

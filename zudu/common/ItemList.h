@@ -27,14 +27,14 @@ public:
     explicit ItemList(ListType type, QWidget* parent = nullptr);
 
     void setListStyle(ListStyle style);
-    void setItems(Items items);
+    void setItems(ListRows items);
     /// Drops the rows of a list that is no longer shown, so that their records are freed. The selection is kept by
     /// item, as over any change of items, and comes back with the next setItems, as does how far the list was
     /// scrolled.
     void release();
     /// setItems for a released list that is shown again with the same items: they come back in the order that they
     /// were listed in, also where the sorted column ties.
-    void setItemsAgain(Items items);
+    void setItemsAgain(ListRows items);
     /// Whether the rows were dropped by release and not set again since.
     bool isReleased() const { return mReleased.has_value(); }
 
@@ -68,6 +68,8 @@ private:
     template <typename Base>
     class View;
 
+    /// listedItems without the items, which packed rows make anew.
+    ListedItems listedIDs() const;
     void addView(QAbstractItemView* view);
     void sortBy(int column);
     /// Gives the row's icon, and its text in the icon styles, to the column shown first: where a column dragged to the

@@ -25,10 +25,12 @@ namespace {
 /// More than any cell shows, and enough to sort by.
 constexpr qsizetype longestCellText = 300;
 
-/// Folds case and drops accents, so that comparing code units puts "émile" between "Ed" and "Eve".
-QString sortText(const QString& text)
+/// Folds case and drops accents, so that comparing code units puts "émile" between "Ed" and "Eve". A text that is
+/// its own alone is folded where it is.
+QString sortText(QString text)
 {
-    QString folded = text.left(longestCellText).toCaseFolded();
+    text.truncate(longestCellText);
+    QString folded = std::move(text).toCaseFolded();
     if (std::ranges::any_of(std::as_const(folded), [](QChar each) { return each.unicode() >= 0x80; }))
         folded = folded.normalized(QString::NormalizationForm_D).removeIf([](QChar each) { return each.isMark(); });
     return folded;
@@ -36,14 +38,14 @@ QString sortText(const QString& text)
 
 /// A column holds either numbers and dates, or texts.
 struct SortKey {
-    explicit SortKey(const FieldValue& value)
+    explicit SortKey(FieldValue value)
     {
         if (const auto* date = std::get_if<Date>(&value))
             number = date->seconds();
         else if (const auto* integer = std::get_if<int>(&value))
             number = *integer;
         else
-            text = sortText(std::get<QString>(value));
+            text = sortText(std::move(std::get<QString>(value)));
     }
 
     bool operator<(const SortKey& other) const
@@ -80,23 +82,39 @@ void ItemListModel::setIconColumn(int column)
     }
 }
 
-void ItemListModel::setItems(Items items)
+void ItemListModel::setItems(ListRows items)
 {
     beginResetModel();
     mRows.clear();
-    mRows.reserve(items.size());
-    for (ItemPtr& item : items)
-        mRows.push_back({std::move(item)});
+    mUnpacked.reset();
+    mUnpackedShape = nullptr;
+    mRows.reserve(items.whole.size() + items.packed.size());
+    for (ItemPtr& item : items.whole)
+        mRows.push_back({.item = std::move(item)});
+    for (PackedRecord& item : items.packed)
+        mRows.push_back({.packed = std::move(item)});
     readCategories();
     if (mKind.type == FT_TASKS)
         markTasks();
     endResetModel();
 }
 
+int ItemListModel::idAt(int row) const
+{
+    const Row& at = mRows[row];
+    return at.item ? at.item->ID() : at.packed->ID();
+}
+
+ItemPtr ItemListModel::itemAt(int row) const
+{
+    const Row& at = mRows[row];
+    return at.item ? at.item : std::static_pointer_cast<ItemRecord>(at.packed->unpack());
+}
+
 QString ItemListModel::textAt(int row, int column) const
 {
     const QString& key = mColumns[column].key;
-    const FieldValue value = valueOf(*mRows[row].item, key);
+    const FieldValue value = valueOf(mRows[row], key);
     // Days saved by earlier versions may carry the time at which they were set; it is no part of them.
     if (const auto* date = std::get_if<Date>(&value); date && !date->isZero() && holdsDayOnly(key))
         return formatDate(*date, DateFormat::ShortDate);
@@ -149,7 +167,7 @@ void ItemListModel::sort(int column, Qt::SortOrder order)
     std::vector<SortKey> keys;
     keys.reserve(mRows.size());
     for (const Row& row : mRows)
-        keys.emplace_back(valueOf(*row.item, mColumns[column].key));
+        keys.emplace_back(valueOf(row, mColumns[column].key));
 
     std::vector<int> positions(mRows.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -166,11 +184,25 @@ void ItemListModel::sort(int column, Qt::SortOrder order)
     endResetModel();
 }
 
+const ItemRecord& ItemListModel::recordOf(const Row& row, bool filled) const
+{
+    if (row.item)
+        return *row.item;
+    // Each row of a shape fills the same fields.
+    if (mUnpackedShape != &row.packed->shape()) {
+        mUnpacked = std::static_pointer_cast<ItemRecord>(row.packed->shape().make());
+        mUnpackedShape = &row.packed->shape();
+    }
+    if (filled)
+        row.packed->unpackInto(*mUnpacked);
+    return *mUnpacked;
+}
+
 void ItemListModel::readCategories()
 {
     mCategories.clear();
     for (const Row& row : mRows) {
-        const int id = row.item->CategoryID();
+        const int id = recordOf(row).CategoryID();
         if (id < 1 || mCategories.contains(id))
             continue;
         Category& known = mCategories[id];
@@ -188,7 +220,7 @@ void ItemListModel::markTasks()
     const Date now = Clock::now();
     QHash<int, bool> meansCompleted;
     for (Row& row : mRows) {
-        const auto& task = static_cast<const CTask&>(*row.item);
+        const auto& task = static_cast<const CTask&>(recordOf(row));
         if (!meansCompleted.contains(task.StatusID()))
             meansCompleted[task.StatusID()] = gobjSession->taskStatusName(task.StatusID()).contains("Completed");
         row.completed = task.Completed() == 100 || meansCompleted[task.StatusID()];
@@ -205,12 +237,21 @@ QColor ItemListModel::colorOf(const Row& row) const
     const QColor background = palette.color(QPalette::Base);
     if (row.overdue)
         return readableOn(Qt::red, background);
-    const QColor color = mCategories.value(row.item->CategoryID()).color;
+    const QColor color = mCategories.value(recordOf(row).CategoryID()).color;
     return color.isValid() ? legibleOr(color, background, palette.color(QPalette::Text)) : color;
 }
 
-FieldValue ItemListModel::valueOf(const ItemRecord& item, const QString& key) const
+FieldValue ItemListModel::valueOf(const Row& row, const QString& key) const
 {
+    // A column that shows a field as it is reads only that field of a packed row.
+    if (row.packed && key != u"CAT_Name" && key != contactNameKey) {
+        const ItemRecord& unpacked = recordOf(row, false);
+        if (const RecordField* field = unpacked.listedField(key)) {
+            std::optional<FieldValue> value = row.packed->value(*field);
+            return value ? std::move(*value) : unpacked.value(*field);
+        }
+    }
+    const ItemRecord& item = recordOf(row);
     if (key == u"CAT_Name")
         return mCategories.value(item.CategoryID()).name;
     if (key == contactNameKey) {

@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QIcon>
 
+#include <optional>
 #include <vector>
 
 /// Items of one kind as rows. Cell texts are made on demand; colours and marks are worked out when the items are set.
+///
+/// Items read in part come packed, and stay so: a row of a large list holds only the values that were read.
 class ItemListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -30,10 +33,11 @@ public:
     void setColumns(QList<Column> columns);
     /// The column whose cells carry the item's icon.
     void setIconColumn(int column);
-    void setItems(Items items);
+    void setItems(ListRows items);
 
-    int idAt(int row) const { return mRows[row].item->ID(); }
-    const ItemPtr& itemAt(int row) const { return mRows[row].item; }
+    int idAt(int row) const;
+    /// The item as it was read; a packed one is unpacked anew.
+    ItemPtr itemAt(int row) const;
     QString textAt(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -46,7 +50,9 @@ public:
 
 private:
     struct Row {
+        /// Null when the row is packed.
         ItemPtr item;
+        std::optional<PackedRecord> packed;
         bool completed = false;
         bool overdue = false;
     };
@@ -57,10 +63,13 @@ private:
         QColor color;
     };
 
+    /// The item of the row. That of a packed row is the model's own, filled for this call unless not `filled`: it
+    /// lasts until the next. Unfilled, only the fields that the shape lacks are the row's: those of a new record.
+    const ItemRecord& recordOf(const Row& row, bool filled = true) const;
     void readCategories();
     void markTasks();
     QColor colorOf(const Row& row) const;
-    FieldValue valueOf(const ItemRecord& item, const QString& key) const;
+    FieldValue valueOf(const Row& row, const QString& key) const;
 
     const ItemKind& mKind;
     QIcon mIcon;
@@ -68,4 +77,7 @@ private:
     QList<Column> mColumns;
     std::vector<Row> mRows;
     QHash<int, Category> mCategories;
+    /// Filled by recordOf from the packed rows.
+    mutable ItemPtr mUnpacked;
+    mutable const PackedRecord::Shape* mUnpackedShape = nullptr;
 };

@@ -66,23 +66,23 @@ bool gathersAllItems(const CFolder& folder)
 
 namespace {
 
-Items listedContacts(const QStringList& keys, const QString& criteria, const Values& values)
+PackedRecords listedContacts(const QStringList& keys, const QString& criteria, const Values& values)
 {
-    CContacts contacts;
+    PackedRecords contacts;
     checkSession(gobjSession->LoadListedContacts(contacts, keys, criteria, values));
-    return Items(contacts.begin(), contacts.end());
+    return contacts;
 }
 
 } // namespace
 
-Items loadListed(const CFolder& folder, const QStringList& keys)
+ListRows loadListed(const CFolder& folder, const QStringList& keys)
 {
     if (folder.ItemsType() != FT_CONTACTS)
         return loadItems(folder);
     return listedContacts(keys, CContact::table.kind.inFolder, {folder.ID()});
 }
 
-Items loadListedContacts(const QStringList& keys)
+PackedRecords loadListedContacts(const QStringList& keys)
 {
     return listedContacts(keys, {}, {});
 }

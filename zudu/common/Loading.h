@@ -51,8 +51,8 @@ ItemPtr loadItem(FolderType type, int itemID);
 bool gathersAllItems(const CFolder& folder);
 /// What the folder shows: its own items, or all of its kind.
 Items loadItems(const CFolder& folder);
-/// The same for a list that shows the columns of `keys`. Contacts come with only what those columns show, so that a
-/// large folder is listed quickly and held in little memory: they are for the list alone.
-Items loadListed(const CFolder& folder, const QStringList& keys);
+/// The same for a list that shows the columns of `keys`. Contacts come packed, with only what those columns show, so
+/// that a large folder is listed quickly and held in little memory: they are for the list alone.
+ListRows loadListed(const CFolder& folder, const QStringList& keys);
 /// Every contact, for such a list.
-Items loadListedContacts(const QStringList& keys);
+PackedRecords loadListedContacts(const QStringList& keys);

@@ -1,5 +1,6 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/PackedRecord.h"
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CUser.h"
@@ -189,8 +190,11 @@ TEST_F(ChangedMeanwhile, AContactReadForAListKnowsWhenItsRowChanged)
     const int named = storedContact();
     const int phoned = storedContact();
     const int left = storedContact();
+    PackedRecords packed;
+    ASSERT_TRUE(session->LoadListedContacts(packed, {"CNT_Company"}));
     CContacts listed;
-    ASSERT_TRUE(session->LoadListedContacts(listed, {"CNT_Company"}));
+    for (const PackedRecord& contact : packed)
+        listed.Add(std::static_pointer_cast<CContact>(contact.unpack()));
 
     // A column that the list read counts in the same second; any other counts through the stamp of a later one.
     const auto renamed = other->GetContact(named);

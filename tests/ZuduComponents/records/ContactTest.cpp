@@ -1,4 +1,5 @@
 #include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/PackedRecord.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "tests/ZuduComponents/records/ItemTest.h"
@@ -315,10 +316,10 @@ TEST_F(ContactTest, AListedContactShowsInEachColumnWhatTheWholeOneShows)
     const auto whole = session->GetContact(contact->ID());
     ASSERT_TRUE(whole);
     const auto listedFor = [&](const QStringList& shown) {
-        CContacts listed;
+        PackedRecords listed;
         EXPECT_TRUE(session->LoadListedContacts(listed, shown, "CNT_ID = ?", {contact->ID()}));
-        EXPECT_EQ(listed.Count(), 1);
-        return listed.empty() ? std::make_shared<CContact>() : *listed.begin();
+        EXPECT_EQ(listed.size(), 1);
+        return listed.empty() ? std::make_shared<CContact>() : std::static_pointer_cast<CContact>(listed[0].unpack());
     };
     const auto all = listedFor(keys);
     for (const QString& key : keys) {

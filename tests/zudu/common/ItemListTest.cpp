@@ -228,7 +228,7 @@ TEST_F(ItemListTest, ANameTakesTheRoomOfAWholeNameFromItsNeighbours)
     auto list = std::make_unique<ItemList>(ListType::CalendarContacts);
     list->resize(250, 400);
     list->show();
-    list->setItems({contact("Quentin", "Kowalski", "Acme")});
+    list->setItems(Items{contact("Quentin", "Kowalski", "Acme")});
     const QHeaderView& view = header(*list);
     EXPECT_GE(view.sectionSize(0), view.fontMetrics().horizontalAdvance("Kowalski, Quentin M."));
     EXPECT_LT(view.sectionSize(1), view.sectionSize(0));
@@ -400,6 +400,66 @@ TEST_F(ItemListTest, RowsReadOnTheListInLightAndDarkPalettes)
                                                   {"overdue", "red"},
                                                   {"no category", "text"}}))
             << name;
+    }
+}
+
+TEST_F(ItemListTest, ContactsReadInPartShowSortAndSelectAsWholeOnesDo)
+{
+    setting::Fields4Lists[1].set(";CNT_FirstName;CNT_Company;CNT_BirthDate;CAT_Name;CNT_Email;CNT_Workoffice;");
+    const int green = addCategory("Forest", 0x006400);
+    const auto filled = [&](ItemPtr item, Date born, const QString& email, int category) {
+        auto& contact = static_cast<CContact&>(*item);
+        contact.SetBirthDate(born);
+        contact.SetEmail(email);
+        contact.SetWorkOffice(email.left(3));
+        contact.SetCategoryID(category);
+        EXPECT_TRUE(contact.Save());
+    };
+    filled(contact("Ärni", "Ölund", "Acme"), at("1980-05-04"), "ä@example.org", green);
+    filled(contact("", "", "Zeta"), {}, "", -1);
+    filled(contact("Bob", "Adams", ""), at("1975-01-02"), "bob@example.org", green);
+
+    CContacts all;
+    ASSERT_TRUE(session->LoadContactsWithCriteria(all));
+    const auto whole = shownList(ListType::Contacts, Items(all.begin(), all.end()));
+    PackedRecords packed;
+    ASSERT_TRUE(session->LoadListedContacts(packed, whole->columnKeys()));
+    const auto listed = shownList(ListType::Contacts, {});
+    listed->setItems(std::move(packed));
+
+    const auto cells = [](const ItemList& list) {
+        QStringList cells;
+        const ItemListModel& model = list.model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex cell = model.index(row, column);
+                cells << model.data(cell, Qt::DisplayRole).toString()
+                      << model.data(cell, Qt::ForegroundRole).value<QColor>().name();
+            }
+        }
+        return cells;
+    };
+    ASSERT_EQ(listed->model().rowCount(), 3);
+    EXPECT_EQ(captions(*listed),
+              QStringList({"First name", "Company", "Birth date", "Category", "Email", "Work office"}));
+    EXPECT_EQ(cells(*listed), cells(*whole));
+    for (const QString caption : {"Birth date", "Email", "Company"}) {
+        clickHeader(*whole, caption);
+        clickHeader(*listed, caption);
+        EXPECT_EQ(cells(*listed), cells(*whole)) << qUtf8Printable(caption);
+    }
+    for (ItemList* list : {whole.get(), listed.get()})
+        list->setListStyle(ListStyle::Icons);
+    EXPECT_EQ(texts(*listed, "FullName"), texts(*whole, "FullName"));
+    EXPECT_EQ(cells(*listed), cells(*whole));
+
+    listed->selectRows([](int) { return true; });
+    const ListedItems rows = listed->listedItems();
+    ASSERT_EQ(rows.selectedItems.size(), 3);
+    for (qsizetype index = 0; index < rows.selected.size(); ++index) {
+        EXPECT_EQ(rows.selectedItems[index]->ID(), rows.selected[index]);
+        EXPECT_EQ(rows.selectedItems[index]->displayName(), session->GetContact(rows.selected[index])->FullName());
+        EXPECT_FALSE(rows.selectedItems[index]->rowChanged());
     }
 }
 

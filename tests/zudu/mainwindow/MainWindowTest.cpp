@@ -632,6 +632,56 @@ TEST_F(MainWindow, TheLetterButtonsSelectByTheChosenNameAndTheChoiceOutlivesTheR
     EXPECT_TRUE(child<QAbstractButton>(*window, "rbContactCriteria0").isChecked());
 }
 
+TEST_F(MainWindow, DeletingContactsFromTheListAsksAboutThoseThatAnotherUserChangedSinceTheListReadThem)
+{
+    start();
+    setting::DeleteConfirmation.set(false);
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto add = [contacts](const QString& first, const QString& last) {
+        const auto contact = gobjSession->require(gobjSession->CreateContact());
+        contact->SetFirstName(first);
+        contact->SetLastName(last);
+        contact->SetFolderID(contacts);
+        gobjSession->require(contact->Save());
+        return contact->ID();
+    };
+    const int ames = add("Abel", "Ames");
+    const int brandt = add("Bea", "Brandt");
+    const int cole = add("Cy", "Cole");
+    window->GoToFolder(contacts);
+    QWidget* view = child<QWidget>(*window, "lvContacts").focusProxy();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(window->listedItems().selected.size(), 3);
+
+    // A name that the list shows counts in the same second; the notes, which it did not read, through the stamp of
+    // a later save.
+    const auto other = std::make_shared<CSession>();
+    other->Connect2Database(gstrDatabasePath, "sa", setting::DatabasePassword());
+    other->SetUserID(1);
+    other->SetAdministratorRights();
+    const auto renamed = other->require(other->GetContact(ames));
+    renamed->SetFirstName("Abe");
+    ASSERT_TRUE(renamed->Save());
+    Clock::set(Clock::now().addSeconds(1));
+    const auto noted = other->require(other->GetContact(cole));
+    noted->SetNotes("Call back");
+    ASSERT_TRUE(noted->Save());
+
+    prompts.expect("The data was modified.", QMessageBox::Ok);
+    prompts.expect("The data was modified.", QMessageBox::Cancel);
+    QTest::keyClick(view, Qt::Key_Delete);
+    settle();
+    ASSERT_EQ(prompts.shown().size(), 2);
+    EXPECT_EQ(prompts.shown()[0].title, "Data changed for Ames, Abel");
+    EXPECT_EQ(prompts.shown()[1].title, "Data changed for Cole, Cy");
+    EXPECT_NE(gobjSession->GetContact(ames), nullptr) << "its stored version was chosen";
+    EXPECT_EQ(gobjSession->GetContact(brandt), nullptr);
+    EXPECT_EQ(gobjSession->GetContact(cole), nullptr);
+    EXPECT_EQ(window->listedItems().all, QList<int>{ames});
+}
+
 TEST_F(MainWindow, TheDeleteKeyAndTheRightButtonOfAListWorkItsKindsCommands)
 {
     start();
