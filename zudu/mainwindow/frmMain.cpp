@@ -115,6 +115,7 @@ QWidget* frmMain::centralArea()
     mSplitter->setSizes({setting::SlidebarPos() / twipsPerPixel, width()});
 
     connect(mTree, &FolderTree::folderWanted, this, &frmMain::DisplayFolderContent);
+    connect(mTree, &FolderTree::itemMoved, this, &frmMain::UpdateFolderContent);
     connect(mTree, &FolderView::titleChanged, mTitle, &QLabel::setText);
 
     auto* area = new QWidget;
