@@ -438,14 +438,6 @@ CalendarViewType frmMain::calendarViewType() const
     return mFolderContent->calendarViewType();
 }
 
-void frmMain::setCalendarViewType(CalendarViewType type)
-{
-    if (type == CalendarViewType::Yearly)
-        return;
-    mFolderContent->setCalendarViewType(type);
-    UpdateFolderContent();
-}
-
 void frmMain::applySettings()
 {
     ApplyInterfaceFont();
