@@ -21,7 +21,6 @@ public:
     void openItem(FolderType, int) override {}
     void findCallNotes(const QString&) override {}
     CalendarViewType calendarViewType() const override { return CalendarViewType::EventsList; }
-    void setCalendarViewType(CalendarViewType) override {}
     void showConnectionState() override {}
     void applySettings() override {}
 

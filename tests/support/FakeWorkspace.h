@@ -32,7 +32,6 @@ public:
     }
     void openItem(FolderType type, int item) override { record("openItem", type, item); }
     void findCallNotes(const QString& name) override { record("findCallNotes " + name); }
-    void setCalendarViewType(CalendarViewType type) override { viewType = type; }
     void showConnectionState() override { record("showConnectionState"); }
     void applySettings() override { record("applySettings"); }
 

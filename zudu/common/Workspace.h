@@ -73,10 +73,8 @@ public:
     /// Opens the find dialog on the notes whose title holds `name`.
     virtual void findCallNotes(const QString& name) = 0;
 
-    /// Never Yearly: the year is a window of its own.
+    /// Yearly only once the toolbar's cycle has come to the year, whose window comes and goes; the month is drawn then.
     virtual CalendarViewType calendarViewType() const = 0;
-    /// Shows the selected folder again. Yearly is ignored.
-    virtual void setCalendarViewType(CalendarViewType type) = 0;
 
     /// For whoever has opened or closed data, or changed the user: gives the window the look that suits the session,
     /// and loads the folder tree anew when it is connected.

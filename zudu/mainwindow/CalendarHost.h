@@ -22,8 +22,9 @@ class Planner;
 /// commands are CalendarCommands'.
 ///
 /// The view type is FolderContent's. The calendar and its commands change it through setViewType, whose signal the
-/// check marks follow. While the type is Yearly, whose window comes and goes, the month is drawn. Days are loaded only
-/// while the calendar is what FolderContent shows.
+/// check marks follow; the window's go-to sets it on FolderContent just before it shows a folder, which the marks
+/// follow too. While the type is Yearly, whose window comes and goes, the month is drawn. Days are loaded only while
+/// the calendar is what FolderContent shows.
 class CalendarHost : public QObject {
     Q_OBJECT
 

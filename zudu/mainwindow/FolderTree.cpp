@@ -346,5 +346,5 @@ void FolderTree::dropItem(const ItemKind& kind, int itemID, int targetID)
         item->SetFolderID(targetID);
         checkSession(item->Save());
     });
-    tvFolders_Click();
+    emit itemMoved();
 }

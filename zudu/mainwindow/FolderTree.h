@@ -43,6 +43,8 @@ public:
 signals:
     /// 0 asks for the Today page. The main window loads the folder, reports a failure and sets the title.
     void folderWanted(int folderID);
+    /// An item was dropped into a folder, or was found gone: what is shown is to be loaded again.
+    void itemMoved();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

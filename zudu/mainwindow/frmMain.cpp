@@ -115,6 +115,7 @@ QWidget* frmMain::centralArea()
     mSplitter->setSizes({setting::SlidebarPos() / twipsPerPixel, width()});
 
     connect(mTree, &FolderTree::folderWanted, this, &frmMain::DisplayFolderContent);
+    connect(mTree, &FolderTree::itemMoved, this, &frmMain::UpdateFolderContent);
     connect(mTree, &FolderView::titleChanged, mTitle, &QLabel::setText);
 
     auto* area = new QWidget;
@@ -435,14 +436,6 @@ void frmMain::findCallNotes(const QString& name)
 CalendarViewType frmMain::calendarViewType() const
 {
     return mFolderContent->calendarViewType();
-}
-
-void frmMain::setCalendarViewType(CalendarViewType type)
-{
-    if (type == CalendarViewType::Yearly)
-        return;
-    mFolderContent->setCalendarViewType(type);
-    UpdateFolderContent();
 }
 
 void frmMain::applySettings()

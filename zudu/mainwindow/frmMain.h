@@ -43,7 +43,6 @@ public:
     void openItem(FolderType type, int itemID) override;
     void findCallNotes(const QString& name) override;
     CalendarViewType calendarViewType() const override;
-    void setCalendarViewType(CalendarViewType type) override;
     void showConnectionState() override;
     void applySettings() override;
 

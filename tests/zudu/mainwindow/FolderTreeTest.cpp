@@ -31,6 +31,7 @@ protected:
         window.setCentralWidget(tree);
         new FolderCommands(actions, workspace, *tree);
         QObject::connect(tree, &FolderTree::folderWanted, [this](int id) { wanted.append(id); });
+        QObject::connect(tree, &FolderTree::itemMoved, [this] { ++moves; });
         QObject::connect(tree, &FolderView::titleChanged, [this](const QString& text) { title = text; });
         window.resize(400, 600);
         window.show();
@@ -114,6 +115,7 @@ protected:
     Actions actions{window};
     FolderTree* tree = new FolderTree(actions);
     QList<int> wanted;
+    int moves = 0;
     QString title;
 };
 
@@ -342,8 +344,8 @@ TEST_F(FolderTreeTest, DroppedItemsGoOnlyWhereTheyBelong)
             << c.name;
         EXPECT_EQ(session->GetTask(task)->FolderID(), c.folderAfter) << c.name;
     }
-    // A moved item leaves the shown list.
-    EXPECT_EQ(wanted.last(), tree->selectedFolderID());
+    // The shown list is loaded again once an item has been moved, or was found gone.
+    EXPECT_EQ(moves, 2);
 }
 
 TEST_F(FolderTreeTest, DroppedFoldersNeverLeaveTheTree)

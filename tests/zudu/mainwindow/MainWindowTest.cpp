@@ -20,6 +20,7 @@
 #include "zudu/common/Settings.h"
 #include "zudu/common/Ticker.h"
 #include "zudu/editors/FolderView.h"
+#include "zudu/mainwindow/FolderTree.h"
 #include "zudu/mainwindow/frmMain.h"
 #include "zudu/telephony/Modem.h"
 
@@ -824,4 +825,37 @@ TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
         EXPECT_EQ(window->watchedFolderID(), c.parent ? c.parent : -1) << c.name;
         EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), c.title) << c.name;
     }
+}
+
+TEST_F(MainWindow, AnItemDroppedOnAnotherFolderLeavesTheShownListWhereAClickGoesToTheDefaultView)
+{
+    start();
+    const int calendar = folderNamed(FT_EVENTS, "Calendar");
+    const auto trips = gobjSession->require(gobjSession->CreateFolder());
+    trips->SetName("Trips");
+    trips->SetItemsType(FT_EVENTS);
+    gobjSession->require(trips->Save());
+    auto& tree = child<FolderTree>(*window, "tvFolders");
+    tree.AddFolderInTreeView(*trips);
+    const auto event = gobjSession->require(gobjSession->CreateEvent());
+    event->SetText("Flight");
+    event->SetFolderID(calendar);
+    event->SetStartDate(Clock::today().addSeconds(9 * 3600));
+    event->SetEndDate(Clock::today().addSeconds(10 * 3600));
+    gobjSession->require(event->Save());
+    click(*window, "mnuViewCalendarType5");
+    window->GoToFolder(calendar);
+    setting::DefaultView.set(folderNamed(FT_EVENTS, "Birthdays"));
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Left);
+    ASSERT_FALSE(tree.node(calendar)->isExpanded());
+    ASSERT_TRUE(window->listedItems().all.contains(event->ID()));
+
+    // What a drop of the list's row on the folder's node does, once the drag has let go of the mouse.
+    tree.drop("E" + QString::number(event->ID()), trips->ID());
+    settle();
+    EXPECT_EQ(gobjSession->GetEvent(event->ID())->FolderID(), trips->ID());
+    EXPECT_EQ(window->watchedFolderID(), calendar);
+    EXPECT_FALSE(window->listedItems().all.contains(event->ID()));
+    EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), "Kestrova - Calendar");
 }
