@@ -77,6 +77,15 @@ qint64 longestMissing(int monthIndex, Date from, Date to)
 
 SqlCondition repetitionsMayTouch(const SeriesColumns& columns, Date from, Date to)
 {
+    const QString& id = columns.recurrenceID;
+    // Over a range that every month meets, such as a year, no yearly rule is ruled out, and the other reasons rule out
+    // too few series to pay for reading every rule.
+    bool meetsEveryMonth = true;
+    for (int index = 0; index < monthsPerYear; ++index)
+        meetsEveryMonth = meetsEveryMonth && longestMissing(index, from, to) < 0;
+    if (meetsEveryMonth)
+        return {id + " > 0", {}};
+
     const QString type = asRead("REC_Type");
     const QString subType = asRead("REC_SubType");
     const QString options1 = asRead("REC_Options1");
@@ -99,7 +108,6 @@ SqlCondition repetitionsMayTouch(const SeriesColumns& columns, Date from, Date t
         sql.secondsOf(columns.start) << QString(", 0))");
     };
 
-    const QString& id = columns.recurrenceID;
     sql << QString("%1 > 0 AND (typeof(%1) <> 'integer' OR %1 > %2 OR EXISTS (SELECT 1 FROM Recurrences WHERE REC_ID = "
                    "%1 AND NOT ifnull(")
                .arg(id)

@@ -23,6 +23,6 @@ struct SeriesColumns {
 /// that is not a whole one or does not fit an int, or a date that is not stored in one of the usual forms.
 ///
 /// What it rules out: a missing or empty rule, a rule of one occurrence, an end date before the range, and a yearly
-/// rule whose month cannot meet the range or whose count has run out before it. The item's own dates are for the
-/// caller to test.
+/// rule whose month cannot meet the range or whose count has run out before it. Over a range that meets every month it
+/// asks only for a rule's ID. The item's own dates are for the caller to test.
 SqlCondition repetitionsMayTouch(const SeriesColumns& columns, Date from, Date to);
