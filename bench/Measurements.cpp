@@ -125,7 +125,7 @@ const Work works[] = {
     {"Find in all fields of all contacts, no hit", 4, findingInAllContactFields(), true},
     {"A reminder tick with nothing due", 1, tickingWithNothingDue(false), true},
     {"A reminder tick with nothing due, the first after a write to the file", 1, tickingWithNothingDue(true), true},
-    {"Today page", 3, fillTodayPage},
+    {"Today page", 3, fillTodayPage, true},
     {"Export all contacts, any file format: text", 12, exportingAllContacts(EXP_FORMAT_TEXT), true},
     {"Export all contacts, any file format: CSV", 12, exportingAllContacts(EXP_FORMAT_CSV), true},
     {"Export all contacts, any file format: HTML", 12, exportingAllContacts(EXP_FORMAT_HTML), true},
@@ -320,27 +320,37 @@ void registerMeasurements(const BenchDatabases& databases)
             ->ReportAggregatesOnly();
     }
 
+    // The calendar asks only for the shown range, so it is measured on both sizes.
+    const auto onBothSizes = [&databases](const std::string& name, const auto& registerOn) {
+        registerOn(name, databases.usual);
+        if (!databases.larger.isEmpty())
+            registerOn(onLargerData(name.c_str()), databases.larger);
+    };
     for (const auto& calendarPeriod : calendarPeriods) {
         const CalendarViewType type = calendarPeriod.type;
-        benchmark::RegisterBenchmark(goingTo(calendarPeriod.period).c_str(),
-                                     [path = databases.usual, type](benchmark::State& state) {
-                                         CalendarWindow window(path, type);
+        onBothSizes(goingTo(calendarPeriod.period), [type](const std::string& name, const QString& path) {
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [path, type](benchmark::State& state) {
+                                             CalendarWindow window(path, type);
+                                             for (auto _ : state)
+                                                 window.goToAnother();
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(repetitions)
+                ->ReportAggregatesOnly();
+        });
+    }
+    onBothSizes(showingYear, [](const std::string& name, const QString& path) {
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [path](benchmark::State& state) {
+                                         CalendarWindow window(path, CalendarViewType::Monthly);
                                          for (auto _ : state)
-                                             window.goToAnother();
+                                             window.showYear();
                                      })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly();
-    }
-    benchmark::RegisterBenchmark(showingYear,
-                                 [path = databases.usual](benchmark::State& state) {
-                                     CalendarWindow window(path, CalendarViewType::Monthly);
-                                     for (auto _ : state)
-                                         window.showYear();
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(repetitions)
-        ->ReportAggregatesOnly();
+    });
 
     benchmark::RegisterBenchmark(paginatingList,
                                  [path = databases.usual](benchmark::State& state) {
@@ -462,11 +472,20 @@ std::vector<Figure> runMeasurements()
             gone != times.end() && (!slowestPeriod || gone->second > slowestPeriod->second))
             slowestPeriod = {period, gone->second};
     }
-    if (slowestPeriod)
+    if (slowestPeriod) {
         figures.push_back({QString("%1 (the slowest of the three: %2)").arg(goingToAnotherPeriod, slowestPeriod->first),
                            slowestPeriod->second, slowestPeriod->second / r, goingToAnotherPeriodBudget});
-    if (const auto year = times.find(showingYear); year != times.end())
+        // Against the same period on the usual data.
+        if (const auto larger = times.find(onLargerData(goingTo(slowestPeriod->first).c_str())); larger != times.end())
+            figures.push_back({QString("%1 (%2), five times the data").arg(goingToAnotherPeriod, slowestPeriod->first),
+                               larger->second, larger->second / slowestPeriod->second, largerDataBudget, true});
+    }
+    if (const auto year = times.find(showingYear); year != times.end()) {
         figures.push_back({showingYear, year->second, year->second / r, showingYearBudget});
+        if (const auto larger = times.find(onLargerData(showingYear)); larger != times.end())
+            figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / year->second,
+                               largerDataBudget, true});
+    }
     if (const auto paginated = times.find(paginatingList); paginated != times.end())
         figures.push_back({paginatingList, paginated->second, paginated->second / r, paginatingListBudget});
     if (const auto shown = times.find(showingPreviewPage); shown != times.end())

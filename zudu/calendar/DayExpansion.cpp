@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/records/SeriesReach.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "zudu/common/Loading.h"
@@ -84,9 +85,14 @@ CTasks ExpandTasksForDay(Date day, const CTasks& tasks)
 
 CEvents loadEventsMeeting(CSession& session, int folderID, Date first, Date last)
 {
-    QString criteria = "ifnull(EVE_StartDate, '') <= ?"
-                       " AND (EVE_RecurrenceID > 0 OR EVE_EndDate >= ? OR EVE_StartDate >= ?)";
+    // ifnull keeps this a scan of the table, which is several times quicker than the index on the start that the
+    // planner would take for the past it leaves, and than the one on the end for the future.
+    const SqlCondition series =
+        repetitionsMayTouch({"EVE_StartDate", "EVE_EndDate", "EVE_RecurrenceID"}, first, last.endOfDay());
+    QString criteria =
+        "ifnull(EVE_StartDate, '') <= ? AND (EVE_EndDate >= ? OR EVE_StartDate >= ? OR (" + series.sql + "))";
     Values values{last.endOfDay(), first, first};
+    values.insert(values.end(), series.values.begin(), series.values.end());
     if (!showsEveryFolder(session, folderID)) {
         criteria += " AND EVE_FolderID = ? ORDER BY EVE_StartDate, EVE_ID";
         values.emplace_back(folderID);

@@ -24,8 +24,9 @@ CTasks ExpandTasksForDay(Date day, const CTasks& tasks);
 constexpr int everyFolder = 0;
 
 /// The events of a folder, or of every folder for "All Events", that can fall on the days from `first` to `last`:
-/// those that meet them, and every series that began by the end of them. Expanding these days from them gives what
-/// expanding them from the whole folder gives. Throws a Failure.
+/// those that meet them, and the series that began by the end of them and whose rule may reach them (see
+/// repetitionsMayTouch). Expanding these days from them gives what expanding them from the whole folder gives.
+/// Throws a Failure.
 CEvents loadEventsMeeting(CSession& session, int folderID, Date first, Date last);
 
 /// expandEvents for the events of a folder, loading only those that can fall on these days. Throws a Failure.

@@ -1,5 +1,6 @@
 #include "zudu/mainwindow/ContentFrames.h"
 
+#include "platform/base/Memory.h"
 #include "zudu/calendar/DateSelector.h"
 #include "zudu/common/LetterTabs.h"
 #include "zudu/common/Widgets.h"
@@ -61,11 +62,15 @@ void ContentFrames::display(const ShownContent& shown)
         setCurrentWidget(mCalendar);
         break;
     }
-    releaseListsHiddenBy(shown);
+    releaseHiddenBy(shown);
+    // Also what loading what is shown now left behind.
+    returnFreedMemory();
 }
 
-void ContentFrames::releaseListsHiddenBy(const ShownContent& shown) const
+void ContentFrames::releaseHiddenBy(const ShownContent& shown) const
 {
+    if (shown.page != ShownContent::Page::Today)
+        mToday->release();
     for (const auto& [type, list] : mLists) {
         const bool seen = type == ListType::CalendarContacts
                               ? shown.page == ShownContent::Page::Calendar

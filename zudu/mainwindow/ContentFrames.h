@@ -25,10 +25,10 @@ public:
     explicit ContentFrames(QWidget* parent = nullptr);
 
     /// Brings forward the frame for it: the list of its type, the calendar, the Today page or nothing. The lists that
-    /// are not to be seen there release their rows.
+    /// are not to be seen there release their rows, and the Today page its page.
     void display(const ShownContent& shown);
-    /// So that a folder that was left holds no memory, also not while the next one loads.
-    void releaseListsHiddenBy(const ShownContent& shown) const;
+    /// So that a folder or page that was left holds no memory, also not while the next one loads.
+    void releaseHiddenBy(const ShownContent& shown) const;
 
     /// The list of a folder type, or the calendar's contact list.
     ItemList& list(ListType type) const { return *mLists.at(type); }

@@ -133,7 +133,7 @@ void frmMain::addContent()
     mFolderContent = new FolderContent(
         *this, [this](ListType type) -> ItemList& { return mContent->list(type); }, this);
     mWatch = new ContentWatch(*mFolderContent, this);
-    connect(mFolderContent, &FolderContent::aboutToShow, mContent, &ContentFrames::releaseListsHiddenBy);
+    connect(mFolderContent, &FolderContent::aboutToShow, mContent, &ContentFrames::releaseHiddenBy);
     connect(mFolderContent, &FolderContent::contentShown, mContent, &ContentFrames::display);
     connect(mFolderContent, &FolderContent::contentShown, this, &frmMain::showContent);
     connect(mFolderContent, &FolderContent::deleteWanted, this,

@@ -59,6 +59,12 @@ void TodayPage::load(CSession& session, const QString& path)
     render();
 }
 
+void TodayPage::release()
+{
+    mDocument.reset();
+    clear();
+}
+
 void TodayPage::fill(CSession& session)
 {
     TodayDocument& page = *mDocument;

@@ -29,6 +29,8 @@ public:
     /// Reads the page afresh and fills its lists from the session. A list that fails shows its error in the error
     /// box, and the next one is still filled.
     void load(CSession& session, const QString& path = shippedPage());
+    /// Lets the page and its lists go, for a page that is no longer shown; the next load fills it again.
+    void release();
 
     /// What a click on the page's "hdPrint" element does: prints the page through the printer dialog. Does nothing
     /// when the page has no such element.

@@ -257,28 +257,71 @@ std::vector<std::tuple<int, Date, Date>> shownOf(const CalendarEntries& entries)
 
 /// Single events, series and contacts' dates scattered over two folders around 2024, the same on every run: short
 /// and long, at midnight or not, some without an end or ending before they start, and series of every type that
-/// began years before or run out early.
+/// began years before or run out early, among them yearly ones on every kind of day that a stored rule may name.
 void addRandomEvents(CSession& session, const std::vector<int>& folders)
 {
     std::mt19937 random(20240313);
     const auto pick = [&](int below) { return int(random() % unsigned(below)); };
     const Date base = at("2022-01-01");
-    const int minutes[] = {0, 0, 15, 90, 24 * 60, 25 * 60, 3 * 24 * 60, 40 * 24 * 60, -60};
+    const int minutes[] = {0,  0, 15, 90, 24 * 60, 25 * 60, 3 * 24 * 60, 40 * 24 * 60, 200 * 24 * 60, 380 * 24 * 60,
+                           -60};
     const char* const kinds[] = {"E", "E", "E", "B", "A", "T"};
+    const auto yearly = [](int month, int day) {
+        return RecurrenceRule{.type = REC_YEARLY, .options1 = month, .options2 = day};
+    };
+    const auto yearlyOnWeekday = [](int weekday, int month, int week) {
+        return RecurrenceRule{
+            .type = REC_YEARLY, .subType = 1, .options1 = weekday, .options2 = month, .weekNumber = week};
+    };
+    const auto ending = [](RecurrenceRule rule, Date end) {
+        rule.endDate = end;
+        return rule;
+    };
+    const auto counted = [](RecurrenceRule rule, int count) {
+        rule.count = count;
+        return rule;
+    };
     const RecurrenceRule rules[] = {
         {.type = REC_DAILY, .options1 = 1},
         {.type = REC_DAILY, .options1 = 3, .count = 20},
+        {.type = REC_DAILY, .options1 = 2, .count = 1},
+        {.type = REC_DAILY, .options1 = 1, .endDate = at("2023-12-31 12:00")},
         {.type = REC_WEEKLY, .options1 = 1, .weekdays = 0b0101010},
         {.type = REC_WEEKLY, .options1 = 2, .weekdays = 1 << 5, .endDate = at("2024-04-01")},
         {.type = REC_MONTHLY, .options1 = 31, .options2 = 1},
         {.type = REC_MONTHLY, .subType = 1, .options1 = 5, .options2 = 2, .weekNumber = 4},
-        {.type = REC_YEARLY, .options1 = 2, .options2 = 29},
-        {.type = REC_YEARLY, .subType = 1, .options1 = 6, .options2 = 10, .weekNumber = 1, .count = 3},
+        {.type = REC_MONTHLY, .options1 = 30, .options2 = 1, .endDate = at("2024-01-30 08:00")},
+        {.type = RecurrenceType(7), .options1 = 1, .options2 = 1},
+        yearly(2, 29),
+        yearly(1, 29),
+        yearly(3, 31),
+        yearly(5, 0),
+        yearly(6, -3),
+        yearly(13, 10),
+        yearly(-1, 5),
+        yearly(11, 31),
+        yearly(0, 1),
+        yearly(4, 40),
+        counted(yearly(0, 15), 4),
+        counted(yearly(11, 31), 2),
+        counted(yearly(2, 12), 12),
+        ending(yearly(2, 1), at("2023-03-10")),
+        ending(yearly(1, 29), at("2024-02-29 12:00")),
+        yearlyOnWeekday(5, 10, 1),
+        yearlyOnWeekday(0, 0, RecurrenceRule::lastWeek),
+        yearlyOnWeekday(2, 11, RecurrenceRule::lastWeek),
+        yearlyOnWeekday(9, 3, 0),
+        yearlyOnWeekday(1, 12, 2),
+        yearlyOnWeekday(1, 4, 7),
+        counted(yearlyOnWeekday(6, 10, 1), 3),
+        counted(yearlyOnWeekday(3, 1, 3), 9),
+        ending(yearlyOnWeekday(4, 1, 3), at("2023-02-20")),
+        {.type = REC_YEARLY, .subType = 2, .options1 = 0, .options2 = 8, .weekNumber = 0},
     };
     ASSERT_TRUE(session.BeginTransaction());
-    for (int index = 0; index < 400; ++index) {
+    for (int index = 0; index < 900; ++index) {
         const auto event = session.CreateEvent();
-        const bool isSeries = index % 5 == 0;
+        const bool isSeries = index % 3 == 0;
         // Series begin up to ten years back; single events fall within three years.
         const Date start = isSeries ? base.addDays(-pick(3650)).addSeconds(60 * pick(4) * 360)
                                     : base.addDays(pick(3 * 365)).addSeconds(pick(2) * 60 * 15 * pick(96));
@@ -292,6 +335,29 @@ void addRandomEvents(CSession& session, const std::vector<int>& folders)
             event->Recurrence().setRule(rules[pick(std::size(rules))]);
         ASSERT_TRUE(event->Save()) << qUtf8Printable(session.GetEntireErrorDesc());
     }
+    // Values that the program never writes, which the records read as whole numbers or as Null.
+    const char* const odd[] = {
+        "UPDATE Recurrences SET REC_Options2 = REC_Options2 + 0.5 WHERE REC_ID % 11 = 1",
+        "UPDATE Recurrences SET REC_Options1 = REC_Options1 || 'th' WHERE REC_ID % 11 = 2",
+        "UPDATE Recurrences SET REC_Type = REC_Type + 4294967296 WHERE REC_ID % 11 = 3",
+        "UPDATE Recurrences SET REC_SubType = NULL, REC_OccurencesNo = NULL WHERE REC_ID % 11 = 4",
+        "UPDATE Recurrences SET REC_EndDate = NULL, REC_Type = REC_Type + 0.5 WHERE REC_ID % 11 = 5",
+        "UPDATE Recurrences SET REC_SubType = REC_SubType + 0.25 WHERE REC_ID % 11 = 7",
+        "UPDATE Recurrences SET REC_EndDate = substr(REC_EndDate, 1, 10) WHERE REC_ID % 11 = 6",
+        "UPDATE Events SET EVE_EndDate = substr(EVE_EndDate, 1, 16) WHERE EVE_ID % 13 = 7",
+        "UPDATE Events SET EVE_EndDate = NULL WHERE EVE_ID % 13 = 8",
+    };
+    for (const char* const statement : odd)
+        session.database().execute(statement);
+    // The one repetition of a yearly series on the first Monday of March falls on 7 March 2022, a year and six days
+    // after its start.
+    const auto firstMonday = session.CreateEvent();
+    firstMonday->SetText("First Monday of March, twice");
+    firstMonday->SetStartDate(at("2021-03-01 09:00"));
+    firstMonday->SetEndDate(at("2021-03-01 10:00"));
+    firstMonday->SetFolderID(folders.front());
+    firstMonday->Recurrence().setRule(counted(yearlyOnWeekday(0, 2, 0), 2));
+    ASSERT_TRUE(firstMonday->Save()) << qUtf8Printable(session.GetEntireErrorDesc());
     ASSERT_TRUE(session.CommitTransaction());
 }
 
@@ -312,6 +378,14 @@ TEST_F(ExpansionTest, TheDaysOfARangeListWhatTheWholeFolderGives)
         {"a year", at("2023-01-01"), at("2023-12-31")},
         {"a week before every single event", at("2021-06-07"), at("2021-06-13")},
         {"a month after every single event", at("2025-03-01"), at("2025-03-31")},
+        {"a week over the new year", at("2023-12-28"), at("2024-01-03")},
+        {"the first days of a month", at("2024-05-01"), at("2024-05-02")},
+        {"the last day of April", at("2024-04-30"), at("2024-04-30")},
+        {"the first day of a year", at("2024-01-01"), at("2024-01-01")},
+        {"the last day of a year", at("2023-12-31"), at("2023-12-31")},
+        {"from the end of one month to the start of the next", at("2023-09-30"), at("2023-10-01")},
+        {"eleven months over a year end", at("2023-11-15"), at("2024-10-14")},
+        {"the days after the first Monday of March", at("2022-03-05"), at("2022-03-10")},
     };
     const struct {
         const char* name;

@@ -387,6 +387,20 @@ TEST_F(MainWindow, TheTodayPageIsFilledAnewWhenShownAgain)
     EXPECT_TRUE(page.toPlainText().contains("Dentist")) << "shown again, the page is filled anew";
 }
 
+TEST_F(MainWindow, TheTodayPageLetsItsListsGoWhileAFolderTakesItsPlace)
+{
+    start();
+    storeDentistToday();
+    auto& page = child<QTextBrowser>(*window, "wbToday");
+    click(*window, "mnuToday");
+    ASSERT_TRUE(page.toPlainText().contains("Dentist"));
+
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    EXPECT_TRUE(page.document()->isEmpty()) << "a hidden page holds none of its lists";
+    click(*window, "mnuToday");
+    EXPECT_TRUE(page.toPlainText().contains("Dentist"));
+}
+
 TEST_F(MainWindow, TheTodayPageLeadsToItsItemsAndFolders)
 {
     start();
