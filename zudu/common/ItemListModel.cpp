@@ -164,22 +164,24 @@ Qt::ItemFlags ItemListModel::flags(const QModelIndex&) const
 
 void ItemListModel::sort(int column, Qt::SortOrder order)
 {
-    std::vector<SortKey> keys;
+    // Each key beside its row's place, so that comparing reads one array in order.
+    struct PlacedKey {
+        SortKey key;
+        size_t place;
+    };
+    std::vector<PlacedKey> keys;
     keys.reserve(mRows.size());
-    for (const Row& row : mRows)
-        keys.emplace_back(valueOf(row, mColumns[column].key));
-
-    std::vector<int> positions(mRows.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    std::ranges::stable_sort(positions, [&](int left, int right) {
-        return order == Qt::AscendingOrder ? keys[left] < keys[right] : keys[right] < keys[left];
+    for (size_t place = 0; place < mRows.size(); ++place)
+        keys.push_back({SortKey(valueOf(mRows[place], mColumns[column].key)), place});
+    std::ranges::stable_sort(keys, [&](const PlacedKey& left, const PlacedKey& right) {
+        return order == Qt::AscendingOrder ? left.key < right.key : right.key < left.key;
     });
 
     beginResetModel();
     std::vector<Row> sorted;
     sorted.reserve(mRows.size());
-    for (const int position : positions)
-        sorted.push_back(std::move(mRows[position]));
+    for (const PlacedKey& placed : keys)
+        sorted.push_back(std::move(mRows[placed.place]));
     mRows = std::move(sorted);
     endResetModel();
 }
