@@ -26,6 +26,9 @@ class ImportRun {
 public:
     /// `progress` hears the share of the expected items begun, in percent, before each item.
     ImportRun(CSession& session, int folderID, ImportTally& tally, std::function<void(int percent)> progress = {});
+    ImportRun(const ImportRun&) = delete;
+    ImportRun& operator=(const ImportRun&) = delete;
+    ~ImportRun();
 
     /// Runs an importer. What it has saved is committed even when it stops with a failure, which is passed on as a
     /// ProcedureError under `procedure`.
@@ -44,6 +47,8 @@ public:
     void countFailure(const char* noun, const QString& name = {});
 
 private:
+    /// Keeps the pages of a whole batch in memory, as long as the run lasts.
+    void widenCache();
     void commitBatch();
 
     CSession& mSession;
@@ -55,4 +60,6 @@ private:
     std::function<void(int)> mProgress;
     qsizetype mExpected = 0;
     qsizetype mBegun = 0;
+    /// The connection's page cache as it was before, given back at the end.
+    std::optional<int> mUsualCacheSize;
 };

@@ -18,6 +18,21 @@ namespace {
 
 constexpr int maxPreparedStatements = 200;
 
+/// A savepoint keeps a copy of each page as it was before the savepoint changed it, for a rollback to the savepoint.
+/// The engine moves those copies to a temporary file once they pass 64 KiB, and then writes every later copy of the
+/// transaction there: saving a contact with its birthday entry, in nested savepoints, passes that, and an import of
+/// 20,000 contacts wrote 900 MB into a file that is read only when a save fails. A single change to thousands of rows
+/// inside a savepoint still goes to a file.
+constexpr int savepointCopiesInMemory = 1024 * 1024;
+
+/// Only possible before the engine has started. Where another part of the process started it first, the engine keeps
+/// its own limit, which is slower but as safe.
+void configureEngine()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, savepointCopiesInMemory);
+    Q_UNUSED(configured);
+}
+
 /// Runs `action` and notes in `lastError` how it went.
 template <typename Action>
 auto noting(std::optional<Error>& lastError, Action&& action)
@@ -49,6 +64,7 @@ Connection::Connection(Unchecked, const QString& path, Access access) : mPath(pa
     if (!file.isFile())
         throw Error(errorNumber::fileNotFound, "Could not find the database file " + path);
 
+    configureEngine();
     // An absolute path is never taken for a URI or for ":memory:".
     sqlite3* handle = nullptr;
     const int flags = SQLITE_OPEN_NOMUTEX | (access == ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY);

@@ -239,6 +239,19 @@ TEST_F(FieldMapImportTest, AFailedSaveAddsAnErrorLine)
     EXPECT_EQ(rowCount("Tasks"), 2);
 }
 
+TEST_F(FieldMapImportTest, AnImportGivesBackThePageCacheThatItWidened)
+{
+    const QString path = file("Name,Priority\r\nfine,High\r\ntoo long," + QString(300, 'x') + "\r\n");
+    Connection& database = session->database();
+    // In KiB below zero and in pages above; the last is already wider than an import needs.
+    for (const int size : {-2000, 100, -100000}) {
+        database.execute(QString("PRAGMA cache_size = %1").arg(size));
+        const CZuduIO io = importInto("Tasks", path, IMP_CSV, {{"Name", "Name"}, {"Priority", "Priority"}});
+        EXPECT_EQ(io.ErrorsItemsNo(), 1);
+        EXPECT_EQ(database.queryInteger("PRAGMA cache_size"), size);
+    }
+}
+
 TEST_F(FieldMapImportTest, UnreadableSourcesAreRecordedUnderTheReader)
 {
     const CZuduIO empty = failingImport("Contacts", file(""), {});
