@@ -17,7 +17,6 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace {
