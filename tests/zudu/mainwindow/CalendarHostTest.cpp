@@ -70,6 +70,25 @@ protected:
             .value_or(0);
     }
 
+    static int alarmsFolder()
+    {
+        return gobjSession->database()
+            .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=?", {int(FT_ALARMS)})
+            .value_or(0);
+    }
+
+    /// Clicks the folder in the tree, as a user does, and lets the window show it.
+    void clickFolder(int folderID) const
+    {
+        auto& tree = child<FolderView>(*window, "tvFolders");
+        QTreeWidgetItem* node = tree.node(folderID);
+        ASSERT_TRUE(node);
+        tree.scrollToItem(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+        settle();
+        ASSERT_EQ(window->watchedFolderID(), folderID);
+    }
+
     static void addEvent(const QString& text, int folderID, Date start)
     {
         auto event = gobjSession->CreateEvent();
@@ -453,20 +472,9 @@ TEST_F(CalendarHostTest, AFolderThatIsLeftLetsItsRecordsGoAndItsSelectionComesBa
         contact->SetFolderID(contactsFolder);
         ASSERT_TRUE(contact->Save());
     }
-    auto& tree = child<FolderView>(*window, "tvFolders");
-    const auto clickFolder = [&](int folderID) {
-        QTreeWidgetItem* node = tree.node(folderID);
-        ASSERT_TRUE(node);
-        tree.scrollToItem(node);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
-        settle();
-        ASSERT_EQ(window->watchedFolderID(), folderID);
-    };
     // Every record that is kept holds the session, and so do the rows of a list, packed or not.
     const auto held = [] { return gobjSession.use_count(); };
-    const int alarms = gobjSession->database()
-                           .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=?", {int(FT_ALARMS)})
-                           .value_or(0);
+    const int alarms = alarmsFolder();
     auto& contacts = child<ItemList>(*window, "lvContacts");
 
     clickFolder(alarms);
@@ -563,17 +571,7 @@ TEST_F(CalendarHostTest, AContactListThatWasLetGoComesBackAsItWasLeft)
         contact->SetFolderID(contactsFolder);
         ASSERT_TRUE(contact->Save());
     }
-    auto& tree = child<FolderView>(*window, "tvFolders");
-    const auto clickFolder = [&](int folderID) {
-        QTreeWidgetItem* node = tree.node(folderID);
-        ASSERT_TRUE(node);
-        tree.scrollToItem(node);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
-        settle();
-    };
-    const int alarms = gobjSession->database()
-                           .queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Type=?", {int(FT_ALARMS)})
-                           .value_or(0);
+    const int alarms = alarmsFolder();
     const auto viewOf = [](const ItemList& list) -> QTreeView& { return *list.findChild<QTreeView*>(); };
     const auto clickHeader = [&](const ItemList& list, const QString& caption) {
         const auto& columns = list.model().columns();

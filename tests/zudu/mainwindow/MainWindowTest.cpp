@@ -88,6 +88,17 @@ protected:
     QString statusText() const { return child<QLabel>(*window, "sbStatusBarPanel1").text(); }
     bool offered(const QString& entry) const { return child<QAction>(*window, entry).isVisible(); }
 
+    /// Saves a new contact in the folder "Contacts" and gives its ID.
+    static int addContact(const QString& first, const QString& last)
+    {
+        const auto contact = gobjSession->require(gobjSession->CreateContact());
+        contact->SetFirstName(first);
+        contact->SetLastName(last);
+        contact->SetFolderID(gobjSession->GetFolderID4Contacts());
+        gobjSession->require(contact->Save());
+        return contact->ID();
+    }
+
     ScriptedPrompts prompts;
     std::unique_ptr<frmMain> window;
 };
@@ -616,16 +627,8 @@ TEST_F(MainWindow, TheLetterButtonsSelectByTheChosenNameAndTheChoiceOutlivesTheR
 {
     start();
     const int contacts = gobjSession->GetFolderID4Contacts();
-    const auto add = [contacts](const QString& first, const QString& last) {
-        const auto contact = gobjSession->require(gobjSession->CreateContact());
-        contact->SetFirstName(first);
-        contact->SetLastName(last);
-        contact->SetFolderID(contacts);
-        gobjSession->require(contact->Save());
-        return contact->ID();
-    };
-    const int smith = add("Anna", "Smith");
-    const int stone = add("Sam", "Stone");
+    const int smith = addContact("Anna", "Smith");
+    const int stone = addContact("Sam", "Stone");
     window->GoToFolder(contacts);
 
     // The rule itself is the list's; here the buttons reach it. "S" is button 18, "0-9" button 26.
@@ -652,17 +655,9 @@ TEST_F(MainWindow, DeletingContactsFromTheListAsksAboutThoseThatAnotherUserChang
     start();
     setting::DeleteConfirmation.set(false);
     const int contacts = gobjSession->GetFolderID4Contacts();
-    const auto add = [contacts](const QString& first, const QString& last) {
-        const auto contact = gobjSession->require(gobjSession->CreateContact());
-        contact->SetFirstName(first);
-        contact->SetLastName(last);
-        contact->SetFolderID(contacts);
-        gobjSession->require(contact->Save());
-        return contact->ID();
-    };
-    const int ames = add("Abel", "Ames");
-    const int brandt = add("Bea", "Brandt");
-    const int cole = add("Cy", "Cole");
+    const int ames = addContact("Abel", "Ames");
+    const int brandt = addContact("Bea", "Brandt");
+    const int cole = addContact("Cy", "Cole");
     window->GoToFolder(contacts);
     QWidget* view = child<QWidget>(*window, "lvContacts").focusProxy();
     ASSERT_NE(view, nullptr);
