@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 constexpr double metresPerInch = 0.0254;
@@ -61,6 +63,8 @@ void TodayPage::load(CSession& session, const QString& path)
 
 void TodayPage::release()
 {
+    if (mDocument)
+        mReleasedScroll = verticalScrollBar()->value();
     mDocument.reset();
     clear();
 }
@@ -98,7 +102,7 @@ void TodayPage::render()
 {
     if (!mDocument)
         return;
-    const int scrolled = verticalScrollBar()->value();
+    const int scrolled = std::exchange(mReleasedScroll, std::nullopt).value_or(verticalScrollBar()->value());
     // Laid out with the scroll bar's width taken off: a long page that is laid out without it is laid out all over
     // again when the bar appears. A page that fits loses the bar again, and being short is laid out again cheaply.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include <optional>
 
 class CSession;
 class TodayDocument;
@@ -29,7 +30,8 @@ public:
     /// Reads the page afresh and fills its lists from the session. A list that fails shows its error in the error
     /// box, and the next one is still filled.
     void load(CSession& session, const QString& path = shippedPage());
-    /// Lets the page and its lists go, for a page that is no longer shown; the next load fills it again.
+    /// Lets the page and its lists go, for a page that is no longer shown; the next load fills it again, scrolled as
+    /// far as it was.
     void release();
 
     /// What a click on the page's "hdPrint" element does: prints the page through the printer dialog. Does nothing
@@ -51,4 +53,6 @@ private:
     void print() const;
 
     std::unique_ptr<TodayDocument> mDocument;
+    /// How far the page was scrolled when it let its lists go, until it is rendered again.
+    std::optional<int> mReleasedScroll;
 };

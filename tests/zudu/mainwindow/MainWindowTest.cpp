@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -410,6 +411,24 @@ TEST_F(MainWindow, TheTodayPageLetsItsListsGoWhileAFolderTakesItsPlace)
     EXPECT_TRUE(page.document()->isEmpty()) << "a hidden page holds none of its lists";
     click(*window, "mnuToday");
     EXPECT_TRUE(page.toPlainText().contains("Dentist"));
+}
+
+TEST_F(MainWindow, TheTodayPageComesBackScrolledAsFarAsItWasLeft)
+{
+    start();
+    for (int index = 0; index < 60; ++index)
+        storeDentistToday();
+    auto& page = child<QTextBrowser>(*window, "wbToday");
+    click(*window, "mnuToday");
+    ASSERT_GT(page.verticalScrollBar()->maximum(), 0) << "the page is to be longer than its window";
+    page.setFocus();
+    QTest::keyClick(&page, Qt::Key_PageDown);
+    const int scrolled = page.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    click(*window, "mnuToday");
+    EXPECT_EQ(page.verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(MainWindow, TheTodayPageLeadsToItsItemsAndFolders)
