@@ -12,6 +12,12 @@ foreach(layer IN LISTS LAYERS)
         # Brackets and semicolons would change how CMake splits the list of lines; no path that counts holds them.
         string(REGEX REPLACE "[][;]" " " text "${text}")
         string(REPLACE "\\\n" "" text "\n${text}")
+        # A comment that starts a line, however many lines it spans, leaves what follows it first on the line.
+        set(before "")
+        while(NOT text STREQUAL before)
+            set(before "${text}")
+            string(REGEX REPLACE "(\n[^!-~\n]*)/\\*([^*]|\\*+[^*/])*\\*+/" "\\1 " text "${text}")
+        endwhile()
         # Before the directive, anything that is not printed counts as blank: a form feed, a byte-order mark.
         string(REGEX MATCHALL "\n[^!-~\n]*(/\\*|#|%:)[^\n]*" lines "${text}")
         foreach(line IN LISTS lines)

@@ -40,6 +40,8 @@ refused=(
     '#import "zudu/mainwindow/frmMain.h"'
     '#define WINDOW "zudu/mainwindow/frmMain.h"\n#include WINDOW'
     '/* [ */\n#include "zudu/mainwindow/frmMain.h"'
+    '/* the window\n*/ #include "zudu/mainwindow/frmMain.h"'
+    '  /* one */ /* and\n  two */ #include "zudu/mainwindow/frmMain.h"'
     '#define AT a[\n#include "zudu/mainwindow/frmMain.h"'
     '#include "tests/support/Windows.h"'
 )
@@ -65,10 +67,11 @@ allowed=(
     '#include "zudu/common/Loading.h" // not zudu/mainwindow/frmMain.h'
     '// #include "zudu/mainwindow/frmMain.h"'
     '/* #include "zudu/mainwindow/frmMain.h" */'
+    '/*\n#include "zudu/mainwindow/frmMain.h"\n*/'
     '#include "ChoiceBox.h"'
 )
 for line in "${allowed[@]}"; do
-    printf '%s\n' "$line" >"$planted"
+    printf '%b\n' "$line" >"$planted"
     if ! check; then
         echo "refused: $line"
         failures=$((failures + 1))
