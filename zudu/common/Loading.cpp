@@ -22,6 +22,11 @@ Failure sessionFailure()
     return sessionFailure(*gobjSession);
 }
 
+bool failedAsChangedMeanwhile(const CSession& session)
+{
+    return session.GetErrorCode() == sessionError::changedMeanwhile;
+}
+
 Failure sessionFailure(const CSession& session)
 {
     return Failure(session.GetEntireErrorDesc());

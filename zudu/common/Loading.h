@@ -24,6 +24,9 @@ Failure sessionFailure(const CSession& session);
 /// Throws sessionFailure() unless the operation has succeeded.
 void checkSession(bool succeeded);
 void checkSession(const CSession& session, bool succeeded);
+/// Whether the last operation that failed was a save that found the row changed by another user since it was read,
+/// which the window asks the user about rather than reporting.
+bool failedAsChangedMeanwhile(const CSession& session);
 
 namespace detail {
 /// The two halves of unlessFailed: call that instead.

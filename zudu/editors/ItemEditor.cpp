@@ -152,7 +152,7 @@ void ItemEditor::setCaption(const QString& caption)
 bool ItemEditor::saveItem()
 {
     if (!mItem->Save()) {
-        if (gobjSession->GetErrorCode() != sessionError::changedMeanwhile)
+        if (!failedAsChangedMeanwhile(*gobjSession))
             throw sessionFailure();
         if (choosesStoredVersion(this, windowTitle())) {
             showItem(loadItem(mKind.type, mItem->ID()));

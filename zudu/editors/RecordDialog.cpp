@@ -62,7 +62,7 @@ void RecordDialog::save()
     if (!mayBeSaved())
         return;
     if (!mRecord.Save()) {
-        if (mRecord.Session()->GetErrorCode() != sessionError::changedMeanwhile)
+        if (!failedAsChangedMeanwhile(*mRecord.Session()))
             throw sessionFailure();
         if (choosesStoredVersion(this, windowTitle())) {
             checkSession(mRecord.Refresh());

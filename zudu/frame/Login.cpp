@@ -4,6 +4,7 @@
 #include "ZuduComponents/session/CUser.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Loading.h"
 #include "zudu/common/Settings.h"
 #include "zudu/frame/frmLogin.h"
 
@@ -37,7 +38,7 @@ bool logIn(QWidget* parent, RememberedLogin remembered)
 {
     const int userCount = gobjSession->GetUsersNo();
     if (userCount < 0) {
-        ShowErrorMessage(parent, gobjSession->GetEntireErrorDesc());
+        ShowErrorMessage(parent, sessionFailure().description());
         return false;
     }
     if (userCount == 0) {

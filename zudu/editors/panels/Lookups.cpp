@@ -3,6 +3,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/Loading.h"
 
 Choices choicesOf(const CTags& tags)
 {
@@ -16,6 +17,6 @@ Choices lookupChoices(QWidget* parent, bool (CSession::*load)(CTags&))
 {
     if (CTags tags; (*gobjSession.*load)(tags))
         return choicesOf(tags);
-    ShowErrorMessage(parent, gobjSession->GetEntireErrorDesc());
+    ShowErrorMessage(parent, sessionFailure().description());
     return {};
 }
