@@ -1,4 +1,6 @@
-# Every source folder is one target, named after its path: zudu/editors is zudu_editors.
+# Every source folder is one target, named after its path: zudu/editors is zudu_editors. ZuduComponents is two
+# (ZuduComponents_session and ZuduComponents_records), and platform/jethelper and platform/player are the programs
+# kestrova-jet-dump and kestrova-player.
 
 # A folder may include only itself and the folders before it in this list.
 set(KESTROVA_LAYERS

@@ -20,8 +20,10 @@ add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wpedantic -
 if(KESTROVA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    # With its checks of null pointers, GCC cannot find an entry of the action table while compiling. The address
-    # sanitizer still reports every use of a null pointer.
+    # With its checks of null pointers, GCC cannot find an entry of the action table while compiling. They are off for
+    # the whole tree, not only for the commands, the main window and their tests, which name entries. The address
+    # sanitizer still reports a read or write through a null pointer; what goes is the report of a null passed or
+    # returned where a declaration forbids it.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fno-sanitize=null,nonnull-attribute,returns-nonnull-attribute)
     endif()
