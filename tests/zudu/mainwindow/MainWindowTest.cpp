@@ -89,6 +89,17 @@ protected:
     QString statusText() const { return child<QLabel>(*window, "sbStatusBarPanel1").text(); }
     bool offered(const QString& entry) const { return child<QAction>(*window, entry).isVisible(); }
 
+    /// Saves a new folder; one without a parent stands at the top of the tree.
+    static std::shared_ptr<CFolder> addFolder(const QString& name, FolderType type, int parentID = 0)
+    {
+        const auto folder = gobjSession->require(gobjSession->CreateFolder());
+        folder->SetName(name);
+        folder->SetItemsType(type);
+        folder->SetParentID(parentID);
+        gobjSession->require(folder->Save());
+        return folder;
+    }
+
     /// Saves a new contact in the folder "Contacts" and gives its ID.
     static int addContact(const QString& first, const QString& last)
     {
@@ -507,11 +518,7 @@ TEST_F(MainWindow, TheContactsMenuLeadsToAColleagueInAFolderNeverOpened)
 {
     start();
     const int contacts = gobjSession->GetFolderID4Contacts();
-    const auto folder = gobjSession->require(gobjSession->CreateFolder());
-    folder->SetName("Clients");
-    folder->SetItemsType(FT_CONTACTS);
-    folder->SetParentID(contacts);
-    gobjSession->require(folder->Save());
+    const auto folder = addFolder("Clients", FT_CONTACTS, contacts);
     const auto add = [](const QString& first, int folderID) {
         const auto contact = gobjSession->require(gobjSession->CreateContact());
         contact->SetFirstName(first);
@@ -766,11 +773,7 @@ TEST_F(MainWindow, ASavedItemReloadsTheShownListWithItsSelectionWhereverTheTreeH
 {
     start();
     const int notes = folderNamed(FT_Notes, "Notes");
-    const auto ideas = gobjSession->require(gobjSession->CreateFolder());
-    ideas->SetName("Ideas");
-    ideas->SetItemsType(FT_Notes);
-    ideas->SetParentID(notes);
-    gobjSession->require(ideas->Save());
+    const auto ideas = addFolder("Ideas", FT_Notes, notes);
     QList<int> ids;
     for (const char* title : {"a", "b", "c"}) {
         const auto note = gobjSession->require(gobjSession->CreateNote());
@@ -835,11 +838,7 @@ TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
         const char* title;
     } cases[] = {{"Work", notes, "Kestrova - Notes"}, {"Home", 0, "Zudu Today"}};
     for (const auto& c : cases) {
-        const auto folder = gobjSession->require(gobjSession->CreateFolder());
-        folder->SetName(c.name);
-        folder->SetItemsType(FT_Notes);
-        folder->SetParentID(c.parent);
-        gobjSession->require(folder->Save());
+        const auto folder = addFolder(c.name, FT_Notes, c.parent);
         window->GoToFolder(folder->ID());
         ASSERT_EQ(window->watchedFolderID(), folder->ID()) << c.name;
 
@@ -859,10 +858,7 @@ TEST_F(MainWindow, AnItemDroppedOnAnotherFolderLeavesTheShownListWhereAClickGoes
 {
     start();
     const int calendar = folderNamed(FT_EVENTS, "Calendar");
-    const auto trips = gobjSession->require(gobjSession->CreateFolder());
-    trips->SetName("Trips");
-    trips->SetItemsType(FT_EVENTS);
-    gobjSession->require(trips->Save());
+    const auto trips = addFolder("Trips", FT_EVENTS);
     auto& tree = child<FolderTree>(*window, "tvFolders");
     tree.AddFolderInTreeView(*trips);
     const auto event = gobjSession->require(gobjSession->CreateEvent());
