@@ -1,3 +1,4 @@
+#include "platform/base/Clock.h"
 #include "tests/support/FakeModem.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -45,12 +46,15 @@ protected:
 
 TEST_F(DialStatusTest, DialsTellsToPickUpAndLogsTheCallAsGiven)
 {
+    Clock::set(at("2027-01-04 09:15"));
     window.show();
     ASSERT_TRUE(waitForStatus("Dialing  555-0100 "));
     fake.send("\r\nNO DIALTONE\r\n");
     ASSERT_TRUE(waitForStatus(pickUp)) << "the answer is not examined";
     EXPECT_EQ(fake.received(), "ATDT555-0100\r\n");
     EXPECT_EQ(calls(), QStringList{"12|1| 555-0100 "});
+    EXPECT_EQ(rowsOf("SELECT PL_RecordDate, PL_DateLastUpdate FROM PhoneLogs"),
+              QStringList{"2027-01-04 09:15:00|2027-01-04 09:15:00"});
 
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
