@@ -455,6 +455,24 @@ TEST_F(ImportDialogTest, ReportsFailedItemsAndStops)
     EXPECT_EQ(rowCount("Tasks"), 1);
 }
 
+TEST_F(ImportDialogTest, TheProgressBarShowsHowFarAnImportGotBeforeItStopped)
+{
+    frmImport dialog(nullptr, folder("Tasks"));
+    dialog.show();
+    browse(dialog, file("Name,Due\r\none,3/1/2024\r\ntwo,3/2/2024\r\nthree,3/3/2024\r\nbad,soon\r\n"));
+    pair(dialog, "Name", "Name");
+    pair(dialog, "Due Date", "Due");
+    auto& bar = child<QProgressBar>(dialog, "pbStatus");
+    int shownAtTheReport = -1;
+    prompts.expect("Some errors occured during import. Imported 3 items.", QMessageBox::Ok,
+                   [&] { shownAtTheReport = bar.value(); });
+    prompts.expect("\"soon\" is not a date");
+    click(dialog, "cmdOK");
+    EXPECT_EQ(shownAtTheReport, 75);
+    EXPECT_EQ(bar.value(), 75);
+    EXPECT_EQ(bar.maximum(), 100);
+}
+
 TEST_F(ImportDialogTest, ShowsTheErrorsOfItemsThatFailed)
 {
     frmImport dialog(nullptr, folder("Tasks"));
