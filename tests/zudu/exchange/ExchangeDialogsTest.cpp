@@ -289,6 +289,22 @@ TEST_F(ImportDialogTest, ListsTheFieldsAsTheImportNamesThem)
     browse(dialog, file(""));
 }
 
+TEST_F(ImportDialogTest, AFileSeparatedBySemicolonsIsNamedSoAndNothingIsImported)
+{
+    frmImport dialog(nullptr, folder("Contacts"));
+    dialog.show();
+    const QString refusal = "The file appears to be separated by semicolons, but the import reads fields separated by "
+                            "commas";
+    prompts.expect("[InsertSourceFieldsInList] Error:" + QString::number(errorNumber::badFileFormat) + "-" + refusal);
+    browse(dialog, file("Last Name;Phone\r\nMiller;555-0100\r\n"));
+    EXPECT_TRUE(sourcesOf(dialog).isEmpty());
+
+    prompts.expect("Some errors occured during import. Imported 0 items.");
+    prompts.expect(refusal);
+    click(dialog, "cmdOK");
+    EXPECT_EQ(rowCount("Contacts"), 0);
+}
+
 TEST_F(ImportDialogTest, ImportsFromAnAccessFile)
 {
     addNote("Hello", "from Access");
