@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
 
@@ -24,7 +25,7 @@ bool isTaken(const QString& path)
     return file.exists() || file.isSymLink();
 }
 
-/// False when the name is taken. Others can write to the temporary folder, so an existing file is never opened.
+/// False when the name is taken. An existing file is never opened: it is not ours.
 bool createPrivateFile(const QString& path, const QByteArray& content)
 {
     QFile file(path);
@@ -73,8 +74,9 @@ bool CAttachement::Cache2File()
 QString CAttachement::GetNewCacheFileName() const
 {
     const QString extension = DocType().removeIf([](QChar letter) { return !letter.isLetterOrNumber(); });
+    const QDir folder(privateTemporaryFolder());
     for (int number = 1;; ++number) {
-        QString path = QDir::temp().filePath(QString("zudu%1.%2").arg(number).arg(extension));
+        QString path = folder.filePath(QString("zudu%1.%2").arg(number).arg(extension));
         if (!isTaken(path))
             return path;
     }

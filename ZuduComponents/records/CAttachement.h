@@ -25,7 +25,8 @@ public:
 
     /// Writes the stored bytes to CacheFileName, which it chooses when empty. Only the owner can read the file.
     bool Cache2File();
-    /// The first unused name of the form zudu1.wav in the temporary folder. It is not reserved.
+    /// The first unused name of the form zudu1.wav in the program's private temporary folder, which goes when the
+    /// program ends. It is not reserved. Throws an Error when that folder cannot be made.
     QString GetNewCacheFileName() const;
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ZuduComponents/records/SubRecord.h"
-#include "platform/base/Clock.h"
 
 class Connection;
 
@@ -20,8 +19,8 @@ public:
     RECORD_PROPERTY(QString, Email)
     RECORD_PROPERTY(QString, CC)
     RECORD_PROPERTY(QString, BCC)
-    /// When the mail is due; after an attempt, when that was made.
-    RECORD_PROPERTY(Date, SendingDate, Clock::now())
+    /// When the mail was last sent or tried; none until then.
+    RECORD_PROPERTY(Date, SendingDate)
     RECORD_PROPERTY(NotificationStatus, Status, NS_NOTSENT)
 
     /// Records how an attempt to send went, in the stored row alone: what an editor saved meanwhile stays, and a row

@@ -1,6 +1,7 @@
 #include "ZuduComponents/records/CPhoneLog.h"
 
 #include "ZuduComponents/session/Sequences.h"
+#include "platform/base/Clock.h"
 
 const RecordTable CPhoneLog::table{
     "CPhoneLog",
@@ -8,7 +9,7 @@ const RecordTable CPhoneLog::table{
     {"PL_ID", sequence::phoneLog},
     {
         {"PL_ContactID", &CPhoneLog::mContactID},
-        {"PL_DateLastUpdate", &CPhoneLog::mDateLastUpdate},
+        {"PL_DateLastUpdate", &CPhoneLog::mDateLastUpdate, nullptr, RecordField::Stamp},
         {"PL_Subject", &CPhoneLog::mSubject},
         {"PL_Notes", &CPhoneLog::mNotes},
         {"PL_RecordDate", &CPhoneLog::mRecordDate},
@@ -16,3 +17,12 @@ const RecordTable CPhoneLog::table{
         {"PL_Direction", &CPhoneLog::mDirection},
     },
 };
+
+void CPhoneLog::store()
+{
+    if (!isRowDue())
+        return;
+    const Date now = Clock::now();
+    mDateLastUpdate = now;
+    writeRow(now);
+}

@@ -18,6 +18,10 @@ public:
     RECORD_PROPERTY(QString, Subject)
     RECORD_PROPERTY(QString, PhoneNumber)
     RECORD_PROPERTY(QString, Notes)
-    /// Stored as it is: Save does not set it.
+    /// The time of the last save that wrote the row.
     RECORD_PROPERTY(Date, DateLastUpdate)
+
+private:
+    void store() override;
+    Undo checkpoint() override { return checkpointOf(*this); }
 };

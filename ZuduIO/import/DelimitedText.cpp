@@ -150,13 +150,23 @@ QStringList fieldNames(const std::vector<Piece>& header)
     return names;
 }
 
+/// Refuses a comma-separated file whose one field holds semicolons, as spreadsheets write it in many languages: read
+/// with commas, its every row would be one field, and nothing would be paired.
+QStringList headerNames(const std::vector<Piece>& header, QChar delimiter)
+{
+    if (delimiter == ',' && header.size() == 1 && header.front().value.contains(';'))
+        throw Error(errorNumber::badFileFormat,
+                    "The file appears to be separated by semicolons, but the import reads fields separated by commas");
+    return fieldNames(header);
+}
+
 SourceTable parse(QStringView text, QChar delimiter, const std::function<void()>& eachRow)
 {
     Records records(text, delimiter);
     std::vector<Piece> pieces;
     records.next(pieces);
     SourceTable table;
-    for (const QString& name : fieldNames(pieces))
+    for (const QString& name : headerNames(pieces, delimiter))
         table.columns.push_back({name, JetType::Memo});
     while (records.next(pieces)) {
         if (eachRow)
@@ -176,7 +186,7 @@ QStringList delimitedFieldNames(const QString& path, QChar delimiter)
     Records records(text, delimiter);
     std::vector<Piece> header;
     records.next(header);
-    return fieldNames(header);
+    return headerNames(header, delimiter);
 }
 
 SourceTable readDelimitedText(const QString& path, QChar delimiter, const std::function<void()>& eachRow)

@@ -5,7 +5,8 @@
 // A field enclosed in double quotes loses them, a doubled quote in it is one quote, and delimiters and line breaks in
 // it belong to the value; other fields are taken as they stand. Values of any length are read whole. The file may be
 // UTF-8 with or without a byte-order mark, UTF-16 with one, or Windows-1252, with any line ends. Failures are thrown:
-// a file that is missing, empty, binary or too large, or that ends inside a quoted value.
+// a file that is missing, empty, binary or too large, or that ends inside a quoted value, and a comma-separated file
+// whose header is one field that holds semicolons.
 
 #include "platform/jet/JetTable.h"
 

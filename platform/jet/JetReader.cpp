@@ -108,15 +108,22 @@ bool isJetFile(const QString& path)
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && JetHeader::read(file.read(jet::pageSize));
 }
 
+void refuseLaterAccessFormat(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !JetHeader::isLaterAccessFormat(file.read(jet::pageSize)))
+        return;
+    throw Error(errorNumber::badFileFormat,
+                QString("'%1' is in the format of Access 2007 and later (.accdb), which cannot be read. Open it in "
+                        "Access and save it as an Access 2002-2003 database (.mdb), then use that file.")
+                    .arg(QFileInfo(path).absoluteFilePath()));
+}
+
 JetReader::JetReader(const QString& path, const QString& password)
     : mPath(QFileInfo(path).absoluteFilePath()), mFileSize(QFileInfo(path).size())
 {
     const QByteArray start = readFile(path, jet::pageSize);
-    if (JetHeader::isLaterAccessFormat(start))
-        throw Error(errorNumber::badFileFormat,
-                    QString("'%1' is in the format of Access 2007 and later (.accdb), which cannot be read. Open it in "
-                            "Access and save it as an Access 2002-2003 database (.mdb), then use that file.")
-                        .arg(mPath));
+    refuseLaterAccessFormat(path);
     const auto header = JetHeader::read(start);
     if (!header)
         throw Error(errorNumber::badFileFormat, QString("'%1' is not an Access file.").arg(mPath));

@@ -6,6 +6,8 @@
 
 /// Whether the file begins as an Access file does. False when it cannot be read.
 bool isJetFile(const QString& path);
+/// Throws the Error that names a file of Access 2007 and later (.accdb), and the way out, when `path` is one.
+void refuseLaterAccessFormat(const QString& path);
 
 /// Reads the tables of an Access (Jet 3 or 4) file, which it never changes.
 ///

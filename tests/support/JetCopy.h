@@ -68,3 +68,11 @@ inline QString jetCopyOf(const QString& source, const QString& password, const Q
     }
     return catalog.path();
 }
+
+/// The start of a file of Access 2007 and later (.accdb): the later signature, and a version that Jet never had.
+inline QByteArray laterAccessFile()
+{
+    QByteArray page("\0\1\0\0Standard ACE DB\0", 20);
+    page += QByteArray("\2\0\0\0", 4);
+    return page.leftJustified(4096, '\x5a') + QByteArray(4096, '\0');
+}

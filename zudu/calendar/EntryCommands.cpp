@@ -25,8 +25,10 @@ std::shared_ptr<CEvent> storedEvent(int eventID)
 bool mayDelete(QWidget* parent, const CEvent& event)
 {
     const auto ask = [parent](const QString& text) { return prompt::confirm(parent, text, "Attention"); };
-    if (!event.Recurrence().IsEmpty() &&
-        !ask("This is a repetitve event. All its occurences will be deleted. Do you stil want to delete it?"))
+    const Message series{
+        "This is a repetitve event. All its occurences will be deleted. Do you stil want to delete it?", "Attention",
+        QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No};
+    if (!event.Recurrence().IsEmpty() && prompt::show(parent, series) != QMessageBox::Yes)
         return false;
     const QString type = event.EType();
     if (type == u"A" || type == u"B")

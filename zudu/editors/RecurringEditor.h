@@ -21,9 +21,9 @@ protected:
                          [=, this] { panel->saved(this->record().Recurrence()); });
     }
 
-    NotificationPanel* addNotificationPage(const QString& note, NotificationPanel::DateShown dateShown)
+    NotificationPanel* addNotificationPage(const QString& note, NotificationPanel::Owner owner)
     {
-        auto* panel = new NotificationPanel(note, dateShown);
+        auto* panel = new NotificationPanel(note, owner);
         this->addPage("fraNotification", "&Notification", panel);
         this->addSection([=, this] { panel->load(this->record().Notification()); },
                          [=, this] { panel->store(this->record().Notification()); },

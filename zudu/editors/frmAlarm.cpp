@@ -19,7 +19,7 @@ frmAlarm::frmAlarm(Workspace& workspace, ItemPtr alarm)
     addAlarmPage();
     addRecurrencePage(mStart);
     addNotificationPage("The notification is sent on starting date minus the reminder time.",
-                        NotificationPanel::DateShown::WhenSet);
+                        NotificationPanel::Owner::Alarm);
     addSoundPage();
     followInCaption({mText});
 }

@@ -21,7 +21,7 @@ frmEvent::frmEvent(Workspace& workspace, ItemPtr event)
     addEventPage();
     addRecurrencePage(mStart, {.yearlyEvery = "&Every", .endOnDate = "End On Da&te"});
     NotificationPanel* notification = addNotificationPage(
-        "The notification is sent on starting date minus the reminder time", NotificationPanel::DateShown::OnceTried);
+        "The notification is sent on starting date minus the reminder time", NotificationPanel::Owner::Event);
     followInCaption({mText});
 
     connect(mStart, &MomentBox::changed, this, [this] {

@@ -26,7 +26,7 @@ frmTask::frmTask(Workspace& workspace, ItemPtr task)
     addRecurrencePage(mStart);
     addSection([] {}, [this] { storeStart(); });
     addNotificationPage("The notification will be sent only when the task status is changed.",
-                        NotificationPanel::DateShown::Always);
+                        NotificationPanel::Owner::Task);
     addMiscellaneousPage();
     followInCaption({mName});
 

@@ -306,9 +306,9 @@ void frmImport::cmdOK_Click()
     }
     tmStatus->stop();
     mImport = nullptr;
+    // An import that stopped keeps what it saved: the bar shows how far it got.
     pbStatus->setMaximum(100);
-    if (imported)
-        pbStatus->setValue(100);
+    pbStatus->setValue(imported ? 100 : io.ImportCompletionPercent().value_or(0));
     report(imported, io.ImportedItemsNo(), io.ErrorsItemsNo(), errorText, io.ImportError());
     mRunning = false;
     accept();

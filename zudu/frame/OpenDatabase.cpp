@@ -6,6 +6,7 @@
 #include "platform/base/Paths.h"
 #include "platform/base/Text.h"
 #include "platform/database/Connection.h"
+#include "platform/jet/JetReader.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
@@ -93,6 +94,7 @@ bool confirmConversion(const QString& path)
 /// Gives the file to open: `path` itself when it is not such a file.
 QString convertedDatabase(const QString& path)
 {
+    refuseLaterAccessFormat(path);
     if (!isJetFile(path))
         return path;
     const JetDatabase earlier(path, setting::DatabasePassword());

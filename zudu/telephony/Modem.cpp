@@ -3,6 +3,9 @@
 #include "zudu/common/Settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,7 +66,7 @@ bool Modem::dial(const QString& command, const QString& initialization)
     mCommand = command.toLatin1();
     mInitialization = initialization.toLatin1();
     if (!open()) {
-        emit dialFailed(mPort.errorString());
+        emit dialFailed(failure(mPort.error()));
         return true;
     }
     if (mInitialization.isEmpty()) {
@@ -71,7 +74,9 @@ bool Modem::dial(const QString& command, const QString& initialization)
     } else {
         setState(State::Initializing);
         if (!send(mInitialization))
-            fail(mPort.errorString());
+            fail(failure(mPort.error()));
+        else
+            mWait.start(mWaits.initialization);
     }
     return true;
 }
@@ -183,7 +188,7 @@ void Modem::sendDialCommand()
     mReceived.clear();
     setState(State::Dialing);
     if (!send(mCommand)) {
-        fail(mPort.errorString());
+        fail(failure(mPort.error()));
         return;
     }
     mWait.start(mWaits.dial);
@@ -195,11 +200,39 @@ void Modem::fail(const QString& text)
     emit dialFailed(text);
 }
 
+QString Modem::device() const
+{
+    // The port keeps the name of a device in /dev without that folder.
+    const QString name = mPort.portName();
+    return name.startsWith('/') ? name : "/dev/" + name;
+}
+
+QString Modem::failure(QSerialPort::SerialPortError error) const
+{
+    const QString device = this->device();
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return QString("There is no modem port %1.").arg(device);
+    case QSerialPort::PermissionError:
+        return QString("The modem port %1 is in use by another program, or you may not use it.").arg(device);
+    case QSerialPort::ResourceError:
+        return QString("The modem on %1 is no longer there.").arg(device);
+    case QSerialPort::WriteError:
+        return QString("Nothing could be sent to the modem on %1.").arg(device);
+    case QSerialPort::ReadError:
+        return QString("Nothing could be read from the modem on %1.").arg(device);
+    default:
+        if (struct stat file{}; stat(QFile::encodeName(device).constData(), &file) == 0 && !S_ISCHR(file.st_mode))
+            return QString("%1 is not a serial port.").arg(device);
+        return QString("The modem port %1 failed: %2.").arg(device, mPort.errorString());
+    }
+}
+
 void Modem::portError(QSerialPort::SerialPortError error)
 {
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || mState == State::Closed)
         return;
-    const QString text = mPort.errorString();
+    const QString text = failure(error);
     const bool dialling = mState != State::Asking && mState != State::Listening;
     if (dialling)
         fail(text);
@@ -212,6 +245,10 @@ void Modem::waitEnded()
     mWait.stop();
     if (mState == State::Asking) {
         close();
+    } else if (mState == State::Initializing) {
+        send("ATH");
+        mPort.flush();
+        fail(QString("No modem answers on %1.").arg(device()));
     } else if (mState == State::Dialing) {
         mReceived.clear();
         mPort.readAll();

@@ -30,10 +30,12 @@ public:
     };
     Q_ENUM(State)
 
-    /// How long caller identification waits for "OK", and a dial for the modem's answer.
+    /// How long caller identification waits for "OK", and a dial for the modem's answer to its dial command and to
+    /// its initialization, which with no modem on the port never comes.
     struct Waits {
         int answer = 3000;
         int dial = 10000;
+        int initialization = 10000;
     };
 
     static Modem& instance();
@@ -61,7 +63,7 @@ signals:
     void callerNumber(const QString& number);
     /// The dial command went out and the modem has answered, or the wait is over.
     void dialled();
-    /// The dial has ended without dialling, and the port is closed.
+    /// The dial has ended without dialling, and the port is closed. The text names the device.
     void dialFailed(const QString& text);
 
 private:
@@ -75,6 +77,10 @@ private:
     void takeCallerLines();
     void sendDialCommand();
     void fail(const QString& text);
+    /// The path of the port last opened.
+    QString device() const;
+    /// What went wrong with the port, in words that name the device.
+    QString failure(QSerialPort::SerialPortError error) const;
     void portError(QSerialPort::SerialPortError error);
     void waitEnded();
 

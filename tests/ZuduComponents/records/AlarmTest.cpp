@@ -98,7 +98,7 @@ TEST_F(AlarmTest, AnUntouchedAlarmIsOneRowAndDueNow)
     Clock::set(at("2024-05-01 08:00"));
     const auto alarm = session->CreateAlarm();
     EXPECT_EQ(alarm->StartDate(), at("2024-05-01 08:00"));
-    EXPECT_EQ(alarm->Notification().SendingDate(), alarm->StartDate());
+    EXPECT_TRUE(alarm->Notification().SendingDate().isZero()) << "nothing was sent";
     EXPECT_EQ(alarm->Notification().NType(), NT_ALARMS);
     EXPECT_FALSE(alarm->IsEmpty());
 

@@ -1,7 +1,8 @@
-// Files stored with alarms, and their copies in the temporary folder.
+// Files stored with alarms, and their copies in the program's temporary folder.
 
 #include "ZuduComponents/records/CAlarm.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "tests/support/Home.h"
 #include "tests/support/TestDatabase.h"
 
@@ -26,7 +27,7 @@ protected:
         return alarm;
     }
 
-    static QString cachePath(const QString& name) { return QDir::temp().filePath(name); }
+    static QString cachePath(const QString& name) { return QDir(privateTemporaryFolder()).filePath(name); }
 
     const QString soundPath = homePath("sound.wav");
 };
@@ -88,6 +89,7 @@ TEST_F(CAttachementTest, CopiesTheStoredBytesToAPrivateFileOfItsOwn)
     ASSERT_TRUE(attachement.Cache2File()) << qPrintable(session->GetEntireErrorDesc());
     const QString copy = attachement.CacheFileName();
     EXPECT_EQ(copy, cachePath("zudu2.wav"));
+    EXPECT_TRUE(QDir::temp().entryList({"zudu*"}).isEmpty()) << "not where others can foresee or plant it";
     EXPECT_EQ(readFile(copy), "RIFF");
     EXPECT_EQ(QFile::permissions(copy) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(readFile(homePath("sound.wav")), "RIFF");
@@ -104,7 +106,7 @@ TEST_F(CAttachementTest, FailsToCopyARowThatIsGone)
     database().execute("DELETE FROM Attachements");
     EXPECT_FALSE(alarm->Attachement().Cache2File());
     EXPECT_EQ(session->GetErrorProcedure(), "CAttachement.Cache2File");
-    EXPECT_TRUE(QDir::temp().entryList({"zudu*"}).isEmpty());
+    EXPECT_TRUE(QDir(privateTemporaryFolder()).entryList({"zudu*"}).isEmpty());
 }
 
 TEST_F(CAttachementTest, IsEmptyWithoutNameTypeDescriptionAndFile)

@@ -1,4 +1,5 @@
 #include "ZuduComponents/records/CPhoneLog.h"
+#include "platform/base/Clock.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -22,19 +23,24 @@ protected:
     }
 };
 
-TEST_F(PhoneLogTest, ACallIsStoredAsItWasGiven)
+TEST_F(PhoneLogTest, ACallIsStoredAsItWasGivenWithTheTimeOfEachSave)
 {
+    Clock::set(at("2024-05-01 10:01"));
     const auto call = outgoingCall();
     ASSERT_TRUE(call->Save());
-    EXPECT_THAT(stored(), testing::ElementsAre("12|1|555-0100|2024-05-01 10:00:00|NULL|NULL|1899-12-30 00:00:00"));
+    EXPECT_THAT(stored(), testing::ElementsAre("12|1|555-0100|2024-05-01 10:00:00|NULL|NULL|2024-05-01 10:01:00"));
+    EXPECT_EQ(call->DateLastUpdate(), at("2024-05-01 10:01"));
 
+    Clock::set(at("2024-05-02 08:30"));
     const auto loaded = session->GetPhoneLog(call->ID());
     ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->Save());
+    EXPECT_THAT(stored(), testing::ElementsAre(HasText("|2024-05-01 10:01:00"))) << "an unchanged call is not written";
     loaded->SetNotes("Call back on Monday");
     loaded->SetSubject("O'Neill's order");
     ASSERT_TRUE(loaded->Save());
     EXPECT_THAT(stored(), testing::ElementsAre("12|1|555-0100|2024-05-01 10:00:00|O'Neill's order|Call back on "
-                                               "Monday|1899-12-30 00:00:00"));
+                                               "Monday|2024-05-02 08:30:00"));
 
     loaded->SetSubject({});
     ASSERT_TRUE(loaded->Save());

@@ -110,7 +110,8 @@ TEST_F(SubRecordTest, StoresANotificationOnlyForMoreThanItsKind)
 {
     CNotification notification;
     notification.SetSession(session);
-    EXPECT_TRUE(notification.IsEmpty()) << "although it has a sending date";
+    EXPECT_TRUE(notification.IsEmpty());
+    EXPECT_TRUE(notification.SendingDate().isZero()) << "nothing was sent";
     notification.SetNType(NT_EVENTS);
     EXPECT_FALSE(notification.IsModified());
     ASSERT_TRUE(notification.Save());
@@ -118,7 +119,6 @@ TEST_F(SubRecordTest, StoresANotificationOnlyForMoreThanItsKind)
     EXPECT_TRUE(notification.IsNew()) << "nothing was stored";
 
     notification.SetSubject("Meeting");
-    notification.SetSendingDate({});
     ASSERT_TRUE(notification.Save());
     EXPECT_EQ(notification.ID(), 1);
     EXPECT_THAT(rowsOf("SELECT NTF_ID, NTF_Subject, NTF_Email, NTF_Type, NTF_SendingDate FROM Notifications"),

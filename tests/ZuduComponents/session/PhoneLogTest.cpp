@@ -1,5 +1,6 @@
 #include "ZuduComponents/records/CPhoneLog.h"
 #include "ZuduComponents/session/Sequences.h"
+#include "platform/base/Clock.h"
 #include "tests/support/TestDatabase.h"
 
 namespace {
@@ -36,10 +37,11 @@ TEST_F(PhoneLogTest, ACallIsCreatedSavedAndLoaded)
     EXPECT_TRUE(first->IsNew());
     EXPECT_EQ(rowCount("PhoneLogs"), 0);
 
+    Clock::set(at("2027-01-04 09:16"));
     const int id = addCall(12, "555-0100", "Tom's offer");
     EXPECT_EQ(
         rowsOf("SELECT * FROM PhoneLogs"),
-        QStringList{QString("%1|12|1899-12-30 00:00:00|Tom's offer|555-0100|NULL|2027-01-04 09:15:00|1").arg(id)});
+        QStringList{QString("%1|12|2027-01-04 09:16:00|Tom's offer|555-0100|NULL|2027-01-04 09:15:00|1").arg(id)});
 
     const auto call = session->GetPhoneLog(id);
     ASSERT_TRUE(call);

@@ -3,6 +3,7 @@
 #include "platform/jet/JetCatalog.h"
 #include "tests/ZuduIO/ExchangeTest.h"
 #include "tests/support/Home.h"
+#include "tests/support/JetCopy.h"
 
 #include <QFile>
 
@@ -99,12 +100,8 @@ TEST_F(AccessImportTest, ASourceThatCannotBeReadImportsNothing)
 
 TEST_F(AccessImportTest, TheLaterAccessFormatIsNamedWithTheWayOut)
 {
-    // The first page of such a file: the later signature, and a version that Jet never had.
-    QByteArray page("\0\1\0\0Standard ACE DB\0", 20);
-    page += QByteArray("\2\0\0\0", 4);
-    page = page.leftJustified(4096, '\x5a');
     const QString path = homePath("Budget.accdb");
-    replaceFile(path, page + QByteArray(4096, '\0'));
+    replaceFile(path, laterAccessFile());
     const QByteArray before = readFile(path);
 
     CZuduIO io;

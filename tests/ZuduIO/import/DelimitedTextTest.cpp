@@ -53,6 +53,7 @@ TEST(DelimitedText, HeaderNames)
         {"quotes go, blanks stay", "\"Last Name\", First ,\"a,b\"", {"Last Name", " First ", "a,b"}},
         {"an empty quoted name", "\"\",x", {"_Empty0", "x"}},
         {"a blank line", "   \r\n1,2", {}},
+        {"a semicolon beside other fields", "Name,\"Phone; Fax\"", {"Name", "Phone; Fax"}},
     };
     for (const auto& [what, header, names] : cases) {
         EXPECT_EQ(namesOf(csv(header + "\r\n")), names) << what;
@@ -126,9 +127,12 @@ TEST(DelimitedText, BadFilesGiveClearErrors)
         {"an unclosed quote", "a,b\r\n1,\"two\r\n3,4\r\n", "line 2 has no closing quote"},
         {"an unclosed quote after a value over two lines", "a,b\r\n\"x\r\ny\",1\r\n\"open,2\r\n",
          "line 4 has no closing quote"},
+        {"separated by semicolons", "Name;Phone\r\nAnn;1\r\n", "appears to be separated by semicolons"},
+        {"quoted and separated by semicolons", "\"Name\";\"Phone\"\r\n\"Ann\";\"1\"\r\n", "the import reads fields"},
     };
     for (const auto& c : cases)
         EXPECT_THAT(errorOf([&] { csv(c.bytes); }).description().toStdString(), HasSubstr(c.error)) << c.what;
+    EXPECT_THAT(namesOf(parseDelimitedText("Name;Phone\r\n", '\t')), ElementsAre("Name;Phone")) << "tabs are asked for";
     EXPECT_EQ(errorOf([] { readDelimitedText(homePath("missing.csv"), ','); }).number(), errorNumber::fileNotFound);
 }
 

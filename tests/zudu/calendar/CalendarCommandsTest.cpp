@@ -204,6 +204,10 @@ TEST_F(CalendarCommandsTest, ThePopupEditsAndDeletesTheStoredEvent)
     trigger(weekly, "mnuDeleteEventOption");
     EXPECT_EQ(rowCount("Events WHERE EVE_ID = " + QString::number(weekly)), 1);
     EXPECT_THAT(workspace.calls, testing::IsEmpty());
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown().back().title, "Attention");
+    EXPECT_EQ(prompts.shown().back().icon, QMessageBox::NoIcon);
+    EXPECT_EQ(prompts.shown().back().buttons, QMessageBox::Yes | QMessageBox::No);
 
     prompts.expect("This is a repetitve event. All its occurences will be deleted. Do you stil want to delete it?",
                    QMessageBox::Yes);

@@ -217,6 +217,8 @@ TEST_F(ItemCommandsTest, AnEventChangedWhileTheSeriesQuestionIsOpenIsNotDeletedU
     prompts.expect("The data was modified.", QMessageBox::Ok);
     actions.run("mnuEventsDelete");
     EXPECT_EQ(rowsOf("SELECT EVE_Text FROM Events"), QStringList{"weekly, moved"});
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown().front().icon, QMessageBox::NoIcon) << "the series question, as from the calendar";
 }
 
 TEST_F(ItemCommandsTest, DeletingEventsAsksForSeriesAndPassesOverOnesAlreadyGone)

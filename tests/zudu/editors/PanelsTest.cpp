@@ -205,33 +205,36 @@ TEST_F(RecurrencePanelTest, TheListsTakeNoTypedTextAndTheEndFollowsTheStart)
 
 TEST(NotificationPanelTest, ShowsStatusAndDateAsEachEditorDoesAndStoresTextAsTyped)
 {
-    using enum NotificationPanel::DateShown;
+    using enum NotificationPanel::Owner;
     const struct {
-        NotificationPanel::DateShown shown;
+        NotificationPanel::Owner owner;
         NotificationStatus status;
         Date sent;
         const char* statusText;
         const char* dateText;
     } cases[] = {
-        {Always, NS_NOTSENT, at("2024-03-01 07:08"), "Not sent", "3/1/2024 7:08:00 AM"},
-        {OnceTried, NS_NOTSENT, at("2024-03-01 07:08"), "Not sent", "-"},
-        {OnceTried, NS_SENTOK, at("2024-03-01 07:08"), "Sent OK", "3/1/2024 7:08:00 AM"},
-        {WhenSet, NS_ERRORS, Date(), "Errors", ""},
-        {WhenSet, NS_INACTIVE, at("2024-03-01"), "Inactive", "3/1/2024"},
-        {Always, NotificationStatus(9), at("2024-03-01"), "", "3/1/2024"},
+        {Task, NS_NOTSENT, Date(), "Not sent", ""},
+        {Task, NS_NOTSENT, at("2024-03-01 07:08"), "Not sent", ""},
+        {Alarm, NS_NOTSENT, at("2024-03-01 07:08"), "Not sent", ""},
+        {Event, NS_NOTSENT, at("2024-03-01 07:08"), "Not sent", "-"},
+        {Event, NS_SENTOK, at("2024-03-01 07:08"), "Sent OK", "3/1/2024 7:08:00 AM"},
+        {Task, NS_SENTOK, at("2024-03-01 07:08"), "Sent OK", "3/1/2024 7:08:00 AM"},
+        {Alarm, NS_ERRORS, Date(), "Errors", ""},
+        {Alarm, NS_INACTIVE, at("2024-03-01"), "Inactive", "3/1/2024"},
+        {Task, NotificationStatus(9), at("2024-03-01"), "", "3/1/2024"},
     };
     for (const auto& c : cases) {
-        NotificationPanel panel("note", c.shown);
+        NotificationPanel panel("note", c.owner);
         CNotification notification;
         notification.SetStatus(c.status);
         notification.SetSendingDate(c.sent);
         panel.load(notification);
-        const QString prefix = c.shown == Always ? "lbl" : "lblNotification";
+        const QString prefix = c.owner == Task ? "lbl" : "lblNotification";
         EXPECT_EQ(child<QLabel>(panel, prefix + "Status").text(), c.statusText);
         EXPECT_EQ(child<QLabel>(panel, prefix + "SendingDate").text(), c.dateText) << c.statusText;
     }
 
-    NotificationPanel panel("note", Always);
+    NotificationPanel panel("note", Task);
     CNotification notification;
     notification.SetStatus(NS_SENTOK);
     panel.load(notification);

@@ -289,6 +289,22 @@ TEST_F(ImportDialogTest, ListsTheFieldsAsTheImportNamesThem)
     browse(dialog, file(""));
 }
 
+TEST_F(ImportDialogTest, AFileSeparatedBySemicolonsIsNamedSoAndNothingIsImported)
+{
+    frmImport dialog(nullptr, folder("Contacts"));
+    dialog.show();
+    const QString refusal = "The file appears to be separated by semicolons, but the import reads fields separated by "
+                            "commas";
+    prompts.expect("[InsertSourceFieldsInList] Error:" + QString::number(errorNumber::badFileFormat) + "-" + refusal);
+    browse(dialog, file("Last Name;Phone\r\nMiller;555-0100\r\n"));
+    EXPECT_TRUE(sourcesOf(dialog).isEmpty());
+
+    prompts.expect("Some errors occured during import. Imported 0 items.");
+    prompts.expect(refusal);
+    click(dialog, "cmdOK");
+    EXPECT_EQ(rowCount("Contacts"), 0);
+}
+
 TEST_F(ImportDialogTest, ImportsFromAnAccessFile)
 {
     addNote("Hello", "from Access");
@@ -453,6 +469,24 @@ TEST_F(ImportDialogTest, ReportsFailedItemsAndStops)
     click(dialog, "cmdOK");
     EXPECT_TRUE(dialog.blnAction());
     EXPECT_EQ(rowCount("Tasks"), 1);
+}
+
+TEST_F(ImportDialogTest, TheProgressBarShowsHowFarAnImportGotBeforeItStopped)
+{
+    frmImport dialog(nullptr, folder("Tasks"));
+    dialog.show();
+    browse(dialog, file("Name,Due\r\none,3/1/2024\r\ntwo,3/2/2024\r\nthree,3/3/2024\r\nbad,soon\r\n"));
+    pair(dialog, "Name", "Name");
+    pair(dialog, "Due Date", "Due");
+    auto& bar = child<QProgressBar>(dialog, "pbStatus");
+    int shownAtTheReport = -1;
+    prompts.expect("Some errors occured during import. Imported 3 items.", QMessageBox::Ok,
+                   [&] { shownAtTheReport = bar.value(); });
+    prompts.expect("\"soon\" is not a date");
+    click(dialog, "cmdOK");
+    EXPECT_EQ(shownAtTheReport, 75);
+    EXPECT_EQ(bar.value(), 75);
+    EXPECT_EQ(bar.maximum(), 100);
 }
 
 TEST_F(ImportDialogTest, ShowsTheErrorsOfItemsThatFailed)

@@ -42,9 +42,13 @@ TEST(OpenDatabase, AFileThatCannotBeOpenedGivesItsOwnReason)
     notes.write("Shopping: bread, milk, eggs.\n");
     notes.close();
 
+    replaceFile(homePath("Budget.accdb"), laterAccessFile());
+
     const std::pair<QString, const char*> cases[] = {
         {homePath("missing.mdb"), "Could not find the database file"},
         {homePath("notes.mdb"), "Unrecognized database format"},
+        {homePath("Budget.accdb"), "Access 2007 and later (.accdb), which cannot be read"},
+        {homePath("Budget.accdb"), "save it as an Access 2002-2003 database (.mdb)"},
     };
     for (const auto& [path, reason] : cases) {
         CSession session;
@@ -53,6 +57,9 @@ TEST(OpenDatabase, AFileThatCannotBeOpenedGivesItsOwnReason)
         EXPECT_THAT(why, HasText("[OpenDatabase]"));
         EXPECT_FALSE(session.IsConnected());
     }
+    EXPECT_THAT(errorOf([] { openBackup(homePath("Budget.accdb")); }).description(),
+                HasText("Access 2007 and later (.accdb)"))
+        << "restoring from it";
 }
 
 namespace {

@@ -40,7 +40,8 @@ protected:
     }
     QStringList calls() const
     {
-        return rowsOf("SELECT PL_ContactID, PL_Direction, PL_PhoneNumber, PL_RecordDate FROM PhoneLogs");
+        return rowsOf(
+            "SELECT PL_ContactID, PL_Direction, PL_PhoneNumber, PL_RecordDate, PL_DateLastUpdate FROM PhoneLogs");
     }
     /// The title of the one open note editor.
     QString noteTitle() const
@@ -60,7 +61,7 @@ TEST_F(CallerIDTest, ACallIsLoggedAndANoteOfferedForTheCallerFound)
     const int anna = addContact("Smith", "Anna", "Acme", "555-0100");
     prompts.expect("Incoming call from Smith, Anna. Do you want to create a note for it?", QMessageBox::Yes);
     callerID.answer("555-0100");
-    EXPECT_EQ(calls(), QStringList{QString("%1|0|555-0100|2027-01-04 09:15:00").arg(anna)});
+    EXPECT_EQ(calls(), QStringList{QString("%1|0|555-0100|2027-01-04 09:15:00|2027-01-04 09:15:00").arg(anna)});
     EXPECT_EQ(noteTitle(), "Incoming call from Smith, Anna - 555-0100 (" + formatDate(Clock::now()) + ")");
     EXPECT_TRUE(workspace.calls.contains("placeAtBottomLeft"));
     EXPECT_EQ(rowCount("Notes"), 0) << "the note is the user's to save";

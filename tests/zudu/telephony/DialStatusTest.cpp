@@ -1,3 +1,5 @@
+#include "platform/base/Clock.h"
+#include "platform/base/Files.h"
 #include "tests/support/FakeModem.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
@@ -9,6 +11,7 @@
 #include "zudu/telephony/frmDialStatus.h"
 
 #include <QLabel>
+#include <QSerialPort>
 #include <QTest>
 
 namespace {
@@ -45,12 +48,15 @@ protected:
 
 TEST_F(DialStatusTest, DialsTellsToPickUpAndLogsTheCallAsGiven)
 {
+    Clock::set(at("2027-01-04 09:15"));
     window.show();
     ASSERT_TRUE(waitForStatus("Dialing  555-0100 "));
     fake.send("\r\nNO DIALTONE\r\n");
     ASSERT_TRUE(waitForStatus(pickUp)) << "the answer is not examined";
     EXPECT_EQ(fake.received(), "ATDT555-0100\r\n");
     EXPECT_EQ(calls(), QStringList{"12|1| 555-0100 "});
+    EXPECT_EQ(rowsOf("SELECT PL_RecordDate, PL_DateLastUpdate FROM PhoneLogs"),
+              QStringList{"2027-01-04 09:15:00|2027-01-04 09:15:00"});
 
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
@@ -80,26 +86,44 @@ TEST_F(DialStatusTest, ClosingWhileDiallingHangsUpAndLogsNothing)
     EXPECT_TRUE(calls().isEmpty());
 }
 
-TEST_F(DialStatusTest, AModemThatNeverAnswersTheInitializationWaitsForDisconnect)
+TEST_F(DialStatusTest, APortWithNoModemGivesUpOnTheInitializationAndLogsNothing)
 {
     setting::ModemInitialization.set("ATZ");
+    modem.setWaits({.answer = 100, .dial = 100, .initialization = 200});
     window.show();
     ASSERT_TRUE(waitForStatus("Initialize modem "));
-    EXPECT_FALSE(modem.findChild<QTimer*>("tmModemWait")->isActive()) << "nothing but Disconnect ends the wait";
-    click(window, "cmdCancel");
+    ASSERT_TRUE(waitForStatus("No modem answers on " + fake.device() + "."));
     EXPECT_EQ(fake.received(), "ATZ\r\nATH\r\n");
-    EXPECT_TRUE(calls().isEmpty());
-}
-
-TEST_F(DialStatusTest, APortThatFailsShowsItsErrorAndLogsNothing)
-{
-    setting::ModemDevice.set(homePath("no such port"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !status().isEmpty(); }));
-    EXPECT_NE(status(), pickUp);
+    EXPECT_EQ(modem.state(), Modem::State::Closed);
     settle();
     EXPECT_TRUE(calls().isEmpty());
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(DialStatusTest, APortThatCannotBeOpenedIsNamedAndNothingIsLogged)
+{
+    const QString plainFile = homePath("modem.txt");
+    writeTextFile(plainFile, {});
+    QSerialPort otherProgram(fake.device());
+    ASSERT_TRUE(otherProgram.open(QIODevice::ReadWrite));
+    const struct {
+        QString device;
+        QString text;
+    } cases[] = {
+        {homePath("no such port"), "There is no modem port " + homePath("no such port") + "."},
+        {plainFile, plainFile + " is not a serial port."},
+        {fake.device(), "The modem port " + fake.device() + " is in use by another program, or you may not use it."},
+    };
+    for (const auto& c : cases) {
+        setting::ModemDevice.set(c.device);
+        frmDialStatus dial("555-0100", 12);
+        dial.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !child<QLabel>(dial, "lblDisplay").text().isEmpty(); }));
+        EXPECT_EQ(child<QLabel>(dial, "lblDisplay").text(), c.text);
+        settle();
+        EXPECT_TRUE(calls().isEmpty());
+        EXPECT_TRUE(dial.isVisible());
+    }
 }
 
 TEST_F(DialStatusTest, ADeviceThatVanishesWhileDiallingEndsTheDial)

@@ -96,7 +96,7 @@ TEST_F(ModemTest, ADialWaitsForTheInitializationAndRefusesASecondOne)
     ASSERT_TRUE(modem.dial("ATDT5550100", "ATZ"));
     EXPECT_FALSE(modem.dial("ATDT1", {})) << "the port is taken";
     EXPECT_EQ(modem.state(), Modem::State::Initializing);
-    EXPECT_FALSE(timing()) << "the initialization has no time limit";
+    EXPECT_TRUE(timing()) << "a port with no modem would never answer";
     fake.send("Z\r\r\nO");
     ASSERT_TRUE(read.wait(1000));
     EXPECT_EQ(modem.state(), Modem::State::Initializing);

@@ -17,9 +17,9 @@ QStringList textsOf(const CNotification& notification)
 
 } // namespace
 
-NotificationPanel::NotificationPanel(const QString& note, DateShown dateShown) : mDateShown(dateShown)
+NotificationPanel::NotificationPanel(const QString& note, Owner owner) : mOwner(owner)
 {
-    const QString labelPrefix = dateShown == DateShown::Always ? "lbl" : "lblNotification";
+    const QString labelPrefix = owner == Owner::Task ? "lbl" : "lblNotification";
     auto* form = new Form(this);
     mSendTo = form->add("Send To", named<TextBox>("txtSendTo"));
     mCC = form->add("CC", named<TextBox>("txtCC"));
@@ -42,11 +42,12 @@ void NotificationPanel::load(const CNotification& notification)
     mMessage->setValue(notification.Message());
     mStatus->setText(QStringList{"Not sent", "Sent OK", "Errors", "Inactive"}.value(notification.Status()));
 
+    // A mail not yet sent has no sending date, whatever a row of an earlier version holds.
     const Date date = notification.SendingDate();
-    if (mDateShown == DateShown::OnceTried && notification.Status() == NS_NOTSENT)
-        mSendingDate->setText("-");
+    if (notification.Status() == NS_NOTSENT)
+        mSendingDate->setText(mOwner == Owner::Event ? "-" : "");
     else
-        mSendingDate->setText(mDateShown == DateShown::Always || !date.isZero() ? formatDate(date) : QString());
+        mSendingDate->setText(date.isZero() ? QString() : formatDate(date));
 }
 
 QStringList NotificationPanel::texts() const

@@ -13,10 +13,10 @@ class TextBox;
 /// The page on which the e-mail notification of an event, alarm or task is edited. It sends nothing.
 class NotificationPanel : public QWidget {
 public:
-    /// When the sending date is shown.
-    enum class DateShown { Always, WhenSet, OnceTried };
+    /// Whose page it is: that names its labels, and an event's shows a dash for the date of a mail not yet sent.
+    enum class Owner { Task, Alarm, Event };
 
-    NotificationPanel(const QString& note, DateShown dateShown);
+    NotificationPanel(const QString& note, Owner owner);
 
     void load(const CNotification& notification);
     void store(CNotification& notification) const;
@@ -35,7 +35,7 @@ private:
         QStringList proposed;
     };
     std::optional<Proposal> mProposal;
-    DateShown mDateShown;
+    Owner mOwner;
     TextBox* mSendTo;
     TextBox* mCC;
     TextBox* mBCC;
