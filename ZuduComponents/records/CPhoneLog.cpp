@@ -16,3 +16,8 @@ const RecordTable CPhoneLog::table{
         {"PL_Direction", &CPhoneLog::mDirection},
     },
 };
+
+void CPhoneLog::rowVanished()
+{
+    throw deletedMeanwhile("call");
+}

@@ -20,4 +20,7 @@ public:
     RECORD_PROPERTY(QString, Notes)
     /// Stored as it is: Save does not set it.
     RECORD_PROPERTY(Date, DateLastUpdate)
+
+private:
+    void rowVanished() override;
 };

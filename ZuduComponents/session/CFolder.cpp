@@ -52,3 +52,8 @@ void CFolder::store()
     checkNameIsFree();
     Record::store();
 }
+
+void CFolder::rowVanished()
+{
+    throw deletedMeanwhile("folder");
+}

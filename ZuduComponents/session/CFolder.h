@@ -32,4 +32,5 @@ public:
 private:
     void loaded() override;
     void store() override;
+    void rowVanished() override;
 };

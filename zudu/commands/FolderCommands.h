@@ -17,6 +17,9 @@ private:
     void copyFolder();
     void editProperties();
     void toggleDefaultView();
+    /// Reads the tree again after another user has deleted the folder, perhaps with its parents, and shows the nearest
+    /// of them that is still there; the Today page when none is.
+    void forgetFolder(int folderID);
 
     FolderView& mTree;
 };
