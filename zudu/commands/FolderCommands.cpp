@@ -36,6 +36,8 @@ void FolderCommands::newFolder()
     folder->SetItemsType(type);
     if (frmFolder(*folder, mainWindow()).exec() == QDialog::Accepted)
         mTree.AddFolderInTreeView(*folder);
+    else
+        forgetIfGone(parentID);
 }
 
 void FolderCommands::renameFolder()
@@ -95,12 +97,14 @@ void FolderCommands::editProperties()
     const auto folder = loadFolder(id);
     if (frmFolder(*folder, mainWindow()).exec() == QDialog::Accepted)
         mTree.RenameFolderInTreeView(id, folder->Name());
-    else if (!unlessFailed([&] { return gobjSession->GetFolder(id); }))
-        forgetFolder(id);
+    else
+        forgetIfGone(id);
 }
 
-void FolderCommands::forgetFolder(int folderID)
+void FolderCommands::forgetIfGone(int folderID)
 {
+    if (folderID < 1 || unlessFailed([&] { return gobjSession->GetFolder(folderID); }))
+        return;
     QList<int> ancestors;
     for (const QTreeWidgetItem* node = mTree.node(folderID); node && node->parent(); node = node->parent())
         ancestors << FolderView::folderIDOf(node->parent());

@@ -17,9 +17,9 @@ private:
     void copyFolder();
     void editProperties();
     void toggleDefaultView();
-    /// Reads the tree again after another user has deleted the folder, perhaps with its parents, and shows the nearest
+    /// When another user has deleted the folder, perhaps with its parents, reads the tree again and shows the nearest
     /// of them that is still there; the Today page when none is.
-    void forgetFolder(int folderID);
+    void forgetIfGone(int folderID);
 
     FolderView& mTree;
 };

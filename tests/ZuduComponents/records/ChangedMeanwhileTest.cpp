@@ -259,3 +259,31 @@ TEST_F(ChangedMeanwhile, ARecordThatAnotherUserDeletedIsNotWrittenAgain)
         EXPECT_EQ(session->GetErrorCode(), databaseError::noRow) << c.kind;
     }
 }
+
+TEST_F(ChangedMeanwhile, AFolderIsNotWrittenIntoAParentThatAnotherUserDeleted)
+{
+    const int gone = addFolder("Projects", FT_Notes);
+    const auto moved = session->GetFolder(addFolder("Work", FT_Notes));
+    const auto added = session->require(session->CreateFolder());
+    added->SetName("Plans");
+    added->SetItemsType(FT_Notes);
+    added->SetParentID(gone);
+    moved->SetParentID(gone);
+    ASSERT_TRUE(other->DeleteFolder(gone));
+
+    for (const auto& folder : {added, moved}) {
+        EXPECT_FALSE(folder->Save()) << qPrintable(folder->Name());
+        EXPECT_EQ(session->GetErrorCode(), databaseError::noRow);
+        EXPECT_EQ(session->GetErrorDescription(), "The folder that is to hold this one was deleted by another user.");
+    }
+    EXPECT_THAT(rowsOf("SELECT FLD_Name, FLD_ParentID FROM Folders WHERE FLD_Name IN ('Plans', 'Work')"),
+                ElementsAre("Work|0"));
+
+    // One that went with its parent is itself gone.
+    const int parent = addFolder("Plans", FT_Notes);
+    const auto below = session->GetFolder(addFolder("Work", FT_Notes, parent));
+    ASSERT_TRUE(other->DeleteFolder(parent));
+    below->SetName("Office");
+    EXPECT_FALSE(below->Save());
+    EXPECT_EQ(session->GetErrorDescription(), "This folder was deleted by another user.");
+}
