@@ -26,3 +26,8 @@ void CPhoneLog::store()
     mDateLastUpdate = now;
     writeRow(now);
 }
+
+void CPhoneLog::rowVanished()
+{
+    throw deletedMeanwhile("call");
+}

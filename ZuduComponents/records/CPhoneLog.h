@@ -24,4 +24,5 @@ public:
 private:
     void store() override;
     Undo checkpoint() override { return checkpointOf(*this); }
+    void rowVanished() override;
 };

@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/records/RecordAccess.h"
 #include "platform/base/Clock.h"
+#include "platform/database/DatabaseError.h"
 #include "platform/database/Sql.h"
 
 #include <algorithm>
@@ -135,6 +136,11 @@ void Record::refuseChangedRows() const
 Error Record::changedMeanwhile()
 {
     return {sessionError::changedMeanwhile, "The data was modified by another user since it was read"};
+}
+
+Error Record::deletedMeanwhile(const QString& what)
+{
+    return {databaseError::noRow, QString("This %1 was deleted by another user.").arg(what)};
 }
 
 FieldRows Record::displayRows(const QStringList& captions) const

@@ -115,8 +115,9 @@ protected:
     virtual bool checksRights() const { return true; }
     /// What Save does inside its transaction; fails by throwing. By itself it writes the row when that is due.
     virtual void store();
-    /// Called when the row to be updated is gone. By itself it lets that pass.
-    virtual void rowVanished() {}
+    /// Called when the row to be read or updated is gone, which another user has deleted. Throws, unless the row may be
+    /// written anew.
+    virtual void rowVanished() = 0;
     /// Draws the ID of a record that receives it on its first Save. A failure stays recorded as the draw's own.
     virtual int drawID();
     /// Gives what takes back the changes that store() makes to this object. By itself, those to the ID and to what
@@ -127,6 +128,9 @@ protected:
     virtual void refuseChangedRows() const;
     /// What refuseChangedRows throws.
     static Error changedMeanwhile();
+    /// What Save and Refresh fail with when the row of a record that stands alone is gone: "This `what` was deleted by
+    /// another user."
+    static Error deletedMeanwhile(const QString& what);
     /// The display rows; by itself one for each field with a label.
     virtual FieldRows displayRows(const QStringList& captions) const;
 

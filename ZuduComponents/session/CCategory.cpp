@@ -15,3 +15,8 @@ const RecordTable CCategory::table{
         {"CAT_BackColor", &CCategory::mBackColor},
     },
 };
+
+void CCategory::rowVanished()
+{
+    throw deletedMeanwhile("category");
+}

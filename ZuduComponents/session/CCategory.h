@@ -16,4 +16,7 @@ public:
     RECORD_PROPERTY(int, BackColor, lightGrey)
     /// Save writes the present time, but leaves this as it was read.
     RECORD_PROPERTY(Date, DateLastUpdate)
+
+private:
+    void rowVanished() override;
 };

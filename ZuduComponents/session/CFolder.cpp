@@ -3,6 +3,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "ZuduComponents/session/Sequences.h"
 #include "platform/database/Connection.h"
+#include "platform/database/DatabaseError.h"
 
 using enum RecordField::Trait;
 
@@ -50,5 +51,16 @@ void CFolder::loaded()
 void CFolder::store()
 {
     checkNameIsFree();
+    const bool written = isRowDue();
     Record::store();
+    // A folder under a parent that is gone would be stored where no tree can show it. Its own row is looked at first,
+    // since it goes with its parent.
+    if (written && ParentID() > 0 &&
+        !session().database().hasRows("SELECT 1 FROM Folders WHERE FLD_ID=?", {ParentID()}))
+        throw Error(databaseError::noRow, "The folder that is to hold this one was deleted by another user.");
+}
+
+void CFolder::rowVanished()
+{
+    throw deletedMeanwhile("folder");
 }

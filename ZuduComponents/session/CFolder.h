@@ -3,7 +3,7 @@
 #include "ZuduComponents/records/Record.h"
 #include "ZuduComponents/session/FolderType.h"
 
-/// A node of the folder tree. Save refuses a name that a sibling has, in any letter case.
+/// A node of the folder tree. Save refuses a name that a sibling has, in any letter case, and a parent that is gone.
 class CFolder final : public Record {
 public:
     static const RecordTable table;
@@ -32,4 +32,5 @@ public:
 private:
     void loaded() override;
     void store() override;
+    void rowVanished() override;
 };

@@ -63,3 +63,8 @@ void CUser::store()
     if (passwordChanged)
         loginTokens::forget(database, ID());
 }
+
+void CUser::rowVanished()
+{
+    throw deletedMeanwhile("user");
+}

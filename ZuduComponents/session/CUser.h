@@ -35,6 +35,7 @@ public:
 
 private:
     void store() override;
+    void rowVanished() override;
 
     QString mPasswordHash;
 };

@@ -12,6 +12,8 @@
 #include "zudu/editors/frmFolder.h"
 #include "zudu/editors/frmFolderMove.h"
 
+#include <algorithm>
+
 FolderCommands::FolderCommands(Actions& actions, Workspace& workspace, FolderView& tree)
     : CommandGroup(actions, workspace), mTree(tree)
 {
@@ -34,6 +36,8 @@ void FolderCommands::newFolder()
     folder->SetItemsType(type);
     if (frmFolder(*folder, mainWindow()).exec() == QDialog::Accepted)
         mTree.AddFolderInTreeView(*folder);
+    else
+        forgetIfGone(parentID);
 }
 
 void FolderCommands::renameFolder()
@@ -93,6 +97,20 @@ void FolderCommands::editProperties()
     const auto folder = loadFolder(id);
     if (frmFolder(*folder, mainWindow()).exec() == QDialog::Accepted)
         mTree.RenameFolderInTreeView(id, folder->Name());
+    else
+        forgetIfGone(id);
+}
+
+void FolderCommands::forgetIfGone(int folderID)
+{
+    if (folderID < 1 || unlessFailed([&] { return gobjSession->GetFolder(folderID); }))
+        return;
+    QList<int> ancestors;
+    for (const QTreeWidgetItem* node = mTree.node(folderID); node && node->parent(); node = node->parent())
+        ancestors << FolderView::folderIDOf(node->parent());
+    mTree.reload();
+    const auto kept = std::ranges::find_if(ancestors, [this](int id) { return mTree.LoadFolderInTreeView(id); });
+    workspace().GoToFolder(kept == ancestors.end() ? 0 : *kept);
 }
 
 void FolderCommands::toggleDefaultView()

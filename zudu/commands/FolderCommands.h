@@ -17,6 +17,9 @@ private:
     void copyFolder();
     void editProperties();
     void toggleDefaultView();
+    /// When another user has deleted the folder, perhaps with its parents, reads the tree again and shows the nearest
+    /// of them that is still there; the Today page when none is.
+    void forgetIfGone(int folderID);
 
     FolderView& mTree;
 };

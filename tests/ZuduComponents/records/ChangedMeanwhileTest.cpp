@@ -1,10 +1,12 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CPhoneLog.h"
 #include "ZuduComponents/records/PackedRecord.h"
 #include "ZuduComponents/session/CCategory.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CUser.h"
 #include "platform/base/Clock.h"
+#include "platform/database/DatabaseError.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Values.h"
 
@@ -208,4 +210,80 @@ TEST_F(ChangedMeanwhile, AContactReadForAListKnowsWhenItsRowChanged)
     EXPECT_TRUE(listed.ItemByKey(QString::number(named))->rowChanged());
     EXPECT_TRUE(listed.ItemByKey(QString::number(phoned))->rowChanged());
     EXPECT_FALSE(listed.ItemByKey(QString::number(left))->rowChanged());
+}
+
+TEST_F(ChangedMeanwhile, ARecordThatAnotherUserDeletedIsNotWrittenAgain)
+{
+    struct Case {
+        const char* kind;
+        QString table;
+        std::function<std::shared_ptr<Record>(CSession&, int)> get;
+        std::function<bool(CSession&, int)> remove;
+        std::function<void(Record&)> change;
+    };
+    const Case cases[] = {
+        {"folder", "Folders", &CSession::GetFolder, &CSession::DeleteFolder,
+         [](Record& folder) { static_cast<CFolder&>(folder).SetName("Office"); }},
+        {"category", "Categories", &CSession::GetCategory, &CSession::DeleteCategory,
+         [](Record& category) { static_cast<CCategory&>(category).SetName("Customers"); }},
+        {"user", "Users", &CSession::GetUser, &CSession::DeleteUser,
+         [](Record& user) { static_cast<CUser&>(user).SetFullName("Anna Smith"); }},
+        {"call", "PhoneLogs", &CSession::GetPhoneLog, &CSession::DeletePhoneLog,
+         [](Record& call) { static_cast<CPhoneLog&>(call).SetSubject("Offer"); }},
+    };
+    auto user = std::make_shared<CUser>();
+    user->SetSession(session);
+    user->SetName("anna");
+    ASSERT_TRUE(user->Save());
+    const auto call = session->require(session->CreatePhoneLog());
+    call->SetSubject("Call back");
+    ASSERT_TRUE(call->Save());
+    const int ids[] = {addFolder("Work", FT_CONTACTS), addCategory("Clients"), user->ID(), call->ID()};
+
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const auto mine = c.get(*session, ids[i]);
+        ASSERT_TRUE(mine) << c.kind;
+        ASSERT_TRUE(c.remove(*other, ids[i])) << c.kind;
+        c.change(*mine);
+        // Also when the user has chosen to save over another user's change.
+        for (const IfChanged ifChanged : {IfChanged::Refuse, IfChanged::Overwrite}) {
+            EXPECT_FALSE(mine->Save(ifChanged)) << c.kind;
+            EXPECT_EQ(session->GetErrorCode(), databaseError::noRow) << c.kind;
+            EXPECT_EQ(session->GetErrorDescription(), QString("This %1 was deleted by another user.").arg(c.kind));
+            EXPECT_TRUE(mine->IsModified()) << c.kind;
+        }
+        EXPECT_EQ(rowCount(QString("%1 WHERE %2 = %3").arg(c.table, mine->recordTable().key.column).arg(ids[i])), 0)
+            << c.kind;
+        EXPECT_FALSE(mine->Refresh()) << c.kind;
+        EXPECT_EQ(session->GetErrorCode(), databaseError::noRow) << c.kind;
+    }
+}
+
+TEST_F(ChangedMeanwhile, AFolderIsNotWrittenIntoAParentThatAnotherUserDeleted)
+{
+    const int gone = addFolder("Projects", FT_Notes);
+    const auto moved = session->GetFolder(addFolder("Work", FT_Notes));
+    const auto added = session->require(session->CreateFolder());
+    added->SetName("Plans");
+    added->SetItemsType(FT_Notes);
+    added->SetParentID(gone);
+    moved->SetParentID(gone);
+    ASSERT_TRUE(other->DeleteFolder(gone));
+
+    for (const auto& folder : {added, moved}) {
+        EXPECT_FALSE(folder->Save()) << qPrintable(folder->Name());
+        EXPECT_EQ(session->GetErrorCode(), databaseError::noRow);
+        EXPECT_EQ(session->GetErrorDescription(), "The folder that is to hold this one was deleted by another user.");
+    }
+    EXPECT_THAT(rowsOf("SELECT FLD_Name, FLD_ParentID FROM Folders WHERE FLD_Name IN ('Plans', 'Work')"),
+                ElementsAre("Work|0"));
+
+    // One that went with its parent is itself gone.
+    const int parent = addFolder("Plans", FT_Notes);
+    const auto below = session->GetFolder(addFolder("Work", FT_Notes, parent));
+    ASSERT_TRUE(other->DeleteFolder(parent));
+    below->SetName("Office");
+    EXPECT_FALSE(below->Save());
+    EXPECT_EQ(session->GetErrorDescription(), "This folder was deleted by another user.");
 }

@@ -14,6 +14,8 @@
 #include "zudu/mainwindow/FolderTree.h"
 
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -127,6 +129,28 @@ TEST_F(FolderCommandsTest, CommandsOnAFolderDeletedByAnotherUserSaySo)
         actions.run(command);
     }
     EXPECT_NE(tree->node(gone), nullptr);
+}
+
+TEST_F(FolderCommandsTest, ANewFolderIsNotStoredUnderAParentThatAnotherUserDeletedWhileItWasNamed)
+{
+    const int gone = addFolder("Projects", FT_Notes, folderID("Notes"));
+    load(gone);
+    bool stayedOpen = false;
+    {
+        const ExpectedDialog dialog("frmFolder", [&](QWidget& box) {
+            ASSERT_TRUE(otherSession()->DeleteFolder(gone));
+            typeInto(box, "txtName", "Plans");
+            prompts.expect("The folder that is to hold this one was deleted by another user.");
+            QTest::mouseClick(&child<QPushButton>(box, "cmdOK"), Qt::LeftButton);
+            stayedOpen = box.isVisible();
+            click(box, "cmdCancel");
+        });
+        actions.run("mnuFolderNew");
+    }
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(rowCount("Folders WHERE FLD_Name = 'Plans'"), 0);
+    EXPECT_EQ(tree->node(gone), nullptr);
+    EXPECT_EQ(workspace.calls, QStringList{"GoToFolder " + QString::number(folderID("Notes"))});
 }
 
 TEST_F(FolderCommandsTest, MoveLoadsAnUnseenDestinationAndNeverGoesInsideItself)

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -216,6 +217,30 @@ TEST_F(PreferencesTest, ACategoryThatAnotherUserDeletedIsSaidToBeGoneAndLeavesTh
     click(options, "cmdEditCategory");
     ASSERT_EQ(list.topLevelItemCount(), 1);
     EXPECT_EQ(list.topLevelItem(0)->text(0), "Kept");
+}
+
+TEST_F(PreferencesTest, ACategoryThatAnotherUserDeletedWhileItWasEditedIsNotSaved)
+{
+    const int gone = addCategory("Work");
+    frmOptions options{nullptr};
+    options.show();
+    auto& list = child<QTreeWidget>(options, "lvCategories");
+    list.setCurrentItem(list.findItems("Work", Qt::MatchExactly).value(0));
+    bool stayedOpen = false;
+    {
+        const ExpectedDialog editor("frmCategory", [&](QWidget& box) {
+            ASSERT_TRUE(otherSession()->DeleteCategory(gone));
+            typeInto(box, "txtName", "Office");
+            prompts.expect("This category was deleted by another user.");
+            QTest::mouseClick(&child<QPushButton>(box, "cmdOK"), Qt::LeftButton);
+            stayedOpen = box.isVisible();
+            click(box, "cmdCancel");
+        });
+        click(options, "cmdEditCategory");
+    }
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(rowCount("Categories"), 0);
+    EXPECT_EQ(list.topLevelItemCount(), 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "zudu/frame/frmUsers.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -141,6 +143,22 @@ TEST_F(UsersTest, AnAccountThatAnotherUserDeletedIsSaidToBeGoneAndLeavesTheList)
     click(users, "cmdProperties");
     EXPECT_FALSE(listedIDs(users).contains(anna->ID()));
     EXPECT_FALSE(listedIDs(users).isEmpty());
+}
+
+TEST_F(UsersTest, AnAccountThatAnotherUserDeletedWhileItWasEditedIsNotSaved)
+{
+    bool stayedOpen = false;
+    editAnna([&](QWidget& editor) {
+        ASSERT_TRUE(otherSession()->DeleteUser(anna->ID()));
+        typeInto(editor, "txtFullName", "Anna Jones");
+        prompts.expect("This user was deleted by another user.");
+        QTest::mouseClick(&child<QPushButton>(editor, "cmdOK"), Qt::LeftButton);
+        stayedOpen = editor.isVisible();
+        click(editor, "cmdCancel");
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(rowCount(QString("Users WHERE USR_ID = %1").arg(anna->ID())), 0);
+    EXPECT_EQ(rowCount("Users WHERE USR_FullName = 'Anna Jones'"), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/FakeModem.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
 #include "zudu/commands/Actions.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -851,6 +853,52 @@ TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
             << c.name;
         EXPECT_EQ(window->watchedFolderID(), c.parent ? c.parent : -1) << c.name;
         EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), c.title) << c.name;
+    }
+}
+
+TEST_F(MainWindow, AFolderThatAnotherUserDeletedWhileItsPropertiesWereOpenIsNotSavedAndLeavesTheTree)
+{
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const struct {
+        const char* parent;
+        /// Whether the other user deletes the parent, and so the folder with it.
+        bool withParent;
+        const char* title;
+    } cases[] = {{"Projects", false, "Notes - Projects"}, {"Plans", true, "Kestrova - Notes"}};
+    for (const auto& c : cases) {
+        const int projects = addFolder(c.parent, FT_Notes, notes)->ID();
+        const int work = addFolder("Work", FT_Notes, projects)->ID();
+        window->GoToFolder(work);
+        ASSERT_EQ(child<QLabel>(*window, "lblTitle").text(), c.parent + QString(" - Work")) << c.parent;
+
+        bool stayedOpen = false;
+        {
+            const ExpectedDialog properties("frmFolder", [&](QWidget& box) {
+                const auto other = std::make_shared<CSession>();
+                ASSERT_TRUE(other->Connect2Database(gobjSession->database().path(), "sa", setting::DatabasePassword()));
+                other->SetAdministratorRights();
+                ASSERT_TRUE(other->DeleteFolder(c.withParent ? projects : work));
+                typeInto(box, "txtName", "Office");
+                prompts.expect("This folder was deleted by another user.");
+                QTest::mouseClick(&child<QPushButton>(box, "cmdOK"), Qt::LeftButton);
+                stayedOpen = box.isVisible();
+                click(box, "cmdCancel");
+            });
+            click(*window, "mnuFolderProperties");
+        }
+        settle();
+        EXPECT_TRUE(stayedOpen) << c.parent;
+        EXPECT_TRUE(rowsOf(gobjSession->database(), "SELECT FLD_ID FROM Folders WHERE FLD_Name IN ('Work', 'Office')")
+                        .isEmpty())
+            << c.parent;
+        const auto& tree = child<FolderView>(*window, "tvFolders");
+        EXPECT_EQ(tree.node(work), nullptr) << c.parent;
+        EXPECT_TRUE(tree.findItems("Office", Qt::MatchExactly | Qt::MatchRecursive).isEmpty()) << c.parent;
+        const int shown = c.withParent ? notes : projects;
+        EXPECT_EQ(window->selectedFolderID(), shown) << c.parent;
+        EXPECT_EQ(window->watchedFolderID(), shown) << c.parent;
+        EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), c.title) << c.parent;
     }
 }
 

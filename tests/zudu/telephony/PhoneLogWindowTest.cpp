@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -271,6 +272,28 @@ TEST_F(PhoneLogWindowTest, ACallThatAnotherUserDeletedCannotBeEditedButIsDeleted
 
     click(window, "cmdDelete");
     EXPECT_THAT(numbers(window), ElementsAre("555-0100"));
+}
+
+TEST_F(PhoneLogWindowTest, ACallThatAnotherUserDeletesWhileItIsEditedIsNotWrittenAgain)
+{
+    const int id = addCall("2027-03-11 09:30", "555-0100");
+    frmPhoneLog window(nullptr);
+    window.show();
+    selectRow(window, 0);
+    bool stayedOpen = false;
+    {
+        const ExpectedDialog editor("frmEditPhoneLog", [&](QWidget& dialog) {
+            ASSERT_TRUE(otherSession()->DeletePhoneLog(id));
+            typeInto(dialog, "txtSubject", "Offer");
+            prompts.expect("This call was deleted by another user.");
+            QTest::mouseClick(&child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+            stayedOpen = dialog.isVisible();
+            click(dialog, "cmdCancel");
+        });
+        click(window, "cmdEdit");
+    }
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(rowCount("PhoneLogs"), 0);
 }
 
 TEST_F(PhoneLogWindowTest, DeletingAsksNothingAndADataViewerIsRefused)
