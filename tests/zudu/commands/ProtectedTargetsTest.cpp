@@ -7,6 +7,7 @@
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Windows.h"
 #include "tests/zudu/commands/CommandsTest.h"
+#include "tests/zudu/editors/OpenEditors.h"
 #include "zudu/calendar/HtmlExport.h"
 #include "zudu/commands/ContactCommands.h"
 #include "zudu/commands/DatabaseCommands.h"
@@ -36,6 +37,7 @@ protected:
 
     ~ProtectedTargetsTest() override
     {
+        closeEditors();
         QApplication::closeAllWindows();
         settle();
         resetGlobals();
@@ -76,6 +78,14 @@ TEST_F(ProtectedTargetsTest, EveryCommandRefusesToWriteOverTheOpenDatabase)
          [&] {
              show(FT_Notes, note);
              actions.run("mnuFileSaveItem");
+         }},
+        {"an editor's Save As",
+         [&] {
+             show(FT_Notes, note);
+             actions.run("mnuFileOpenItem");
+             ASSERT_EQ(shownEditors().size(), 1);
+             click(*shownEditors().front(), "mnuFileSaveAs");
+             closeEditors();
          }},
         {"a letter as a text file",
          [&] {
