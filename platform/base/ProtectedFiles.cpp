@@ -40,18 +40,31 @@ QByteArray nameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-/// The file that opening `path` for writing reaches: the writers follow a link in its last part, even to nowhere.
-QByteArray reachedPath(const QString& path)
+/// The file that opening `path` for writing reaches, as the writers follow a link in its last part, even to nowhere;
+/// with its identity if it is there.
+struct Reached {
+    QByteArray path;
+    std::optional<Identity> file;
+};
+
+Reached reach(const QString& path)
 {
-    QByteArray reached = QFile::encodeName(path);
+    Reached reached{QFile::encodeName(path), std::nullopt};
     // As many links as the system itself follows.
     for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {};
+        if (lstat(reached.path.constData(), &status) != 0)
+            break;
+        if (!S_ISLNK(status.st_mode)) {
+            reached.file = Identity{status.st_dev, status.st_ino};
+            break;
+        }
         char target[PATH_MAX];
-        const ssize_t size = readlink(reached.constData(), target, sizeof target);
+        const ssize_t size = readlink(reached.path.constData(), target, sizeof target);
         if (size <= 0)
             break;
         const QByteArray next(target, size);
-        reached = next.startsWith('/') ? next : folderOf(reached) + '/' + next;
+        reached.path = next.startsWith('/') ? next : folderOf(reached.path) + '/' + next;
     }
     return reached;
 }
@@ -97,9 +110,8 @@ ProtectedFiles::~ProtectedFiles()
 
 std::optional<QString> ProtectedFiles::roleAt(const QString& target)
 {
-    const QByteArray path = reachedPath(target);
+    const auto [path, file] = reach(target);
     const QByteArray name = nameOf(path);
-    const std::optional<Identity> file = identityOf(path);
     Registry& known = registry();
     const std::scoped_lock locked(known.lock);
     for (const Entry& entry : known.entries) {
