@@ -32,5 +32,6 @@ private:
     std::vector<int> mEntries;
 };
 
-/// Throws an Error, "`writer` cannot replace the open database `target`", where `target` names a protected file.
+/// Where `target` names a protected file, throws an Error that says so: "The file cannot replace the open database "
+/// and the target.
 void refuseProtected(const QString& target, const QString& writer = "The file");
