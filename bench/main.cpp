@@ -1,7 +1,4 @@
-// Measures the data layer and the windows against their budgets on a seeded database.
-//
-//     kestrova-bench [--seed-only PATH [--times N]] [--usual-data-only] [--report FILE] [google-benchmark options]
-//     kestrova-bench --memory-probe PATH [--walk FOLDER,...]    (run by the benchmark itself)
+// Measures the data layer and the windows against their budgets on a seeded database. `--help` lists the options.
 
 #include "ZuduComponents/session/Schema.h"
 #include "bench/Measurements.h"
@@ -18,6 +15,12 @@
 #include <cstdio>
 
 namespace {
+
+const char* const usage =
+    "Usage: kestrova-bench [--seed-only PATH [--times N]] [--usual-data-only] [--report FILE] [benchmark options]\n"
+    "       kestrova-bench --memory-probe PATH [--walk FOLDER,...]    (run by the benchmark itself)\n\n"
+    "Seeds a database, or five times as much with --times 5, measures the budgets on it and prints the table;\n"
+    "--report writes it into that file as well.\n\n";
 
 /// What follows the table in the report: the notes written by hand, from its first heading below the title on.
 QByteArray notesOf(const QString& path)
@@ -61,6 +64,11 @@ int run(int argc, char** argv)
         return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
     };
 
+    if (arguments.contains("--help") || arguments.contains("-h")) {
+        std::fputs(usage, stdout);
+        benchmark::PrintDefaultHelp();
+        return 0;
+    }
     if (const QString path = option("--seed-only"); !path.isEmpty()) {
         bool read = true;
         const int times = arguments.contains("--times") ? option("--times").toInt(&read) : 1;

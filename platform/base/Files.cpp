@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/ProtectedFiles.h"
 #include "platform/base/StagedFile.h"
 #include "platform/base/Text.h"
 
@@ -112,6 +113,7 @@ QByteArray readFile(const QString& path, qint64 maxSize)
 
 void createFile(const QString& path, const QByteArray& content)
 {
+    refuseProtected(path);
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
         throw Error(errorNumber::fileExists, "File already exists: " + path);
     if (createUnnamed(path, content))
@@ -123,6 +125,7 @@ void createFile(const QString& path, const QByteArray& content)
 
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
 {
+    refuseProtected(path);
     // Through a link, the file that it points to is replaced, and the link stays.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;

@@ -1,6 +1,7 @@
 #pragma once
 
-// Whole files, as bytes or text. Every failure is an Error that names the file.
+// Whole files, as bytes or text. Every failure is an Error that names the file. No writer here writes over a
+// protected file (ProtectedFiles.h).
 
 #include <QByteArray>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
+#include "platform/base/ProtectedFiles.h"
 #include "platform/base/Text.h"
 
 #include <QDir>
@@ -77,9 +78,12 @@ bool save(const QString& path, const Sections& sections)
 Sections& known(const QString& path)
 {
     static std::map<QString, Sections> files;
+    static std::map<QString, ProtectedFiles> protections;
     const auto [entry, isNew] = files.try_emplace(path);
-    if (isNew)
+    if (isNew) {
         entry->second = load(path);
+        protections.try_emplace(path, std::vector<ProtectedFiles::File>{{path, "the settings file"}});
+    }
     return entry->second;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/database/Connection.h"
 
+#include "platform/base/ProtectedFiles.h"
 #include "platform/database/CaseFolding.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/DateDisplay.h"
@@ -72,6 +73,13 @@ Connection::Connection(Unchecked, const QString& path, Access access) : mPath(pa
     mHandle.reset(handle);
     if (code != SQLITE_OK)
         throw Error(errorNumber::permissionDenied, "Could not open the database file " + path);
+    // The engine and the sharing lock name their side files after the file that links lead to.
+    const QString real = file.canonicalFilePath();
+    mProtection = std::make_unique<ProtectedFiles>(std::vector<ProtectedFiles::File>{
+        {real, "the open database"},
+        {real + "-journal", "the journal of the open database"},
+        {real + "-lock", "the lock file of the open database"},
+    });
 
     sqlite3_busy_handler(handle, waitWhileBusy, this);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);

@@ -11,10 +11,13 @@
 #include <memory>
 #include <optional>
 
+class ProtectedFiles;
 class SharingLock;
 struct sqlite3;
 
 /// An open database file, which other processes may have open too. Every failure is an Error.
+///
+/// While it is open, no writer of this process writes over the file, its journal or its lock file (ProtectedFiles.h).
 ///
 /// The collation NOCASE and the operator LIKE ignore case beyond ASCII too. An expression such as `ifnull(Name,'')`
 /// has lost its column's collation and needs `COLLATE NOCASE`. Statements are prepared once for each SQL text.
@@ -91,6 +94,7 @@ private:
     void copyFrom(Connection& source);
 
     QString mPath;
+    std::unique_ptr<ProtectedFiles> mProtection;
     std::unique_ptr<SharingLock> mSharingLock;
     std::unique_ptr<sqlite3, Closer> mHandle;
     QHash<QString, std::shared_ptr<Statement>> mStatements;

@@ -1,5 +1,6 @@
 // What a Connection does with whole files: creating, checking, backing up and restoring.
 
+#include "platform/base/ProtectedFiles.h"
 #include "platform/base/StagedFile.h"
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
@@ -57,8 +58,7 @@ void Connection::checkIntegrity()
 
 void Connection::backupTo(const QString& path)
 {
-    if (std::error_code missing; std::filesystem::equivalent(nativePath(path), nativePath(mPath), missing))
-        throw Error(errorNumber::invalidArgument, "The backup cannot replace the open database " + path);
+    refuseProtected(path, "The backup");
 
     // The copy holds all that the database holds, so it is for the same readers, from its first moment on.
     struct stat database {};

@@ -3,6 +3,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
+#include "platform/base/ProtectedFiles.h"
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
 #include "zudu/common/ErrorBox.h"
@@ -109,8 +110,9 @@ void DatabaseCommands::backUp()
     const auto path = prompt::saveFile(mainWindow(), {backupTitle, databaseFilter, proposal, "mdb", false});
     if (!path)
         return;
-    if (QFileInfo::exists(*path) &&
-        !confirmLoss(mainWindow(), "File '" + *path + "' already exists. Do you want to overwrite it?"))
+    // No question whose Yes would be refused.
+    refuseProtected(*path, "The backup");
+    if (QFileInfo::exists(*path) && !prompt::confirmOverwrite(mainWindow(), *path))
         return;
     const BusyPointer busy;
     gobjSession->database().backupTo(*path);

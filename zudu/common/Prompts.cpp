@@ -139,6 +139,15 @@ QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QStr
     return show(parent, {text, title, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
 }
 
+bool confirmOverwrite(QWidget* parent, const QString& path)
+{
+    return show(parent, {"File '" + path + "' already exists. Do you want to overwrite it?",
+                         {},
+                         QMessageBox::Question,
+                         QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::No}) == QMessageBox::Yes;
+}
+
 std::optional<QString> openFile(QWidget* parent, const FileRequest& request)
 {
     return prompter().chooseFile(parent, Prompter::FileMode::Open, request);

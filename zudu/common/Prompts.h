@@ -53,6 +53,8 @@ void warn(QWidget* parent, const QString& text, const QString& title = {});
 bool confirm(QWidget* parent, const QString& text, const QString& title = {});
 /// Asks Yes, No or Cancel.
 QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QString& title = {});
+/// Asks whether the existing file may be overwritten, with No preselected.
+bool confirmOverwrite(QWidget* parent, const QString& path);
 
 std::optional<QString> openFile(QWidget* parent, const FileRequest& request);
 std::optional<QString> saveFile(QWidget* parent, const FileRequest& request);

@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduIO/CZuduIO.h"
+#include "platform/base/ProtectedFiles.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -152,8 +154,10 @@ void frmExport::cmdBrowse_Click()
         request.filter = entry->filter;
         request.defaultSuffix = entry->suffix;
     }
-    if (const std::optional<QString> path = prompt::saveFile(this, request))
+    if (const std::optional<QString> path = prompt::saveFile(this, request)) {
         txtFilePath->setText(*path);
+        mChosenPath = *path;
+    }
 }
 
 void frmExport::cmdExport_Click()
@@ -165,6 +169,8 @@ void frmExport::cmdExport_Click()
                                 QMessageBox::Ok | QMessageBox::Cancel}) != QMessageBox::Ok)
             return;
         mode = IMPORTEXPORT_OUTLOOK_MODE(cmbMode->currentData().toInt());
+    } else if (!mayReplace(format, txtFilePath->text().trimmed())) {
+        return;
     }
     QString message;
     mRunning = true;
@@ -200,6 +206,15 @@ QString frmExport::runExport(EXPORT_FILE_FORMAT format, IMPORTEXPORT_OUTLOOK_MOD
     if (!mIO->ExportFolder2File(folder, path, format, mode))
         return "Failed to export folder!\r\n" + mIO->GetEntireErrorDesc();
     return {};
+}
+
+bool frmExport::mayReplace(EXPORT_FILE_FORMAT format, const QString& path)
+{
+    // The Access export never replaces a file, and the library refuses a protected one whatever the answer.
+    if (format == EXP_FORMAT_ACCESS || path == mChosenPath.trimmed() || !QFileInfo::exists(path) ||
+        ProtectedFiles::roleAt(path))
+        return true;
+    return prompt::confirmOverwrite(this, path);
 }
 
 void frmExport::reject()

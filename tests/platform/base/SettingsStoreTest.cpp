@@ -5,6 +5,18 @@
 
 #include <QFile>
 
+namespace {
+
+/// As another process would: this one's writers leave its own settings file alone.
+void writeAsAnotherProcess(const QString& path, const QString& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text.toUtf8()), text.toUtf8().size());
+}
+
+} // namespace
+
 TEST(SettingsStore, ValuesComeBackFromTheFileExactlyAsWritten)
 {
     const QString key = R"([Alarms\1=a)";
@@ -22,7 +34,7 @@ TEST(SettingsStore, AWriteKeepsWhatAnotherProcessWrote)
 {
     SettingsStore store("Shared");
     store.write("Mine", "1");
-    writeTextFile(store.path(), readTextFile(store.path()) + "Theirs=2\n");
+    writeAsAnotherProcess(store.path(), readTextFile(store.path()) + "Theirs=2\n");
     store.remove("MINE");
 
     EXPECT_EQ(readTextFile(store.path()), "[Settings]\nTheirs=2\n");
@@ -33,7 +45,7 @@ TEST(SettingsStore, AWriteMakesWhatAnotherProcessWroteVisible)
 {
     SettingsStore store("Shared");
     store.write("Mine", "1");
-    writeTextFile(store.path(), "[Settings]\nMine=1\nTheirs=2\n");
+    writeAsAnotherProcess(store.path(), "[Settings]\nMine=1\nTheirs=2\n");
     EXPECT_FALSE(store.read("Theirs"));
 
     store.write("Mine", "3");

@@ -69,7 +69,6 @@ TEST_F(DatabaseCommandsTest, ABackupIsACheckedCopyAndNeverReplacesTheOpenFile)
     EXPECT_EQ(::rowsOf(openSession(copy)->database(), "SELECT NOT_Title FROM Notes"), QStringList{"Current data"});
 
     prompts.answerFile(database().path());
-    prompts.expect("already exists. Do you want to overwrite it?", QMessageBox::Yes);
     prompts.expect("The backup cannot replace the open database");
     actions.run("mnuFileBackup");
     EXPECT_EQ(lastTitle(), "Backup Database");

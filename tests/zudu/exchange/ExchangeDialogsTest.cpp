@@ -185,6 +185,58 @@ TEST_F(ExportDialogTest, WritesAnAccessFileUnderTheNameAsTyped)
     EXPECT_TRUE(again.isVisible());
 }
 
+TEST_F(ExportDialogTest, RefusesTheOpenDatabaseHoweverTypedAndWritesNothing)
+{
+    addNote("Hello");
+    const QString database = this->database().path();
+    QDir().mkpath(homePath("sub"));
+    const QByteArray before = readFile(database);
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    const QString spellings[] = {database, homePath("sub/../") + QFileInfo(database).fileName()};
+    for (const char* format : {"HTML (*.html,*.htm)", "Comma separated values (*.csv)"}) {
+        for (const QString& path : spellings) {
+            prompts.expect("Failed to export folder!\r\n");
+            exportTo(dialog, format, path);
+            ASSERT_FALSE(prompts.shown().empty());
+            EXPECT_THAT(prompts.shown().back().text.toStdString(),
+                        testing::EndsWith("The file cannot replace the open database " + path.toStdString()));
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(readFile(database), before);
+        }
+    }
+    EXPECT_EQ(rowCount("Notes"), 1);
+}
+
+TEST_F(ExportDialogTest, ATypedPathOverAFileAsksFirstAndAChosenOneWasAskedByTheFileDialog)
+{
+    addNote("Hello");
+    const QString path = homePath("notes.csv");
+    writeTextFile(path, "older");
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    prompts.expect("File '" + path + "' already exists. Do you want to overwrite it?", QMessageBox::No);
+    exportTo(dialog, "Comma separated values (*.csv)", path);
+    ASSERT_FALSE(prompts.shown().empty());
+    EXPECT_EQ(prompts.shown().back().defaultButton, QMessageBox::No);
+    EXPECT_EQ(readFile(path), "older");
+    EXPECT_TRUE(dialog.isVisible());
+
+    prompts.expect("already exists", QMessageBox::Yes);
+    click(dialog, "cmdExport");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(readTextFile(path).contains("Hello"));
+
+    frmExport chosen(nullptr, folder("Notes"));
+    chosen.show();
+    choose(chosen, "cmbFormats", "Text File (.txt)");
+    prompts.answerFile(path);
+    click(chosen, "cmdBrowse");
+    click(chosen, "cmdExport");
+    EXPECT_EQ(chosen.result(), QDialog::Accepted);
+    EXPECT_TRUE(readTextFile(path).contains(QChar('\t')));
+}
+
 TEST_F(ExportDialogTest, EnterInThePathExports)
 {
     addNote("Hello");
