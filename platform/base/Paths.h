@@ -14,5 +14,6 @@ QString localDatabasePath();
 
 /// A folder of this process inside the temporary folder, which only its user can enter, under a name that others
 /// cannot guess. It is made on first use (again, when it has gone meanwhile) and removed with all it holds when the
-/// process ends. Throws an Error when it cannot be made.
+/// process ends; making it removes the folders that processes killed before their end left there. Throws an Error
+/// when it cannot be made.
 QString privateTemporaryFolder();

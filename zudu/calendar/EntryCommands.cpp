@@ -24,11 +24,13 @@ std::shared_ptr<CEvent> storedEvent(int eventID)
 
 bool mayDelete(QWidget* parent, const CEvent& event)
 {
-    const auto ask = [parent](const QString& text) { return prompt::confirm(parent, text, "Attention"); };
-    const Message series{
-        "This is a repetitve event. All its occurences will be deleted. Do you stil want to delete it?", "Attention",
-        QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No};
-    if (!event.Recurrence().IsEmpty() && prompt::show(parent, series) != QMessageBox::Yes)
+    // The questions show no icon, as the same ones from a list.
+    const auto ask = [parent](const QString& text) {
+        const Message question{text, "Attention", QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No};
+        return prompt::show(parent, question) == QMessageBox::Yes;
+    };
+    if (!event.Recurrence().IsEmpty() &&
+        !ask("This is a repetitve event. All its occurences will be deleted. Do you stil want to delete it?"))
         return false;
     const QString type = event.EType();
     if (type == u"A" || type == u"B")

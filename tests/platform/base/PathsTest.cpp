@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -55,6 +56,44 @@ TEST(PrivateTemporaryFolderDeathTest, GoesWithWhatItHoldsWhenTheProcessEnds)
     const QString folder = readTextFile(parent.filePath("folder.txt"));
     EXPECT_TRUE(folder.startsWith(parent.filePath("shared/")));
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST(PrivateTemporaryFolderDeathTest, WhatAKilledProgramLeftGoesWhenTheNextOneMakesItsFolder)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // As above, the child runs this test again from the start and works in the parent's home.
+    if (!qEnvironmentVariableIsSet("KESTROVA_PARENT_HOME"))
+        qputenv("KESTROVA_PARENT_HOME", QFile::encodeName(homePath()));
+    const QDir parent(QFile::decodeName(qgetenv("KESTROVA_PARENT_HOME")));
+    const QString shared = parent.filePath("shared");
+    const auto useShared = [&] {
+        parent.mkpath("shared");
+        qputenv("TMPDIR", QFile::encodeName(shared));
+    };
+    const auto killedAfterUse = [&] {
+        useShared();
+        const QString folder = privateTemporaryFolder();
+        writeTextFile(folder + "/zudu1.wav", "RIFF");
+        writeTextFile(parent.filePath("killed.txt"), folder);
+        raise(SIGKILL);
+    };
+
+    useShared();
+    ASSERT_TRUE(QDir(shared).mkpath("kestrova-notes")) << "a folder of that name that is not one of ours";
+    const QString inUse = privateTemporaryFolder();
+    writeTextFile(inUse + "/zudu1.wav", "RIFF");
+    EXPECT_EXIT(killedAfterUse(), testing::KilledBySignal(SIGKILL), "");
+    qunsetenv("KESTROVA_PARENT_HOME");
+    const QString left = readTextFile(parent.filePath("killed.txt"));
+    ASSERT_TRUE(left.startsWith(shared + '/'));
+    ASSERT_TRUE(QFileInfo::exists(left + "/zudu1.wav")) << "nothing could remove it";
+    EXPECT_TRUE(QFileInfo::exists(inUse + "/zudu1.wav")) << "the killed program left a folder in use alone";
+
+    ASSERT_TRUE(QDir(inUse).removeRecursively());
+    const QString next = privateTemporaryFolder();
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo(next).isDir());
+    EXPECT_TRUE(QFileInfo(shared + "/kestrova-notes").isDir());
 }
 
 } // namespace

@@ -244,6 +244,12 @@ TEST_F(CalendarCommandsTest, AskAboutTheEventsOfContactsAndTasks)
                    QMessageBox::Yes);
     remove(due);
     EXPECT_EQ(rowsOf("SELECT EVE_ID FROM Events"), QStringList{QString::number(birthday)});
+    ASSERT_EQ(prompts.shown().size(), 3u);
+    for (const Message& question : prompts.shown()) {
+        EXPECT_EQ(question.title, "Attention");
+        EXPECT_EQ(question.icon, QMessageBox::NoIcon) << "as from a list: " << question.text.toStdString();
+        EXPECT_EQ(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
 }
 
 TEST_F(CalendarCommandsTest, ATimeSlotCreatesAnEventInTheSelectedFolder)

@@ -133,8 +133,10 @@ TEST_F(DialStatusTest, ADeviceThatVanishesWhileDiallingEndsTheDial)
     ASSERT_TRUE(waitForStatus("Dialing  555-0100 "));
     fake.vanish();
     ASSERT_TRUE(QTest::qWaitFor([this] { return modem.state() == Modem::State::Closed; }));
-    EXPECT_NE(status(), pickUp);
-    EXPECT_FALSE(status().startsWith("Dialing"));
+    // Whether a read or the device's going is noticed first depends on timing; either names the device.
+    EXPECT_TRUE(status().startsWith("The modem on " + fake.device() + " is no longer there.") ||
+                status().startsWith("Nothing could be read from the modem on " + fake.device() + "."))
+        << status().toStdString();
     EXPECT_TRUE(calls().isEmpty());
 }
 
