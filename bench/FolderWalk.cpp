@@ -51,6 +51,6 @@ void FolderWalk::click(int folderID)
     sendButton(*tree->viewport(), QEvent::MouseButtonPress, centre);
     sendButton(*tree->viewport(), QEvent::MouseButtonRelease, centre);
     mWindow->repaint();
-    if (mWindow->watchedFolderID() != folderID)
+    if (mWindow->shownFolderID() != folderID)
         throw Error(0, "The click did not show folder " + QString::number(folderID));
 }

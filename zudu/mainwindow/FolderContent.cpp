@@ -16,6 +16,7 @@ bool FolderContent::DisplayFolderContent(int folderID)
     if (folderID < 1)
         return false;
 
+    const bool reloading = watching() && mFolderID == folderID;
     bool found = false;
     bool known = true;
     bool shown = guarded(mWorkspace.mainWindow(), "DisplayFolderContent", [&] {
@@ -25,14 +26,14 @@ bool FolderContent::DisplayFolderContent(int folderID)
         if (!known)
             return;
         show(*folder);
-        mWatchedFolderID = folder->ID();
+        mWatching = true;
         mContentUpdated = folder->ContentUpdated();
     });
     shown &= known;
     // A folder that is gone leaves the content as it was, and still followed. One whose items could not be shown has
     // replaced it; that is followed only when it is the same folder, so that a failed reload is tried again.
-    if (!shown && found && mWatchedFolderID != folderID)
-        mWatchedFolderID = -1;
+    if (!shown && found && !reloading)
+        mWatching = false;
     emit contentShown(mShown);
     return shown;
 }
@@ -40,7 +41,7 @@ bool FolderContent::DisplayFolderContent(int folderID)
 void FolderContent::reload()
 {
     if (mShown.isFolder())
-        DisplayFolderContent(mShownFolderID);
+        DisplayFolderContent(mFolderID);
 }
 
 void FolderContent::setShownPage(ShownContent::Page page)
@@ -48,7 +49,7 @@ void FolderContent::setShownPage(ShownContent::Page page)
     mShown.page = page;
     if (!mShown.isFolder()) {
         mShown.gathersAll = false;
-        mShownFolderID = 0;
+        mFolderID = 0;
         // A reload would put the folder back over this page.
         stopWatching();
     }
@@ -81,7 +82,7 @@ void FolderContent::connectList(FolderType type)
 void FolderContent::show(const CFolder& folder)
 {
     const FolderType type = folder.ItemsType();
-    mShownFolderID = folder.ID();
+    mFolderID = folder.ID();
     mShown.type = type;
     mShown.gathersAll = gathersAllItems(folder);
 
