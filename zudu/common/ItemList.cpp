@@ -160,6 +160,27 @@ void ItemList::setItemsAgain(ListRows items)
     setItems(std::move(items));
 }
 
+void ItemList::putItem(int itemID, ListRows items)
+{
+    if (mReleased)
+        return;
+    QItemSelectionModel& selection = *view()->selectionModel();
+    const int before = mModel->rowOf(itemID);
+    const bool selected = before >= 0 && selection.isRowSelected(before);
+    const bool current = before >= 0 && view()->currentIndex().row() == before;
+    const int scrolled = view()->verticalScrollBar()->value();
+    mModel->putItem(itemID, std::move(items), std::min(mSortColumn, mModel->columnCount() - 1), mSortOrder);
+    if (const int row = mModel->rowOf(itemID); row >= 0 && selected) {
+        selection.select(QItemSelection(mModel->index(row, 0), mModel->index(row, mModel->columnCount() - 1)),
+                         QItemSelectionModel::Select);
+        if (current)
+            selection.setCurrentIndex(
+                mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : mIcons->modelColumn()),
+                QItemSelectionModel::NoUpdate);
+    }
+    view()->verticalScrollBar()->setValue(scrolled);
+}
+
 bool ItemList::BuildListColumnHeaders()
 {
     const QList<ItemListModel::Column> before = mModel->columns();

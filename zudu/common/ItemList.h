@@ -35,6 +35,10 @@ public:
     /// setItems for a released list that is shown again with the same items: they come back in the order that they
     /// were listed in, also where the sorted column ties.
     void setItemsAgain(ListRows items);
+    /// Replaces the item's row by `items`, as loaded anew for the columns (none when it is gone or no longer listed),
+    /// each in its sorted place. The other rows keep their order, the selection stays, with the item's row in it when
+    /// it was, and so does how far the list is scrolled.
+    void putItem(int itemID, ListRows items);
     /// Whether the rows were dropped by release and not set again since.
     bool isReleased() const { return mReleased.has_value(); }
 

@@ -4,6 +4,8 @@
 #include "zudu/common/Loading.h"
 #include "zudu/editors/Editors.h"
 
+#include <algorithm>
+
 FolderContent::FolderContent(Workspace& workspace, Lists lists, QObject* parent)
     : QObject(parent), mWorkspace(workspace), mLists(std::move(lists))
 {
@@ -42,6 +44,28 @@ void FolderContent::reload()
 {
     if (mShown.isFolder())
         DisplayFolderContent(mFolderID);
+}
+
+void FolderContent::showChange(const ItemChange& change)
+{
+    if (!mShown.isFolder())
+        return;
+    ItemList* list = shownList();
+    if (!list || mShown.type != change.type) {
+        // The dates of contacts and tasks have entries among the events.
+        if (mShown.type == FT_EVENTS && change.type != FT_Notes && change.type != FT_ALARMS)
+            reload();
+        return;
+    }
+    const auto holds = [this](int folderID) { return folderID > 0 && (mShown.gathersAll || folderID == mFolderID); };
+    if (!holds(change.folderBefore) && !holds(change.folderAfter))
+        return;
+    guarded(mWorkspace.mainWindow(), "DisplayFolderContent", [&] {
+        list->putItem(change.itemID, holds(change.folderAfter)
+                                         ? loadListedItem(change.type, change.itemID, list->columnKeys())
+                                         : ListRows());
+    });
+    mContentUpdated = std::max(mContentUpdated, change.stamp);
 }
 
 void FolderContent::setShownPage(ShownContent::Page page)

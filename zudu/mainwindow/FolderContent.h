@@ -32,6 +32,10 @@ public:
     bool DisplayFolderContent(int folderID);
     /// Shows the shown folder again, keeping the selected rows; under the Today page or nothing it does nothing.
     void reload();
+    /// Follows a save of one item: a list of its kind that holds it, or is to, has its row replaced, added or removed
+    /// alone; the calendar and a list of events, where contacts and tasks have entries too, are shown again; other
+    /// content has nothing of it. Our own save is no news for ContentWatch.
+    void showChange(const ItemChange& change);
 
     /// What is shown. The Today page and the empty page are the window's to choose; no folder is followed under them.
     ShownContent shownContent() const { return mShown; }

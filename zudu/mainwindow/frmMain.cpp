@@ -398,6 +398,14 @@ void frmMain::UpdateFolderContent()
         mFolderContent->reload();
 }
 
+void frmMain::showItemChange(const ItemChange& change)
+{
+    if (shownContent().page == ShownContent::Page::Today)
+        ShowTodayPage();
+    else
+        mFolderContent->showChange(change);
+}
+
 void frmMain::ShowTodayPage()
 {
     // The root stands for the page, so that the folder commands do not act on a folder that is no longer shown.

@@ -36,6 +36,7 @@ public:
     ListedItems listedItems() const override;
     void selectRow(int row) override;
     void UpdateFolderContent() override;
+    void showItemChange(const ItemChange& change) override;
     void ShowTodayPage() override;
     void printTodayPage() override;
     void GoToFolder(int folderID) override;

@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -974,4 +975,74 @@ TEST_F(MainWindow, AfterADeclinedReloadASaveAndRefreshStillShowTheFolder)
     EXPECT_EQ(list.model().rowCount(), 3);
     EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), "Kestrova - Notes");
     EXPECT_TRUE(window->watchesShownFolder());
+}
+
+TEST_F(MainWindow, ASavedContactTakesItsSortedRowWithoutTheFolderReadAgain)
+{
+    setting::ListRefreshInterval.set(1);
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    QList<int> ids;
+    for (int index = 0; index < 80; ++index) {
+        const QString number = QString("%1").arg(index, 2, 10, QChar('0'));
+        ids << addContact("First " + number, "Last " + number);
+    }
+    window->GoToFolder(contacts);
+    auto& list = child<ItemList>(*window, "lvContacts");
+    auto& scrollBar = *list.view()->verticalScrollBar();
+    ASSERT_GT(scrollBar.maximum(), 0) << "the list is to be longer than its window";
+    const int changed = ids[40];
+    const int other = ids[70];
+    list.selectRows([&](int row) { return list.model().idAt(row) == changed || list.model().idAt(row) == other; });
+    scrollBar.setValue(scrollBar.maximum() / 2);
+    const int scrolled = scrollBar.value();
+    const QSignalSpy resets(&list.model(), &QAbstractItemModel::modelReset);
+
+    window->openItem(FT_CONTACTS, changed);
+    typeInto(openWindow("frmContact"), "txtFirstName", "Aaron");
+    typeInto(openWindow("frmContact"), "txtLastName", "Zimmer");
+    click(openWindow("frmContact"), "cmdOK");
+    settle();
+    EXPECT_EQ(resets.size(), 0) << "the folder was read again";
+    EXPECT_EQ(scrollBar.value(), scrolled);
+    QList<int> selected = window->listedItems().selected;
+    std::ranges::sort(selected);
+    EXPECT_EQ(selected, QList<int>({changed, other}));
+    const int row = list.model().rowOf(changed);
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(list.model().textAt(row, 0).contains("Zimmer") || list.model().textAt(row, 0).contains("Aaron"));
+    // The save was our own, so the watch has nothing to ask.
+    auto& watch = *window->findChild<ContentWatch*>();
+    for (int tick = 0; tick < 6; ++tick)
+        watch.tick();
+
+    // Where a reading of the whole folder puts it.
+    const QList<int> inPlace = window->listedItems().all;
+    window->UpdateFolderContent();
+    EXPECT_EQ(window->listedItems().all, inPlace);
+}
+
+TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
+{
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto friends = addFolder("Friends", FT_CONTACTS, contacts);
+    const int ann = addContact("Ann", "Ames");
+    const int bo = addContact("Bo", "Brandt");
+    window->GoToFolder(contacts);
+    auto& list = child<ItemList>(*window, "lvContacts");
+    ASSERT_EQ(list.model().rowCount(), 2);
+
+    // As the editor's choice of folder does.
+    const auto moved = gobjSession->require(gobjSession->GetContact(ann));
+    moved->SetFolderID(friends->ID());
+    ASSERT_TRUE(moved->Save());
+    window->showItemChange({FT_CONTACTS, ann, contacts, friends->ID(), Clock::now()});
+    EXPECT_EQ(window->listedItems().all, QList<int>({bo}));
+
+    // A new one in the shown folder comes in; one saved elsewhere does not.
+    const int cy = addContact("Cy", "Cole");
+    window->showItemChange({FT_CONTACTS, cy, 0, contacts, Clock::now()});
+    window->showItemChange({FT_CONTACTS, ann, friends->ID(), friends->ID(), Clock::now()});
+    EXPECT_EQ(window->listedItems().all, QList<int>({bo, cy}));
 }
