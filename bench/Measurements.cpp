@@ -180,6 +180,11 @@ constexpr double showingPreviewPageBudget = 1;
 const char* const clickingContacts = "From a click on Contacts in the folder tree to the drawn list";
 constexpr double clickingContactsBudget = 5;
 
+const char* const savingContact = "From OK in a contact editor to the contacts list showing the change";
+constexpr double savingContactBudget = 1;
+/// It must not grow with the folder.
+constexpr double savingContactLargerBudget = 1.5;
+
 enum class Data { Empty, Usual, Larger };
 
 const struct {
@@ -398,6 +403,25 @@ void registerMeasurements(const BenchDatabases& databases)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly();
     }
+    const auto saveContact = [](const QString& path) {
+        return [path](benchmark::State& state) {
+            FolderWalk walk(path);
+            walk.click("Contacts");
+            int saves = 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                walk.editContact(++saves % 2 == 0 ? "Alpha" : "Omega");
+                state.ResumeTiming();
+                walk.saveContact();
+            }
+        };
+    };
+    onBothSizes(savingContact, [&saveContact](const std::string& name, const QString& path) {
+        benchmark::RegisterBenchmark(name.c_str(), saveContact(path))
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    });
     benchmark::RegisterBenchmark(startingUp,
                                  [path = databases.usual](benchmark::State& state) {
                                      StartWindow window(path);
@@ -490,6 +514,12 @@ std::vector<Figure> runMeasurements()
         figures.push_back({paginatingList, paginated->second, paginated->second / r, paginatingListBudget});
     if (const auto shown = times.find(showingPreviewPage); shown != times.end())
         figures.push_back({showingPreviewPage, shown->second, shown->second / r, showingPreviewPageBudget});
+    if (const auto saved = times.find(savingContact); saved != times.end()) {
+        figures.push_back({savingContact, saved->second, saved->second / r, savingContactBudget});
+        if (const auto larger = times.find(onLargerData(savingContact)); larger != times.end())
+            figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / saved->second,
+                               savingContactLargerBudget, true});
+    }
     if (const auto started = times.find(startingUp); started != times.end())
         figures.push_back({startingUp, started->second, started->second / r, startingUpBudget});
     if (const auto clicked = times.find(clickingContacts); clicked != times.end()) {
