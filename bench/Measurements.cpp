@@ -194,8 +194,8 @@ const struct {
     /// The folders clicked in the main window after its start on the Today page; none for the contacts list alone.
     const char* walk = "";
 } memoryWorks[] = {
-    {"Memory (PSS), idle: empty database", 60, Data::Empty},
-    {"Memory (PSS), idle: benchmark database with the contacts list shown", 160, Data::Usual},
+    {"Memory (private), idle: empty database", 60, Data::Empty},
+    {"Memory (private), idle: benchmark database with the contacts list shown", 160, Data::Usual},
 };
 
 /// The main window after clicks on folders; on five times the data, against the same on the usual data.
@@ -205,10 +205,10 @@ const struct {
     /// On five times the data, in multiples of the usual data's figure.
     double largerBudget;
 } walkedMemoryWorks[] = {
-    {"Memory (PSS), idle: the contacts list clicked straight from the Today page", "Contacts", 2.5},
-    {"Memory (PSS), idle: the contacts list after the Today page, Alarms and Calendar", "Alarms,Calendar,Contacts",
+    {"Memory (private), idle: the contacts list clicked straight from the Today page", "Contacts", 2.5},
+    {"Memory (private), idle: the contacts list after the Today page, Alarms and Calendar", "Alarms,Calendar,Contacts",
      2.5},
-    {"Memory (PSS), idle: the calendar's month view after the Today page and Alarms", "Alarms,Calendar", 2},
+    {"Memory (private), idle: the calendar's month view after the Today page and Alarms", "Alarms,Calendar", 2},
 };
 /// However the user got to the contacts list, it takes the same memory.
 constexpr double walkedOverStraightBudget = 1.1;
@@ -533,7 +533,7 @@ std::vector<Figure> runMeasurements()
 
 namespace {
 
-/// The PSS in megabytes of a new process of this program that shows what `walk` leads to on `database`.
+/// The private memory in megabytes of a new process of this program that shows what `walk` leads to on `database`.
 double probeMemory(const QString& database, const QString& walk)
 {
     QProcess probe;
@@ -561,27 +561,35 @@ std::vector<Figure> measureMemory(const QString& emptyDatabase, const BenchDatab
         figures.push_back({.work = work, .multiple = megabytes, .budget = budget, .isMemory = true});
     }
     std::map<QString, double> usual;
+    std::map<QString, double> larger;
     for (const auto& [work, walk, largerBudget] : walkedMemoryWorks) {
         usual[walk] = probeMemory(databases.usual, walk);
         figures.push_back({.work = work, .multiple = usual[walk], .budget = 160, .isMemory = true});
         if (databases.larger.isEmpty())
             continue;
-        const double larger = probeMemory(databases.larger, walk);
+        larger[walk] = probeMemory(databases.larger, walk);
         figures.push_back({.work = onLargerData(work).c_str(),
-                           .multiple = larger / usual[walk],
+                           .multiple = larger[walk] / usual[walk],
                            .budget = largerBudget,
                            .isMemory = true,
                            .comparedWith = "usual",
-                           .megabytes = larger});
+                           .megabytes = larger[walk]});
     }
-    const double straight = usual.at(walkedMemoryWorks[0].walk);
-    const double walked = usual.at(walkedMemoryWorks[1].walk);
-    figures.push_back({.work = "Memory (PSS), idle: the contacts list after Alarms and Calendar, beside it straight",
-                       .multiple = walked / straight,
-                       .budget = walkedOverStraightBudget,
-                       .isMemory = true,
-                       .comparedWith = "straight",
-                       .megabytes = walked});
+    const char* const walkedOverStraight =
+        "Memory (private), idle: the contacts list after Alarms and Calendar, beside it straight";
+    for (const auto& [sizes, name] : {std::pair(&usual, QString(walkedOverStraight)),
+                                      std::pair(&larger, QString::fromStdString(onLargerData(walkedOverStraight)))}) {
+        if (sizes->empty())
+            continue;
+        const double straight = sizes->at(walkedMemoryWorks[0].walk);
+        const double walked = sizes->at(walkedMemoryWorks[1].walk);
+        figures.push_back({.work = name,
+                           .multiple = walked / straight,
+                           .budget = walkedOverStraightBudget,
+                           .isMemory = true,
+                           .comparedWith = "straight",
+                           .megabytes = walked});
+    }
     return figures;
 }
 
@@ -591,14 +599,14 @@ int memoryProbe(const QString& database, const QStringList& walk)
         ContactsWindow window(database);
         window.showContacts();
         QApplication::processEvents();
-        std::printf("%.1f\n", proportionalSetSize());
+        std::printf("%.1f\n", privateMemory());
         return 0;
     }
     FolderWalk window(database);
     for (const QString& folder : walk)
         window.click(folder);
     QApplication::processEvents();
-    std::printf("%.1f\n", proportionalSetSize());
+    std::printf("%.1f\n", privateMemory());
     return 0;
 }
 
