@@ -178,6 +178,8 @@ const char* const showingPreviewPage = "Show any one page of its preview";
 constexpr double showingPreviewPageBudget = 1;
 
 const char* const clickingContacts = "From a click on Contacts in the folder tree to the drawn list";
+const char* const clickingContactsAfterCalendar =
+    "From a click on Contacts in the folder tree to the drawn list, after the calendar's month view";
 constexpr double clickingContactsBudget = 5;
 
 const char* const savingContact = "From OK in a contact editor to the contacts list showing the change";
@@ -382,12 +384,12 @@ void registerMeasurements(const BenchDatabases& databases)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
-    const auto clickOnContacts = [](const QString& path) {
-        return [path](benchmark::State& state) {
+    const auto clickOnContacts = [](const QString& path, const char* before = "Alarms") {
+        return [path, before](benchmark::State& state) {
             FolderWalk walk(path);
             for (auto _ : state) {
                 state.PauseTiming();
-                walk.click("Alarms");
+                walk.click(before);
                 state.ResumeTiming();
                 walk.click("Contacts");
             }
@@ -403,6 +405,12 @@ void registerMeasurements(const BenchDatabases& databases)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly();
     }
+    onBothSizes(clickingContactsAfterCalendar, [&clickOnContacts](const std::string& name, const QString& path) {
+        benchmark::RegisterBenchmark(name.c_str(), clickOnContacts(path, "Calendar"))
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    });
     const auto saveContact = [](const QString& path) {
         return [path](benchmark::State& state) {
             FolderWalk walk(path);
@@ -528,6 +536,13 @@ std::vector<Figure> runMeasurements()
             figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / clicked->second,
                                largerDataBudget, true});
     }
+    if (const auto clicked = times.find(clickingContactsAfterCalendar); clicked != times.end()) {
+        figures.push_back(
+            {clickingContactsAfterCalendar, clicked->second, clicked->second / r, clickingContactsBudget});
+        if (const auto larger = times.find(onLargerData(clickingContactsAfterCalendar)); larger != times.end())
+            figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / clicked->second,
+                               largerDataBudget, true});
+    }
     return figures;
 }
 
@@ -605,7 +620,9 @@ int memoryProbe(const QString& database, const QStringList& walk)
     FolderWalk window(database);
     for (const QString& folder : walk)
         window.click(folder);
+    // What the program's event loop would have done by now: among it, deleting what was let go later.
     QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::printf("%.1f\n", privateMemory());
     return 0;
 }

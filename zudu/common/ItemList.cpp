@@ -1,5 +1,6 @@
 #include "zudu/common/ItemList.h"
 
+#include "platform/base/Memory.h"
 #include "zudu/common/Icons.h"
 #include "zudu/common/ItemDrag.h"
 #include "zudu/common/ItemListModel.h"
@@ -13,12 +14,16 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+/// Below this, what a tree view keeps of rows that are gone is not worth a new view.
+constexpr int manyRows = 1000;
 
 const ItemKind& kindOf(ListType type)
 {
@@ -101,6 +106,17 @@ ItemList::ItemList(ListType type, QWidget* parent)
 {
     setObjectName(QString(type == ListType::CalendarContacts ? "lvCalendar" : "lv") + kindOf(type).plural);
 
+    setUpReport();
+    addView(mIcons);
+    mIcons->setSelectionModel(mReport->selectionModel());
+    connect(mHeader, &QHeaderView::sectionClicked, this, &ItemList::sortBy);
+    connect(mHeader, &QHeaderView::sectionMoved, this, &ItemList::followFirstShownColumn);
+
+    setListStyle(ListStyle::Report);
+}
+
+void ItemList::setUpReport()
+{
     mReport->setHeader(mHeader);
     // The tree view keeps its first column in place for the tree's lines, which a list does not draw.
     mHeader->setFirstSectionMovable(true);
@@ -109,12 +125,29 @@ ItemList::ItemList(ListType type, QWidget* parent)
     mReport->setAllColumnsShowFocus(true);
     mHeader->setSectionsClickable(true);
     addView(mReport);
-    addView(mIcons);
-    mIcons->setSelectionModel(mReport->selectionModel());
-    connect(mHeader, &QHeaderView::sectionClicked, this, &ItemList::sortBy);
-    connect(mHeader, &QHeaderView::sectionMoved, this, &ItemList::followFirstShownColumn);
+}
 
-    setListStyle(ListStyle::Report);
+void ItemList::renewReport()
+{
+    QTreeView* old = mReport;
+    const bool shown = currentWidget() == old;
+    mReport = new View<QTreeView>(*this);
+    setUpReport();
+    // The old selection goes with the old view.
+    mIcons->setSelectionModel(mReport->selectionModel());
+    if (shown) {
+        setCurrentWidget(mReport);
+        setFocusProxy(mReport);
+    }
+    removeWidget(old);
+    old->hide();
+    // The list's header is the new view's now, and what the old one does until it goes is not to reach it.
+    old->setHeader(new QHeaderView(Qt::Horizontal));
+    // Later, as this may come from one of its own signals; what it held is then handed back.
+    QTimer::singleShot(0, this, [old] {
+        delete old;
+        returnFreedMemory();
+    });
 }
 
 void ItemList::setListStyle(ListStyle style)
@@ -140,8 +173,12 @@ void ItemList::release()
     // Only which rows were selected is kept: the records go with the rows.
     ListedItems listed = listedIDs();
     mReleasedScroll = view()->verticalScrollBar()->value();
+    const bool many = mModel->rowCount() > manyRows;
     mModel->setItems({});
     mReleased = std::move(listed);
+    // A tree view keeps room for every row that it has laid out, also once they are gone; a new one holds none.
+    if (many)
+        renewReport();
 }
 
 void ItemList::setItemsAgain(ListRows items)

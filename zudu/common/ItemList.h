@@ -75,6 +75,10 @@ private:
     /// listedItems without the items, which packed rows make anew.
     ListedItems listedIDs() const;
     void addView(QAbstractItemView* view);
+    /// Gives the report view the list's header and its look, and adds it.
+    void setUpReport();
+    /// Puts a new report view in the place of the present one.
+    void renewReport();
     void sortBy(int column);
     /// Gives the row's icon, and its text in the icon styles, to the column shown first: where a column dragged to the
     /// front has them at the next start, when the stored layout builds it first.

@@ -84,7 +84,8 @@ void ItemListModel::setIconColumn(int column)
 void ItemListModel::setItems(ListRows items)
 {
     beginResetModel();
-    mRows.clear();
+    // Not clear(), which keeps the room of every row: a list let go is to hold none of it.
+    mRows = std::vector<Row>();
     mUnpacked.reset();
     mUnpackedShape = nullptr;
     mRows.reserve(items.whole.size() + items.packed.size());
