@@ -55,6 +55,9 @@ void FolderWalk::click(const QString& folderName)
 
 void FolderWalk::click(int folderID)
 {
+    // What the program's event loop did after the last click had been drawn.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* tree = mWindow->findChild<FolderView*>("tvFolders");
     QTreeWidgetItem* node = tree ? tree->node(folderID) : nullptr;
     if (!node)

@@ -141,8 +141,10 @@ void ItemList::renewReport()
     }
     removeWidget(old);
     old->hide();
-    // The list's header is the new view's now, and what the old one does until it goes is not to reach it.
+    // The list's header and its rows are the new view's now; what the old one does until it goes is to reach
+    // neither.
     old->setHeader(new QHeaderView(Qt::Horizontal));
+    old->setModel(nullptr);
     // Later, as this may come from one of its own signals; what it held is then handed back.
     QTimer::singleShot(0, this, [old] {
         delete old;
