@@ -14,6 +14,7 @@ public:
     ListedItems listedItems() const override { return {}; }
     void selectRow(int) override {}
     void UpdateFolderContent() override {}
+    void showItemChange(const ItemChange&) override {}
     void ShowTodayPage() override {}
     void printTodayPage() override {}
     void GoToFolder(int) override {}

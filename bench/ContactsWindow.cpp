@@ -91,14 +91,17 @@ int ContactsWindow::columnCount() const
     return report ? report->header()->count() : 0;
 }
 
-double proportionalSetSize()
+double privateMemory()
 {
     QFile file("/proc/self/smaps_rollup");
     if (!file.open(QIODevice::ReadOnly))
         return 0;
+    double kilobytes = 0;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith("Pss:"))
-            return line.mid(4).trimmed().split(' ').value(0).toDouble() / 1024;
+        for (const char* label : {"Private_Clean:", "Private_Dirty:"}) {
+            if (line.startsWith(label))
+                kilobytes += line.mid(qsizetype(qstrlen(label))).trimmed().split(' ').value(0).toDouble();
+        }
     }
-    return 0;
+    return kilobytes / 1024;
 }

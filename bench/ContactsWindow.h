@@ -26,5 +26,7 @@ private:
     std::unique_ptr<Parts> mParts;
 };
 
-/// The proportional set size of this process, in megabytes; 0 where the system does not tell.
-double proportionalSetSize();
+/// The memory that this process alone holds (its unique set size: private clean and private dirty pages), in
+/// megabytes; 0 where the system does not tell. Unlike the proportional size, it does not move with what other
+/// processes on the machine happen to share.
+double privateMemory();

@@ -22,6 +22,14 @@ public:
     /// is not the one shown afterwards.
     void click(int folderID);
 
+    /// Opens the editor of the contact with the lowest ID, as the Edit command does, and types this first name.
+    void editContact(const QString& firstName);
+    /// Clicks OK in that editor; returns once the window is painted with the change. Throws when the shown list does
+    /// not show the name that was typed.
+    void saveContact();
+
 private:
     std::unique_ptr<frmMain> mWindow;
+    int mContactID = 0;
+    QString mFirstName;
 };

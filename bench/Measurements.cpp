@@ -178,7 +178,14 @@ const char* const showingPreviewPage = "Show any one page of its preview";
 constexpr double showingPreviewPageBudget = 1;
 
 const char* const clickingContacts = "From a click on Contacts in the folder tree to the drawn list";
+const char* const clickingContactsAfterCalendar =
+    "From a click on Contacts in the folder tree to the drawn list, after the calendar's month view";
 constexpr double clickingContactsBudget = 5;
+
+const char* const savingContact = "From OK in a contact editor to the contacts list showing the change";
+constexpr double savingContactBudget = 1;
+/// It must not grow with the folder.
+constexpr double savingContactLargerBudget = 1.5;
 
 enum class Data { Empty, Usual, Larger };
 
@@ -189,8 +196,8 @@ const struct {
     /// The folders clicked in the main window after its start on the Today page; none for the contacts list alone.
     const char* walk = "";
 } memoryWorks[] = {
-    {"Memory (PSS), idle: empty database", 60, Data::Empty},
-    {"Memory (PSS), idle: benchmark database with the contacts list shown", 160, Data::Usual},
+    {"Memory (private), idle: empty database", 60, Data::Empty},
+    {"Memory (private), idle: benchmark database with the contacts list shown", 160, Data::Usual},
 };
 
 /// The main window after clicks on folders; on five times the data, against the same on the usual data.
@@ -200,10 +207,10 @@ const struct {
     /// On five times the data, in multiples of the usual data's figure.
     double largerBudget;
 } walkedMemoryWorks[] = {
-    {"Memory (PSS), idle: the contacts list clicked straight from the Today page", "Contacts", 2.5},
-    {"Memory (PSS), idle: the contacts list after the Today page, Alarms and Calendar", "Alarms,Calendar,Contacts",
+    {"Memory (private), idle: the contacts list clicked straight from the Today page", "Contacts", 2.5},
+    {"Memory (private), idle: the contacts list after the Today page, Alarms and Calendar", "Alarms,Calendar,Contacts",
      2.5},
-    {"Memory (PSS), idle: the calendar's month view after the Today page and Alarms", "Alarms,Calendar", 2},
+    {"Memory (private), idle: the calendar's month view after the Today page and Alarms", "Alarms,Calendar", 2},
 };
 /// However the user got to the contacts list, it takes the same memory.
 constexpr double walkedOverStraightBudget = 1.1;
@@ -377,12 +384,12 @@ void registerMeasurements(const BenchDatabases& databases)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(repetitions)
         ->ReportAggregatesOnly();
-    const auto clickOnContacts = [](const QString& path) {
-        return [path](benchmark::State& state) {
+    const auto clickOnContacts = [](const QString& path, const char* before = "Alarms") {
+        return [path, before](benchmark::State& state) {
             FolderWalk walk(path);
             for (auto _ : state) {
                 state.PauseTiming();
-                walk.click("Alarms");
+                walk.click(before);
                 state.ResumeTiming();
                 walk.click("Contacts");
             }
@@ -398,6 +405,31 @@ void registerMeasurements(const BenchDatabases& databases)
             ->Repetitions(repetitions)
             ->ReportAggregatesOnly();
     }
+    onBothSizes(clickingContactsAfterCalendar, [&clickOnContacts](const std::string& name, const QString& path) {
+        benchmark::RegisterBenchmark(name.c_str(), clickOnContacts(path, "Calendar"))
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    });
+    const auto saveContact = [](const QString& path) {
+        return [path](benchmark::State& state) {
+            FolderWalk walk(path);
+            walk.click("Contacts");
+            int saves = 0;
+            for (auto _ : state) {
+                state.PauseTiming();
+                walk.editContact(++saves % 2 == 0 ? "Alpha" : "Omega");
+                state.ResumeTiming();
+                walk.saveContact();
+            }
+        };
+    };
+    onBothSizes(savingContact, [&saveContact](const std::string& name, const QString& path) {
+        benchmark::RegisterBenchmark(name.c_str(), saveContact(path))
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly();
+    });
     benchmark::RegisterBenchmark(startingUp,
                                  [path = databases.usual](benchmark::State& state) {
                                      StartWindow window(path);
@@ -490,6 +522,12 @@ std::vector<Figure> runMeasurements()
         figures.push_back({paginatingList, paginated->second, paginated->second / r, paginatingListBudget});
     if (const auto shown = times.find(showingPreviewPage); shown != times.end())
         figures.push_back({showingPreviewPage, shown->second, shown->second / r, showingPreviewPageBudget});
+    if (const auto saved = times.find(savingContact); saved != times.end()) {
+        figures.push_back({savingContact, saved->second, saved->second / r, savingContactBudget});
+        if (const auto larger = times.find(onLargerData(savingContact)); larger != times.end())
+            figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / saved->second,
+                               savingContactLargerBudget, true});
+    }
     if (const auto started = times.find(startingUp); started != times.end())
         figures.push_back({startingUp, started->second, started->second / r, startingUpBudget});
     if (const auto clicked = times.find(clickingContacts); clicked != times.end()) {
@@ -498,12 +536,19 @@ std::vector<Figure> runMeasurements()
             figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / clicked->second,
                                largerDataBudget, true});
     }
+    if (const auto clicked = times.find(clickingContactsAfterCalendar); clicked != times.end()) {
+        figures.push_back(
+            {clickingContactsAfterCalendar, clicked->second, clicked->second / r, clickingContactsBudget});
+        if (const auto larger = times.find(onLargerData(clickingContactsAfterCalendar)); larger != times.end())
+            figures.push_back({QString::fromStdString(larger->first), larger->second, larger->second / clicked->second,
+                               largerDataBudget, true});
+    }
     return figures;
 }
 
 namespace {
 
-/// The PSS in megabytes of a new process of this program that shows what `walk` leads to on `database`.
+/// The private memory in megabytes of a new process of this program that shows what `walk` leads to on `database`.
 double probeMemory(const QString& database, const QString& walk)
 {
     QProcess probe;
@@ -531,27 +576,35 @@ std::vector<Figure> measureMemory(const QString& emptyDatabase, const BenchDatab
         figures.push_back({.work = work, .multiple = megabytes, .budget = budget, .isMemory = true});
     }
     std::map<QString, double> usual;
+    std::map<QString, double> larger;
     for (const auto& [work, walk, largerBudget] : walkedMemoryWorks) {
         usual[walk] = probeMemory(databases.usual, walk);
         figures.push_back({.work = work, .multiple = usual[walk], .budget = 160, .isMemory = true});
         if (databases.larger.isEmpty())
             continue;
-        const double larger = probeMemory(databases.larger, walk);
+        larger[walk] = probeMemory(databases.larger, walk);
         figures.push_back({.work = onLargerData(work).c_str(),
-                           .multiple = larger / usual[walk],
+                           .multiple = larger[walk] / usual[walk],
                            .budget = largerBudget,
                            .isMemory = true,
                            .comparedWith = "usual",
-                           .megabytes = larger});
+                           .megabytes = larger[walk]});
     }
-    const double straight = usual.at(walkedMemoryWorks[0].walk);
-    const double walked = usual.at(walkedMemoryWorks[1].walk);
-    figures.push_back({.work = "Memory (PSS), idle: the contacts list after Alarms and Calendar, beside it straight",
-                       .multiple = walked / straight,
-                       .budget = walkedOverStraightBudget,
-                       .isMemory = true,
-                       .comparedWith = "straight",
-                       .megabytes = walked});
+    const char* const walkedOverStraight =
+        "Memory (private), idle: the contacts list after Alarms and Calendar, beside it straight";
+    for (const auto& [sizes, name] : {std::pair(&usual, QString(walkedOverStraight)),
+                                      std::pair(&larger, QString::fromStdString(onLargerData(walkedOverStraight)))}) {
+        if (sizes->empty())
+            continue;
+        const double straight = sizes->at(walkedMemoryWorks[0].walk);
+        const double walked = sizes->at(walkedMemoryWorks[1].walk);
+        figures.push_back({.work = name,
+                           .multiple = walked / straight,
+                           .budget = walkedOverStraightBudget,
+                           .isMemory = true,
+                           .comparedWith = "straight",
+                           .megabytes = walked});
+    }
     return figures;
 }
 
@@ -561,14 +614,16 @@ int memoryProbe(const QString& database, const QStringList& walk)
         ContactsWindow window(database);
         window.showContacts();
         QApplication::processEvents();
-        std::printf("%.1f\n", proportionalSetSize());
+        std::printf("%.1f\n", privateMemory());
         return 0;
     }
     FolderWalk window(database);
     for (const QString& folder : walk)
         window.click(folder);
+    // What the program's event loop would have done by now: among it, deleting what was let go later.
     QApplication::processEvents();
-    std::printf("%.1f\n", proportionalSetSize());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("%.1f\n", privateMemory());
     return 0;
 }
 

@@ -41,7 +41,7 @@ std::vector<Figure> runMeasurements();
 /// from this program with `--memory-probe`.
 std::vector<Figure> measureMemory(const QString& emptyDatabase, const BenchDatabases& databases);
 /// Shows the contacts list on that database, or with `walk` the main window after a click on each of those folders,
-/// lets it settle and prints the process's PSS in megabytes.
+/// lets it settle and prints the process's private memory in megabytes.
 int memoryProbe(const QString& database, const QStringList& walk = {});
 
 /// The table of figures as Markdown.

@@ -44,6 +44,9 @@ void DerivedEntry::update(const Record& owner, Date date, const QString& name, c
         event->Recurrence().SetRType(REC_EMPTY);
     else
         event->Recurrence().setRule(rule);
+    // An entry that already says all this is left as it is, and so is its folder's stamp.
+    if (storedID && !event->IsModified())
+        return;
     session.require(event->Save());
 }
 

@@ -183,7 +183,12 @@ void ItemRecord::rowVanished()
 
 bool ItemRecord::hasRow() const
 {
-    return !records::queryOne(session(), recordTable(), ID()).atEnd();
+    // The key's index alone: the row itself was read, where that was due, by the look for others' changes.
+    const RecordTable& table = recordTable();
+    return session()
+        .database()
+        .queryInteger("SELECT 1 FROM " + table.name + " WHERE " + table.key.column + "=?", {ID()})
+        .has_value();
 }
 
 QVarLengthArray<const SubRecord*, 3> ItemRecord::subRecords() const

@@ -23,6 +23,10 @@ public:
     void placeAtBottomLeft(QWidget&) override { record("placeAtBottomLeft"); }
     void selectRow(int row) override { record("selectRow", row); }
     void UpdateFolderContent() override { record("UpdateFolderContent"); }
+    void showItemChange(const ItemChange& change) override
+    {
+        record("showItemChange", change.type, change.itemID, change.folderBefore, change.folderAfter);
+    }
     void ShowTodayPage() override { record("ShowTodayPage"); }
     void printTodayPage() override { record("printTodayPage"); }
     void GoToFolder(int id) override { record("GoToFolder", id); }

@@ -1,5 +1,6 @@
 #include "zudu/common/ItemList.h"
 
+#include "platform/base/Memory.h"
 #include "zudu/common/Icons.h"
 #include "zudu/common/ItemDrag.h"
 #include "zudu/common/ItemListModel.h"
@@ -13,12 +14,16 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+/// Below this, what a tree view keeps of rows that are gone is not worth a new view.
+constexpr int manyRows = 1000;
 
 const ItemKind& kindOf(ListType type)
 {
@@ -101,6 +106,17 @@ ItemList::ItemList(ListType type, QWidget* parent)
 {
     setObjectName(QString(type == ListType::CalendarContacts ? "lvCalendar" : "lv") + kindOf(type).plural);
 
+    setUpReport();
+    addView(mIcons);
+    mIcons->setSelectionModel(mReport->selectionModel());
+    connect(mHeader, &QHeaderView::sectionClicked, this, &ItemList::sortBy);
+    connect(mHeader, &QHeaderView::sectionMoved, this, &ItemList::followFirstShownColumn);
+
+    setListStyle(ListStyle::Report);
+}
+
+void ItemList::setUpReport()
+{
     mReport->setHeader(mHeader);
     // The tree view keeps its first column in place for the tree's lines, which a list does not draw.
     mHeader->setFirstSectionMovable(true);
@@ -109,12 +125,31 @@ ItemList::ItemList(ListType type, QWidget* parent)
     mReport->setAllColumnsShowFocus(true);
     mHeader->setSectionsClickable(true);
     addView(mReport);
-    addView(mIcons);
-    mIcons->setSelectionModel(mReport->selectionModel());
-    connect(mHeader, &QHeaderView::sectionClicked, this, &ItemList::sortBy);
-    connect(mHeader, &QHeaderView::sectionMoved, this, &ItemList::followFirstShownColumn);
+}
 
-    setListStyle(ListStyle::Report);
+void ItemList::renewReport()
+{
+    QTreeView* old = mReport;
+    const bool shown = currentWidget() == old;
+    mReport = new View<QTreeView>(*this);
+    setUpReport();
+    // The old selection goes with the old view.
+    mIcons->setSelectionModel(mReport->selectionModel());
+    if (shown) {
+        setCurrentWidget(mReport);
+        setFocusProxy(mReport);
+    }
+    removeWidget(old);
+    old->hide();
+    // The list's header and its rows are the new view's now; what the old one does until it goes is to reach
+    // neither.
+    old->setHeader(new QHeaderView(Qt::Horizontal));
+    old->setModel(nullptr);
+    // Later, as this may come from one of its own signals; what it held is then handed back.
+    QTimer::singleShot(0, this, [old] {
+        delete old;
+        returnFreedMemory();
+    });
 }
 
 void ItemList::setListStyle(ListStyle style)
@@ -140,8 +175,12 @@ void ItemList::release()
     // Only which rows were selected is kept: the records go with the rows.
     ListedItems listed = listedIDs();
     mReleasedScroll = view()->verticalScrollBar()->value();
+    const bool many = mModel->rowCount() > manyRows;
     mModel->setItems({});
     mReleased = std::move(listed);
+    // A tree view keeps room for every row that it has laid out, also once they are gone; a new one holds none.
+    if (many)
+        renewReport();
 }
 
 void ItemList::setItemsAgain(ListRows items)
@@ -158,6 +197,27 @@ void ItemList::setItemsAgain(ListRows items)
     std::ranges::stable_sort(items.whole, {}, [&](const ItemPtr& item) { return placeOf(item->ID()); });
     std::ranges::stable_sort(items.packed, {}, [&](const PackedRecord& row) { return placeOf(row.ID()); });
     setItems(std::move(items));
+}
+
+void ItemList::putItem(int itemID, ListRows items)
+{
+    if (mReleased)
+        return;
+    QItemSelectionModel& selection = *view()->selectionModel();
+    const int before = mModel->rowOf(itemID);
+    const bool selected = before >= 0 && selection.isRowSelected(before);
+    const bool current = before >= 0 && view()->currentIndex().row() == before;
+    const int scrolled = view()->verticalScrollBar()->value();
+    mModel->putItem(itemID, std::move(items), std::min(mSortColumn, mModel->columnCount() - 1), mSortOrder);
+    if (const int row = mModel->rowOf(itemID); row >= 0 && selected) {
+        selection.select(QItemSelection(mModel->index(row, 0), mModel->index(row, mModel->columnCount() - 1)),
+                         QItemSelectionModel::Select);
+        if (current)
+            selection.setCurrentIndex(
+                mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : mIcons->modelColumn()),
+                QItemSelectionModel::NoUpdate);
+    }
+    view()->verticalScrollBar()->setValue(scrolled);
 }
 
 bool ItemList::BuildListColumnHeaders()

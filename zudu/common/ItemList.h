@@ -35,6 +35,10 @@ public:
     /// setItems for a released list that is shown again with the same items: they come back in the order that they
     /// were listed in, also where the sorted column ties.
     void setItemsAgain(ListRows items);
+    /// Replaces the item's row by `items`, as loaded anew for the columns (none when it is gone or no longer listed),
+    /// each in its sorted place. The other rows keep their order, the selection stays, with the item's row in it when
+    /// it was, and so does how far the list is scrolled.
+    void putItem(int itemID, ListRows items);
     /// Whether the rows were dropped by release and not set again since.
     bool isReleased() const { return mReleased.has_value(); }
 
@@ -71,6 +75,10 @@ private:
     /// listedItems without the items, which packed rows make anew.
     ListedItems listedIDs() const;
     void addView(QAbstractItemView* view);
+    /// Gives the report view the list's header and its look, and adds it.
+    void setUpReport();
+    /// Puts a new report view in the place of the present one.
+    void renewReport();
     void sortBy(int column);
     /// Gives the row's icon, and its text in the icon styles, to the column shown first: where a column dragged to the
     /// front has them at the next start, when the stored layout builds it first.

@@ -84,7 +84,8 @@ void ItemListModel::setIconColumn(int column)
 void ItemListModel::setItems(ListRows items)
 {
     beginResetModel();
-    mRows.clear();
+    // Not clear(), which keeps the room of every row: a list let go is to hold none of it.
+    mRows = std::vector<Row>();
     mUnpacked.reset();
     mUnpackedShape = nullptr;
     mRows.reserve(items.whole.size() + items.packed.size());
@@ -96,6 +97,56 @@ void ItemListModel::setItems(ListRows items)
     if (mKind.type == FT_TASKS)
         markTasks();
     endResetModel();
+}
+
+void ItemListModel::putItem(int itemID, ListRows items, int column, Qt::SortOrder order)
+{
+    // A packed row may be the last of its shape, which the record unpacked last points into.
+    mUnpacked.reset();
+    mUnpackedShape = nullptr;
+    if (const int row = rowOf(itemID); row >= 0) {
+        beginRemoveRows({}, row, row);
+        mRows.erase(mRows.begin() + row);
+        endRemoveRows();
+    }
+    std::vector<Row> added;
+    for (ItemPtr& item : items.whole)
+        added.push_back({.item = std::move(item)});
+    for (PackedRecord& item : items.packed)
+        added.push_back({.packed = std::move(item)});
+    QHash<int, bool> meansCompleted;
+    for (Row& row : added) {
+        readCategory(row);
+        if (mKind.type == FT_TASKS)
+            markTask(row, meansCompleted);
+        const QString& key = mColumns.value(column).key;
+        const SortKey sortKey(valueOf(row, key));
+        // The first row that sorts after the new one; the rows sort so already.
+        const auto comesBefore = [&](const SortKey& left, const SortKey& right) {
+            return order == Qt::AscendingOrder ? left < right : right < left;
+        };
+        size_t low = 0;
+        size_t high = mRows.size();
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            if (comesBefore(sortKey, SortKey(valueOf(mRows[middle], key))))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        beginInsertRows({}, int(low), int(low));
+        mRows.insert(mRows.begin() + qsizetype(low), std::move(row));
+        endInsertRows();
+    }
+}
+
+int ItemListModel::rowOf(int itemID) const
+{
+    for (size_t row = 0; row < mRows.size(); ++row) {
+        if (idAt(int(row)) == itemID)
+            return int(row);
+    }
+    return -1;
 }
 
 int ItemListModel::idAt(int row) const
@@ -202,31 +253,38 @@ const ItemRecord& ItemListModel::recordOf(const Row& row, bool filled) const
 void ItemListModel::readCategories()
 {
     mCategories.clear();
-    for (const Row& row : mRows) {
-        const int id = recordOf(row).CategoryID();
-        if (id < 1 || mCategories.contains(id))
-            continue;
-        Category& known = mCategories[id];
-        if (const auto category = gobjSession->GetCategory(id)) {
-            known.name = category->Name();
-            // Black is the default, and stands for the palette's text colour.
-            if (category->Color() != 0 && mKind.type != FT_ALARMS)
-                known.color = fromStoredColor(category->Color());
-        }
+    for (const Row& row : mRows)
+        readCategory(row);
+}
+
+void ItemListModel::readCategory(const Row& row)
+{
+    const int id = recordOf(row).CategoryID();
+    if (id < 1 || mCategories.contains(id))
+        return;
+    Category& known = mCategories[id];
+    if (const auto category = gobjSession->GetCategory(id)) {
+        known.name = category->Name();
+        // Black is the default, and stands for the palette's text colour.
+        if (category->Color() != 0 && mKind.type != FT_ALARMS)
+            known.color = fromStoredColor(category->Color());
     }
 }
 
 void ItemListModel::markTasks()
 {
-    const Date now = Clock::now();
     QHash<int, bool> meansCompleted;
-    for (Row& row : mRows) {
-        const auto& task = static_cast<const CTask&>(recordOf(row));
-        if (!meansCompleted.contains(task.StatusID()))
-            meansCompleted[task.StatusID()] = gobjSession->taskStatusName(task.StatusID()).contains("Completed");
-        row.completed = task.Completed() == 100 || meansCompleted[task.StatusID()];
-        row.overdue = !row.completed && !task.DueDate().isZero() && task.DueDate() < now;
-    }
+    for (Row& row : mRows)
+        markTask(row, meansCompleted);
+}
+
+void ItemListModel::markTask(Row& row, QHash<int, bool>& meansCompleted) const
+{
+    const auto& task = static_cast<const CTask&>(recordOf(row));
+    if (!meansCompleted.contains(task.StatusID()))
+        meansCompleted[task.StatusID()] = gobjSession->taskStatusName(task.StatusID()).contains("Completed");
+    row.completed = task.Completed() == 100 || meansCompleted[task.StatusID()];
+    row.overdue = !row.completed && !task.DueDate().isZero() && task.DueDate() < Clock::now();
 }
 
 /// Rows stand on the list's own background. Overdue red is toned to read on it; a category's text colour is kept

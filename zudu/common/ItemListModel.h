@@ -34,6 +34,11 @@ public:
     /// The column whose cells carry the item's icon.
     void setIconColumn(int column);
     void setItems(ListRows items);
+    /// Removes the row of the item, if it has one, and adds `items` (as setItems takes them), each where it sorts by
+    /// the column in that order among rows that are sorted so; of equal rows it comes last.
+    void putItem(int itemID, ListRows items, int column, Qt::SortOrder order);
+    /// The row of the item; -1 for none.
+    int rowOf(int itemID) const;
 
     int idAt(int row) const;
     /// The item as it was read; a packed one is unpacked anew.
@@ -67,7 +72,9 @@ private:
     /// lasts until the next. Unfilled, only the fields that the shape lacks are the row's: those of a new record.
     const ItemRecord& recordOf(const Row& row, bool filled = true) const;
     void readCategories();
+    void readCategory(const Row& row);
     void markTasks();
+    void markTask(Row& row, QHash<int, bool>& meansCompleted) const;
     QColor colorOf(const Row& row) const;
     FieldValue valueOf(const Row& row, const QString& key) const;
 

@@ -87,6 +87,14 @@ ListRows loadListed(const CFolder& folder, const QStringList& keys)
     return listedContacts(keys, CContact::table.kind.inFolder, {folder.ID()});
 }
 
+ListRows loadListedItem(FolderType type, int itemID, const QStringList& keys)
+{
+    if (type == FT_CONTACTS)
+        return listedContacts(keys, "CNT_ID = ?", {itemID});
+    ItemPtr item = unlessFailed([&] { return itemKind(type).get(*gobjSession, itemID); });
+    return item ? Items{std::move(item)} : Items{};
+}
+
 PackedRecords loadListedContacts(const QStringList& keys)
 {
     return listedContacts(keys, {}, {});

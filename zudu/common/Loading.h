@@ -57,5 +57,7 @@ Items loadItems(const CFolder& folder);
 /// The same for a list that shows the columns of `keys`. Contacts come packed, with only what those columns show, so
 /// that a large folder is listed quickly and held in little memory: they are for the list alone.
 ListRows loadListed(const CFolder& folder, const QStringList& keys);
+/// One item for such a list, also when its folder shows all of its kind; none when it is gone.
+ListRows loadListedItem(FolderType type, int itemID, const QStringList& keys);
 /// Every contact, for such a list.
 PackedRecords loadListedContacts(const QStringList& keys);

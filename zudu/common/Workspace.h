@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZuduComponents/session/FolderType.h"
+#include "platform/base/Date.h"
 
 #include <QList>
 #include <QString>
@@ -38,6 +39,17 @@ struct ListedItems {
     QList<std::shared_ptr<const ItemRecord>> selectedItems;
 };
 
+/// What one save did to one item, so that what is shown can follow it without reading its folder again.
+struct ItemChange {
+    FolderType type = FT_EVENTS;
+    int itemID = 0;
+    /// The item's folder before the save and after it; 0 where it had none: new, or deleted.
+    int folderBefore = 0;
+    int folderAfter = 0;
+    /// When the save stamped the folders that it changed.
+    Date stamp;
+};
+
 /// The main window, as the rest of the program sees it.
 ///
 /// These operations show their own failures and throw nothing.
@@ -61,6 +73,9 @@ public:
     /// is shown. The folder stays the shown one, whatever the tree has selected meanwhile, and no default view takes
     /// its place.
     virtual void UpdateFolderContent() = 0;
+    /// Shows what a save did to one item: the shown list replaces, adds or removes its row alone, keeping its order,
+    /// selection and scroll; what else the item may show in (the calendar, the Today page) is loaded again.
+    virtual void showItemChange(const ItemChange& change) = 0;
     virtual void ShowTodayPage() = 0;
     /// Clicks the Today page's print element; does nothing without one.
     virtual void printTodayPage() = 0;

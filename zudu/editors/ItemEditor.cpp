@@ -1,6 +1,7 @@
 #include "zudu/editors/ItemEditor.h"
 
 #include "ZuduComponents/session/CSession.h"
+#include "platform/base/Clock.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/OpenWindows.h"
@@ -125,6 +126,7 @@ void ItemEditor::UpdateObjectFromControls()
 void ItemEditor::showItem(ItemPtr item)
 {
     mItem = std::move(item);
+    mStoredFolderID = mItem->IsNew() ? 0 : mItem->FolderID();
     setWindowTag(*this, mKind.tag(mItem->ID()));
     run("LoadObjectInControls", [this] { LoadObjectInControls(); });
     setCaption(loadedCaption());
@@ -163,7 +165,8 @@ bool ItemEditor::saveItem()
     }
     takeControlsAsStored();
     itemSaved();
-    mWorkspace.UpdateFolderContent();
+    const int before = std::exchange(mStoredFolderID, mItem->FolderID());
+    mWorkspace.showItemChange({mKind.type, mItem->ID(), before, mStoredFolderID, Clock::now()});
     return true;
 }
 

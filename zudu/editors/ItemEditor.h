@@ -131,6 +131,8 @@ private:
     const Traits mTraits;
     const ItemKind& mKind;
     ItemPtr mItem;
+    /// The folder that the stored item is in, for the change that its next save reports; 0 while it is new.
+    int mStoredFolderID = 0;
 
     std::vector<Section> mSections;
     /// What the controls held after the last load or save.

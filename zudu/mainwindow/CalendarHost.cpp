@@ -96,9 +96,8 @@ CalendarViewType CalendarHost::viewType() const
     return mContent.calendarViewType();
 }
 
-void CalendarHost::show(int folderID)
+void CalendarHost::show()
 {
-    mFolderID = folderID;
     redraw();
 }
 
@@ -123,7 +122,7 @@ void CalendarHost::showDay(Date day)
 
 int CalendarHost::yearFolderID() const
 {
-    return mContent.watchedFolderID() > 0 ? mContent.watchedFolderID() : mFolderID;
+    return mContent.shownFolderID();
 }
 
 std::pair<Date, Date> CalendarHost::shownDays() const
@@ -138,7 +137,7 @@ std::pair<Date, Date> CalendarHost::shownDays() const
 void CalendarHost::draw(const std::vector<DayEntries>& days)
 {
     const PlannerHours hours = PlannerHours::fromSettings();
-    const std::shared_ptr<CFolder> folder = loadFolder(mFolderID);
+    const std::shared_ptr<CFolder> folder = loadFolder(mContent.shownFolderID());
     const CategoryColors colors = loadCategoryColors(*gobjSession);
     const Date day = mDateSelector.value();
     std::tie(mdtCalendarStart, mdtCalendarEnd) = shownDays();
@@ -160,10 +159,11 @@ void CalendarHost::draw(const std::vector<DayEntries>& days)
 
 void CalendarHost::redraw()
 {
-    if (mFolderID < 1 || mContent.shownContent().page != ShownContent::Page::Calendar)
+    const int folderID = mContent.shownFolderID();
+    if (folderID < 1 || mContent.shownContent().page != ShownContent::Page::Calendar)
         return;
     const auto [first, last] = shownDays();
-    draw(loadDays(*gobjSession, mFolderID, first, last));
+    draw(loadDays(*gobjSession, folderID, first, last));
 }
 
 void CalendarHost::showDaily()

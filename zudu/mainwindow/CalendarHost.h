@@ -23,16 +23,16 @@ class Planner;
 ///
 /// The view type is FolderContent's. The calendar and its commands change it through setViewType, whose signal the
 /// check marks follow; the window's go-to sets it on FolderContent just before it shows a folder, which the marks
-/// follow too. While the type is Yearly, whose window comes and goes, the month is drawn. Days are loaded only while
-/// the calendar is what FolderContent shows.
+/// follow too. While the type is Yearly, whose window comes and goes, the month is drawn. The folder drawn is the one
+/// that FolderContent shows, and days are loaded only while the calendar is what it shows.
 class CalendarHost : public QObject {
     Q_OBJECT
 
 public:
     CalendarHost(Workspace& workspace, ContentFrames& frames, FolderContent& content, QObject* parent = nullptr);
 
-    /// Draws the folder's events in the view of the present type.
-    void show(int folderID);
+    /// Draws the shown folder's events in the view of the present type.
+    void show();
     /// Moves the date selector to `day` and draws the shown folder again for it.
     void goToDate(Date day);
     /// Takes effect with the next drawing.
@@ -40,7 +40,7 @@ public:
     /// Moves the date selector to `day` and shows the folder again in the daily view.
     void showDay(Date day);
 
-    /// The folder that the year window is to mark: the shown one, else the one drawn last.
+    /// The folder that the year window is to mark: the shown one.
     int yearFolderID() const;
     /// The first and the last day of what was drawn last.
     DateInterval drawnDays() const { return {mdtCalendarStart, mdtCalendarEnd}; }
@@ -70,7 +70,6 @@ private:
     Planner* mDaily;
     DayGrid* mGrid;
     EntryCommands* mEntries;
-    int mFolderID = 0;
     /// The first and the last day of what was drawn last.
     Date mdtCalendarStart;
     Date mdtCalendarEnd;

@@ -36,7 +36,7 @@ void ContentWatch::tick()
     if (interval < 1 || mChecking)
         return;
     mTicks = (mTicks + 1) % (std::min(interval, longestInterval) * ticksPerMinute);
-    if (mTicks != 0 || mContent.watchedFolderID() < 1 || !gobjSession || !gobjSession->IsConnected())
+    if (mTicks != 0 || !mContent.watching() || !gobjSession || !gobjSession->IsConnected())
         return;
 
     const QScopedValueRollback checking(mChecking, true);
@@ -45,7 +45,7 @@ void ContentWatch::tick()
 
 void ContentWatch::check()
 {
-    const int folderID = mContent.watchedFolderID();
+    const int folderID = mContent.shownFolderID();
     std::shared_ptr<CFolder> folder;
     if (!guarded(
             mWindow, "tmListsRefresh_Timer", [&] { folder = loadFolder(folderID); }, conflictTitle)) {

@@ -4,6 +4,8 @@
 #include "zudu/common/Loading.h"
 #include "zudu/editors/Editors.h"
 
+#include <algorithm>
+
 FolderContent::FolderContent(Workspace& workspace, Lists lists, QObject* parent)
     : QObject(parent), mWorkspace(workspace), mLists(std::move(lists))
 {
@@ -16,6 +18,7 @@ bool FolderContent::DisplayFolderContent(int folderID)
     if (folderID < 1)
         return false;
 
+    const bool reloading = watching() && mFolderID == folderID;
     bool found = false;
     bool known = true;
     bool shown = guarded(mWorkspace.mainWindow(), "DisplayFolderContent", [&] {
@@ -25,14 +28,14 @@ bool FolderContent::DisplayFolderContent(int folderID)
         if (!known)
             return;
         show(*folder);
-        mWatchedFolderID = folder->ID();
+        mWatching = true;
         mContentUpdated = folder->ContentUpdated();
     });
     shown &= known;
     // A folder that is gone leaves the content as it was, and still followed. One whose items could not be shown has
     // replaced it; that is followed only when it is the same folder, so that a failed reload is tried again.
-    if (!shown && found && mWatchedFolderID != folderID)
-        mWatchedFolderID = -1;
+    if (!shown && found && !reloading)
+        mWatching = false;
     emit contentShown(mShown);
     return shown;
 }
@@ -40,7 +43,29 @@ bool FolderContent::DisplayFolderContent(int folderID)
 void FolderContent::reload()
 {
     if (mShown.isFolder())
-        DisplayFolderContent(mShownFolderID);
+        DisplayFolderContent(mFolderID);
+}
+
+void FolderContent::showChange(const ItemChange& change)
+{
+    if (!mShown.isFolder())
+        return;
+    ItemList* list = shownList();
+    if (!list || mShown.type != change.type) {
+        // The dates of contacts and tasks have entries among the events.
+        if (mShown.type == FT_EVENTS && change.type != FT_Notes && change.type != FT_ALARMS)
+            reload();
+        return;
+    }
+    const auto holds = [this](int folderID) { return folderID > 0 && (mShown.gathersAll || folderID == mFolderID); };
+    if (!holds(change.folderBefore) && !holds(change.folderAfter))
+        return;
+    guarded(mWorkspace.mainWindow(), "DisplayFolderContent", [&] {
+        list->putItem(change.itemID, holds(change.folderAfter)
+                                         ? loadListedItem(change.type, change.itemID, list->columnKeys())
+                                         : ListRows());
+    });
+    mContentUpdated = std::max(mContentUpdated, change.stamp);
 }
 
 void FolderContent::setShownPage(ShownContent::Page page)
@@ -48,7 +73,7 @@ void FolderContent::setShownPage(ShownContent::Page page)
     mShown.page = page;
     if (!mShown.isFolder()) {
         mShown.gathersAll = false;
-        mShownFolderID = 0;
+        mFolderID = 0;
         // A reload would put the folder back over this page.
         stopWatching();
     }
@@ -81,7 +106,7 @@ void FolderContent::connectList(FolderType type)
 void FolderContent::show(const CFolder& folder)
 {
     const FolderType type = folder.ItemsType();
-    mShownFolderID = folder.ID();
+    mFolderID = folder.ID();
     mShown.type = type;
     mShown.gathersAll = gathersAllItems(folder);
 

@@ -13,7 +13,8 @@ class CFolder;
 
 /// What the right-hand side of the main window shows, and the one place that changes it: a folder's items in the item
 /// list of the folder's kind, or in the calendar for an events folder outside the events list; the Today page; or
-/// nothing. It remembers which folder it shows and how fresh that content is, for ContentWatch.
+/// nothing. It is the one that knows which folder is shown, and how fresh that content is; following the folder's
+/// changes by other users (ContentWatch) is a state of the shown folder, not a folder of its own.
 ///
 /// Every change ends in contentShown, which the frames and the window follow; nobody else sets what is shown. It does
 /// not own the lists; the window that holds them hands them over by type. Opening a row is done here; the Delete key
@@ -31,6 +32,10 @@ public:
     bool DisplayFolderContent(int folderID);
     /// Shows the shown folder again, keeping the selected rows; under the Today page or nothing it does nothing.
     void reload();
+    /// Follows a save of one item: a list of its kind that holds it, or is to, has its row replaced, added or removed
+    /// alone; the calendar and a list of events, where contacts and tasks have entries too, are shown again; other
+    /// content has nothing of it. Our own save is no news for ContentWatch.
+    void showChange(const ItemChange& change);
 
     /// What is shown. The Today page and the empty page are the window's to choose; no folder is followed under them.
     ShownContent shownContent() const { return mShown; }
@@ -48,12 +53,15 @@ public:
     CalendarViewType calendarViewType() const { return mCalendarViewType; }
     void setCalendarViewType(CalendarViewType type) { mCalendarViewType = type; }
 
-    /// The folder that the last successful display showed; below 1 while none is followed.
-    int watchedFolderID() const { return mWatchedFolderID; }
-    /// That folder's change stamp as it was read then.
+    /// The folder of a List or Calendar page, also while its items could not be loaded; 0 under a page.
+    int shownFolderID() const { return mShown.isFolder() ? mFolderID : 0; }
+    /// Whether the shown folder's changes by other users are followed: from a display that showed it whole until a
+    /// reload is declined, the folder is found gone, or a page takes its place. A failed reload of the same folder
+    /// keeps it followed, so that it is tried again.
+    bool watching() const { return mWatching && shownFolderID() > 0; }
+    /// The shown folder's change stamp as the last display that showed it whole read it.
     Date contentUpdated() const { return mContentUpdated; }
-    /// For a declined reload, and whenever the session opens or closes.
-    void stopWatching() { mWatchedFolderID = -1; }
+    void stopWatching() { mWatching = false; }
 
 signals:
     /// Before a folder's items are loaded, with what is about to be shown.
@@ -77,9 +85,9 @@ private:
     Lists mLists;
     ShownContent mShown;
     /// The folder of a List or Calendar page.
-    int mShownFolderID = 0;
+    int mFolderID = 0;
     ListStyle mStyle = ListStyle::Report;
     CalendarViewType mCalendarViewType = CalendarViewType::Monthly;
-    int mWatchedFolderID = 0;
+    bool mWatching = false;
     Date mContentUpdated;
 };

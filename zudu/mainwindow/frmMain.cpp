@@ -312,11 +312,12 @@ void frmMain::widenTreeToFit()
 
 void frmMain::updateActions()
 {
-    const int selected = selectedFolderID();
+    // The entries suit the folder on show, whatever the tree has selected meanwhile.
+    const int shownID = shownFolderID();
     const ShownContent shown = shownContent();
     bool withinCalendar = false;
-    if (shown.isFolder() && selected > 0) {
-        const auto root = gobjSession->GetRoot4Folder(selected);
+    if (shownID > 0) {
+        const auto root = gobjSession->GetRoot4Folder(shownID);
         withinCalendar = root && root->ItemsType() == FT_EVENTS;
     }
     mActions->setFacts({
@@ -325,7 +326,7 @@ void frmMain::updateActions()
         .toolbarVisible = !mActions->toolbar()->isHidden(),
         .shown = shown,
         .withinCalendar = withinCalendar,
-        .isDefaultView = selected > 0 && selected == setting::DefaultView(),
+        .isDefaultView = shownID > 0 && shownID == setting::DefaultView(),
     });
 }
 
@@ -343,7 +344,7 @@ void frmMain::showContent(const ShownContent& shown)
         mTitle->clear();
     } else if (shown.page == ShownContent::Page::Today) {
         mTitle->setText("Zudu Today");
-    } else if (const int shownID = mFolderContent->watchedFolderID(); shownID > 0) {
+    } else if (const int shownID = shownFolderID(); shownID > 0) {
         if (const auto folder = gobjSession->GetFolder(shownID))
             mTitle->setText(folderTitle(*folder));
     }
@@ -366,9 +367,14 @@ ShownContent frmMain::shownContent() const
     return mFolderContent->shownContent();
 }
 
-int frmMain::watchedFolderID() const
+int frmMain::shownFolderID() const
 {
-    return mFolderContent->watchedFolderID();
+    return mFolderContent->shownFolderID();
+}
+
+bool frmMain::watchesShownFolder() const
+{
+    return mFolderContent->watching();
 }
 
 ListedItems frmMain::listedItems() const
@@ -390,6 +396,14 @@ void frmMain::UpdateFolderContent()
         ShowTodayPage();
     else
         mFolderContent->reload();
+}
+
+void frmMain::showItemChange(const ItemChange& change)
+{
+    if (shownContent().page == ShownContent::Page::Today)
+        ShowTodayPage();
+    else
+        mFolderContent->showChange(change);
 }
 
 void frmMain::ShowTodayPage()

@@ -36,6 +36,7 @@ public:
     ListedItems listedItems() const override;
     void selectRow(int row) override;
     void UpdateFolderContent() override;
+    void showItemChange(const ItemChange& change) override;
     void ShowTodayPage() override;
     void printTodayPage() override;
     void GoToFolder(int folderID) override;
@@ -46,8 +47,10 @@ public:
     void showConnectionState() override;
     void applySettings() override;
 
-    /// The folder whose changes by other users are being watched; -1 for none.
-    int watchedFolderID() const;
+    /// The folder on show in a list or the calendar; 0 under a page.
+    int shownFolderID() const;
+    /// Whether the shown folder's changes by other users are followed.
+    bool watchesShownFolder() const;
 
 signals:
     /// The window has closed for good: the program may end.

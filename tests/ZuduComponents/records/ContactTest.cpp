@@ -429,3 +429,32 @@ TEST_F(ContactTest, AFolderListsItsContactsByName)
 }
 
 } // namespace
+
+TEST_F(ContactTest, AChangeThatLeavesTheNameAndTheDatesLeavesTheEntriesAsTheyWere)
+{
+    Clock::set(at("2024-05-01 10:00"));
+    const auto contact = savedContact(at("1980-03-14"), at("2010-06-20"));
+    const QStringList entries = entriesOf(contact->ID());
+    const QString stamps =
+        "SELECT FLD_ContentUpdated FROM Folders WHERE FLD_Name IN ('Birthdays', 'Anniversaries') UNION ALL "
+        "SELECT EVE_DateLastUpdate FROM Events";
+    const auto unchanged = [&] {
+        const QStringList all = rowsOf(stamps);
+        return all.size() == 4 &&
+               std::ranges::all_of(all, [](const QString& each) { return each.startsWith("2024-05-01 10:00"); });
+    };
+    ASSERT_TRUE(unchanged()) << rowsOf(stamps).join(", ").toStdString();
+
+    Clock::set(at("2024-05-02 10:00"));
+    contact->SetNotes("Call back");
+    ASSERT_TRUE(contact->Save());
+    EXPECT_EQ(entriesOf(contact->ID()), entries);
+    EXPECT_TRUE(unchanged()) << "no entry was written, and no watcher of their folders is told: "
+                             << rowsOf(stamps).join(", ").toStdString();
+
+    // One whose text was changed behind the contact's back is brought in step again.
+    database().execute("UPDATE Events SET EVE_Text = 'someone else' WHERE EVE_Type = 'B'");
+    contact->SetNotes("Called");
+    ASSERT_TRUE(contact->Save());
+    EXPECT_EQ(entriesOf(contact->ID()), entries);
+}

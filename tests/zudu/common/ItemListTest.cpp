@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <malloc.h>
+
 namespace {
 
 class ItemListTest : public DatabaseTest {
@@ -494,3 +496,34 @@ TEST_F(ItemListTest, LetterTabsSelectByTheInitialOfTheChosenColumn)
 }
 
 } // namespace
+
+TEST_F(ItemListTest, AListLetGoKeepsNoRoomForItsRowsAndComesBackAsItWas)
+{
+    // The items stay alive here, so that what the list frees is its own.
+    Items notes;
+    for (int id = 1; id <= 5000; ++id) {
+        auto note = std::make_shared<CNote>();
+        note->SetID(id);
+        note->SetTitle(QString("Note %1").arg(id, 5, 10, QChar('0')));
+        notes.push_back(note);
+    }
+    const auto inUse = [] {
+        settle();
+        return double(mallinfo2().uordblks);
+    };
+    auto list = shownList(ListType::Notes, {});
+    const double empty = inUse();
+    list->setItems(notes);
+    list->selectItem(1234);
+    const double filled = inUse();
+    if (filled <= empty)
+        GTEST_SKIP() << "The allocator does not tell what is in use";
+    list->release();
+    const double released = inUse();
+    EXPECT_LT(released - empty, (filled - empty) / 3)
+        << "of " << (filled - empty) / 1024 << " KiB for the rows, " << (released - empty) / 1024 << " KiB are kept";
+
+    list->setItemsAgain(notes);
+    EXPECT_EQ(list->listedItems().selected, QList<int>({1234}));
+    EXPECT_EQ(list->model().rowCount(), 5000);
+}

@@ -74,6 +74,7 @@ TEST_F(EventEditorTest, AChangeOfOneFieldKeepsEveryOtherAsStored)
              event.SetReminder(1440);
          }},
     };
+    QStringList reported;
     for (const auto& c : cases) {
         const int id = storeEvent(c.fill);
         QStringList expected = eventRow(id);
@@ -82,8 +83,10 @@ TEST_F(EventEditorTest, AChangeOfOneFieldKeepsEveryOtherAsStored)
         click(editor, "cmdOK");
         EXPECT_EQ(eventRow(id), expected) << c.name;
         EXPECT_EQ(session->GetEvent(id)->Location(), "Room 4") << c.name;
+        const int folderID = session->GetEvent(id)->FolderID();
+        reported << QString("showItemChange %1 %2 %3 %3").arg(int(FT_EVENTS)).arg(id).arg(folderID);
     }
-    EXPECT_EQ(workspace.calls, QStringList({"UpdateFolderContent", "UpdateFolderContent"}));
+    EXPECT_EQ(workspace.calls, reported) << "each save reports its item, which stayed in its folder";
 }
 
 TEST_F(EventEditorTest, TheReminderIsAnEntryOrTheDigitsThatBeginTheText)

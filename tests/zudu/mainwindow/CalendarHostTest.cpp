@@ -86,7 +86,7 @@ protected:
         tree.scrollToItem(node);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
         settle();
-        ASSERT_EQ(window->watchedFolderID(), folderID);
+        ASSERT_EQ(window->shownFolderID(), folderID);
     }
 
     static void addEvent(const QString& text, int folderID, Date start)

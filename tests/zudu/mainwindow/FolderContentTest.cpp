@@ -97,7 +97,7 @@ TEST_F(FolderContentTest, AReloadKeepsTheSelectedRowsThatStillExist)
     ASSERT_TRUE(content.DisplayFolderContent(folderID("Notes")));
     EXPECT_THAT(titles(), ElementsAre("gone", "kept", "other"));
     EXPECT_TRUE(content.shownContent().isListOf(FT_Notes));
-    EXPECT_EQ(content.watchedFolderID(), folderID("Notes"));
+    EXPECT_EQ(content.shownFolderID(), folderID("Notes"));
 
     ItemList& list = *lists.at(ListType::Notes);
     list.selectRows([&](int row) { return list.model().idAt(row) != list.model().idAt(2); });
@@ -116,7 +116,7 @@ TEST_F(FolderContentTest, AFailedLoadEmptiesTheListAndFollowsNothing)
     prompts.expect("Error");
     EXPECT_FALSE(content.DisplayFolderContent(other));
     EXPECT_TRUE(titles().isEmpty());
-    EXPECT_LT(content.watchedFolderID(), 1);
+    EXPECT_FALSE(content.watching());
     EXPECT_EQ(prompts.shown().size(), 1u);
 }
 
@@ -130,7 +130,7 @@ TEST_F(FolderContentTest, AFolderDeletedByAnotherUserIsReportedAndNothingChanges
     prompts.expect(folderDeletedText);
     EXPECT_FALSE(content.DisplayFolderContent(ideas));
     EXPECT_THAT(titles(), ElementsAre("old"));
-    EXPECT_EQ(content.watchedFolderID(), folderID("Notes"));
+    EXPECT_EQ(content.shownFolderID(), folderID("Notes"));
     EXPECT_FALSE(content.DisplayFolderContent(0));
 
     // "All Tasks" stays shown, and so keeps refusing new tasks.
@@ -249,7 +249,7 @@ TEST_F(FolderContentTest, TheWatchAsksAndADeclinedReloadStopsIt)
     prompts.expect(question, QMessageBox::No);
     ticks(watch, 6);
     EXPECT_THAT(titles(), ElementsAre("first"));
-    EXPECT_EQ(content.watchedFolderID(), -1);
+    EXPECT_FALSE(content.watching());
 
     laterByAnother([&](CSession& other) { note("third", "Notes", &other); });
     ticks(watch, 12);
@@ -263,7 +263,7 @@ TEST_F(FolderContentTest, NoFolderIsFollowedWhileTheTodayPageOrNothingIsShown)
         ASSERT_TRUE(content.DisplayFolderContent(folderID("Notes")));
         ContentWatch watch(content, nullptr);
         content.setShownPage(page);
-        EXPECT_LT(content.watchedFolderID(), 1);
+        EXPECT_FALSE(content.watching());
 
         // A question would fail the test, and so would a reload over the page.
         const QString unseen = page == ShownContent::Page::Today ? "under Today" : "under nothing";
@@ -285,7 +285,7 @@ TEST_F(FolderContentTest, TheWatchReportsAFolderThatIsGone)
     prompts.expect(folderDeletedText);
     ticks(watch, 6);
     EXPECT_EQ(prompts.shown().back().title, "Database conflict");
-    EXPECT_EQ(content.watchedFolderID(), -1);
+    EXPECT_FALSE(content.watching());
     ticks(watch, 12);
 }
 

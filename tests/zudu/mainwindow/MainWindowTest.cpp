@@ -6,6 +6,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Paths.h"
+#include "platform/database/Connection.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/FakeModem.h"
 #include "tests/support/Home.h"
@@ -21,6 +22,7 @@
 #include "zudu/common/Settings.h"
 #include "zudu/common/Ticker.h"
 #include "zudu/editors/FolderView.h"
+#include "zudu/mainwindow/ContentWatch.h"
 #include "zudu/mainwindow/FolderTree.h"
 #include "zudu/mainwindow/frmMain.h"
 #include "zudu/telephony/Modem.h"
@@ -36,6 +38,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -196,7 +199,7 @@ TEST_F(MainWindow, TheTodayPageStandsOnTheRootAndAFolderTakesItsPlace)
 
     window->ShowTodayPage();
     EXPECT_EQ(window->selectedFolderID(), 0);
-    EXPECT_EQ(window->watchedFolderID(), -1);
+    EXPECT_FALSE(window->watchesShownFolder());
 }
 
 TEST_F(MainWindow, TheSplitterAndTheLetterStripFollowTheWindow)
@@ -310,7 +313,7 @@ TEST_F(MainWindow, ACancelledLoginLeavesTheSessionDisconnected)
     EXPECT_FALSE(gobjSession->IsConnected());
     EXPECT_EQ(statusText(), "Not connected");
     EXPECT_EQ(child<QTreeWidget>(*window, "tvFolders").topLevelItemCount(), 0);
-    EXPECT_EQ(window->watchedFolderID(), -1);
+    EXPECT_FALSE(window->watchesShownFolder());
 }
 
 TEST_F(MainWindow, AWindowThatStaysOpenCallsTheExitOff)
@@ -623,7 +626,7 @@ TEST_F(MainWindow, ANewFolderLeavesTheTitleToTheFolderOnShow)
     const QTreeWidgetItem& last = *tree.node(notes)->child(tree.node(notes)->childCount() - 1);
     ASSERT_EQ(last.text(0), "Z");
     EXPECT_EQ(window->selectedFolderID(), notes);
-    EXPECT_EQ(window->watchedFolderID(), notes);
+    EXPECT_EQ(window->shownFolderID(), notes);
     EXPECT_EQ(title.text(), "Kestrova - Notes");
 }
 
@@ -799,7 +802,7 @@ TEST_F(MainWindow, ASavedItemReloadsTheShownListWithItsSelectionWhereverTheTreeH
     typeInto(openWindow("frmNote"), "txtTitle", "b, changed");
     click(openWindow("frmNote"), "cmdOK");
     settle();
-    EXPECT_EQ(window->watchedFolderID(), notes);
+    EXPECT_EQ(window->shownFolderID(), notes);
     EXPECT_EQ(list.model().textAt(1, 0), "b, changed");
     EXPECT_EQ(window->listedItems().selected, QList<int>({ids[0], ids[2]}));
 }
@@ -811,7 +814,7 @@ TEST_F(MainWindow, AnotherCalendarViewShowsTheCalendarAgainWhereAClickGoesToTheD
     const int birthdays = folderNamed(FT_EVENTS, "Birthdays");
     setting::DefaultView.set(birthdays);
     window->GoToFolder(calendar);
-    ASSERT_EQ(window->watchedFolderID(), calendar);
+    ASSERT_EQ(window->shownFolderID(), calendar);
 
     // Collapsed by the key, the calendar folder stays the one on show.
     auto& tree = child<FolderView>(*window, "tvFolders");
@@ -820,13 +823,13 @@ TEST_F(MainWindow, AnotherCalendarViewShowsTheCalendarAgainWhereAClickGoesToTheD
     ASSERT_FALSE(tree.node(calendar)->isExpanded());
     click(*window, "mnuViewCalendarType2");
     EXPECT_EQ(window->calendarViewType(), CalendarViewType::Weekly);
-    EXPECT_EQ(window->watchedFolderID(), calendar);
+    EXPECT_EQ(window->shownFolderID(), calendar);
     EXPECT_EQ(window->selectedFolderID(), calendar);
     EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), "Kestrova - Calendar");
     EXPECT_TRUE(child<QWidget>(*window, "dgDays").isVisible());
 
     clickNode(tree, calendar);
-    EXPECT_EQ(window->watchedFolderID(), birthdays);
+    EXPECT_EQ(window->shownFolderID(), birthdays);
 }
 
 TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
@@ -842,7 +845,7 @@ TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
     for (const auto& c : cases) {
         const auto folder = addFolder(c.name, FT_Notes, c.parent);
         window->GoToFolder(folder->ID());
-        ASSERT_EQ(window->watchedFolderID(), folder->ID()) << c.name;
+        ASSERT_EQ(window->shownFolderID(), folder->ID()) << c.name;
 
         auto& tree = child<QTreeWidget>(*window, "tvFolders");
         tree.setFocus();
@@ -851,7 +854,7 @@ TEST_F(MainWindow, DeletingTheShownFolderShowsItsParent)
         EXPECT_EQ(window->selectedFolderID(), c.parent) << c.name;
         EXPECT_EQ(window->shownContent().page, c.parent ? ShownContent::Page::List : ShownContent::Page::Today)
             << c.name;
-        EXPECT_EQ(window->watchedFolderID(), c.parent ? c.parent : -1) << c.name;
+        EXPECT_EQ(window->shownFolderID(), c.parent) << c.name;
         EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), c.title) << c.name;
     }
 }
@@ -927,7 +930,167 @@ TEST_F(MainWindow, AnItemDroppedOnAnotherFolderLeavesTheShownListWhereAClickGoes
     tree.drop("E" + QString::number(event->ID()), trips->ID());
     settle();
     EXPECT_EQ(gobjSession->GetEvent(event->ID())->FolderID(), trips->ID());
-    EXPECT_EQ(window->watchedFolderID(), calendar);
+    EXPECT_EQ(window->shownFolderID(), calendar);
     EXPECT_FALSE(window->listedItems().all.contains(event->ID()));
     EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), "Kestrova - Calendar");
+}
+
+namespace {
+
+/// Another user, on the same file, a minute later.
+std::shared_ptr<CSession> anotherUserAMinuteLater()
+{
+    Clock::set(Clock::now().addMinutes(1));
+    auto other = std::make_shared<CSession>();
+    other->Connect2Database(gstrDatabasePath, "sa", setting::DatabasePassword());
+    other->SetUserID(1);
+    other->SetAdministratorRights();
+    return other;
+}
+
+int addNote(CSession& session, const QString& title, int folderID)
+{
+    const auto note = session.require(session.CreateNote());
+    note->SetTitle(title);
+    note->SetFolderID(folderID);
+    session.require(note->Save());
+    return note->ID();
+}
+
+} // namespace
+
+TEST_F(MainWindow, AFolderWhoseItemsCannotBeLoadedIsTheOneThatTheTitleNames)
+{
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    addNote(*gobjSession, "kept", notes);
+    const auto ideas = addFolder("Ideas", FT_Notes, notes);
+    auto& tree = child<FolderTree>(*window, "tvFolders");
+    tree.AddFolderInTreeView(*ideas);
+    clickNode(tree, notes);
+    const auto& title = child<QLabel>(*window, "lblTitle");
+    ASSERT_EQ(title.text(), "Kestrova - Notes");
+
+    gobjSession->database().execute("ALTER TABLE Notes RENAME TO NotesElsewhere");
+    prompts.expect("Error");
+    clickNode(tree, ideas->ID());
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(window->selectedFolderID(), ideas->ID());
+    EXPECT_EQ(window->shownFolderID(), ideas->ID());
+    EXPECT_FALSE(window->watchesShownFolder());
+    EXPECT_TRUE(window->listedItems().all.isEmpty());
+    EXPECT_EQ(title.text(), "Notes - Ideas") << "the list on show is that of Ideas, empty as it could not be loaded";
+
+    // Once the items can be read again, the same folder comes back whole.
+    gobjSession->database().execute("ALTER TABLE NotesElsewhere RENAME TO Notes");
+    clickNode(tree, notes);
+    EXPECT_EQ(title.text(), "Kestrova - Notes");
+    EXPECT_EQ(window->listedItems().all.size(), 1);
+}
+
+TEST_F(MainWindow, AfterADeclinedReloadASaveAndRefreshStillShowTheFolder)
+{
+    setting::ListRefreshInterval.set(1);
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const int first = addNote(*gobjSession, "a", notes);
+    addNote(*gobjSession, "b", notes);
+    window->GoToFolder(notes);
+    auto& list = child<ItemList>(*window, "lvNotes");
+    ASSERT_EQ(list.model().rowCount(), 2);
+
+    addNote(*anotherUserAMinuteLater(), "c", notes);
+    prompts.expect("This folder was modified by another user. Do you want to reload your data?", QMessageBox::No);
+    auto& watch = *window->findChild<ContentWatch*>();
+    for (int tick = 0; tick < 6; ++tick)
+        watch.tick();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    ASSERT_EQ(list.model().rowCount(), 2) << "declined";
+    EXPECT_FALSE(window->watchesShownFolder());
+    EXPECT_EQ(window->shownFolderID(), notes);
+
+    window->openItem(FT_Notes, first);
+    typeInto(openWindow("frmNote"), "txtTitle", "a, changed");
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    ASSERT_GE(list.model().rowCount(), 2);
+    EXPECT_EQ(list.model().textAt(0, 0), "a, changed");
+    EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), "Kestrova - Notes");
+
+    click(*window, "mnuViewRefresh");
+    settle();
+    EXPECT_TRUE(window->shownContent().isListOf(FT_Notes));
+    EXPECT_EQ(list.model().rowCount(), 3);
+    EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), "Kestrova - Notes");
+    EXPECT_TRUE(window->watchesShownFolder());
+}
+
+TEST_F(MainWindow, ASavedContactTakesItsSortedRowWithoutTheFolderReadAgain)
+{
+    setting::ListRefreshInterval.set(1);
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    QList<int> ids;
+    for (int index = 0; index < 80; ++index) {
+        const QString number = QString("%1").arg(index, 2, 10, QChar('0'));
+        ids << addContact("First " + number, "Last " + number);
+    }
+    window->GoToFolder(contacts);
+    auto& list = child<ItemList>(*window, "lvContacts");
+    auto& scrollBar = *list.view()->verticalScrollBar();
+    ASSERT_GT(scrollBar.maximum(), 0) << "the list is to be longer than its window";
+    const int changed = ids[40];
+    const int other = ids[70];
+    list.selectRows([&](int row) { return list.model().idAt(row) == changed || list.model().idAt(row) == other; });
+    scrollBar.setValue(scrollBar.maximum() / 2);
+    const int scrolled = scrollBar.value();
+    const QSignalSpy resets(&list.model(), &QAbstractItemModel::modelReset);
+
+    window->openItem(FT_CONTACTS, changed);
+    typeInto(openWindow("frmContact"), "txtFirstName", "Aaron");
+    typeInto(openWindow("frmContact"), "txtLastName", "Zimmer");
+    click(openWindow("frmContact"), "cmdOK");
+    settle();
+    EXPECT_EQ(resets.size(), 0) << "the folder was read again";
+    EXPECT_EQ(scrollBar.value(), scrolled);
+    QList<int> selected = window->listedItems().selected;
+    std::ranges::sort(selected);
+    EXPECT_EQ(selected, QList<int>({changed, other}));
+    const int row = list.model().rowOf(changed);
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(list.model().textAt(row, 0).contains("Zimmer") || list.model().textAt(row, 0).contains("Aaron"));
+    // The save was our own, so the watch has nothing to ask.
+    auto& watch = *window->findChild<ContentWatch*>();
+    for (int tick = 0; tick < 6; ++tick)
+        watch.tick();
+
+    // Where a reading of the whole folder puts it.
+    const QList<int> inPlace = window->listedItems().all;
+    window->UpdateFolderContent();
+    EXPECT_EQ(window->listedItems().all, inPlace);
+}
+
+TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
+{
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto friends = addFolder("Friends", FT_CONTACTS, contacts);
+    const int ann = addContact("Ann", "Ames");
+    const int bo = addContact("Bo", "Brandt");
+    window->GoToFolder(contacts);
+    auto& list = child<ItemList>(*window, "lvContacts");
+    ASSERT_EQ(list.model().rowCount(), 2);
+
+    // As the editor's choice of folder does.
+    const auto moved = gobjSession->require(gobjSession->GetContact(ann));
+    moved->SetFolderID(friends->ID());
+    ASSERT_TRUE(moved->Save());
+    window->showItemChange({FT_CONTACTS, ann, contacts, friends->ID(), Clock::now()});
+    EXPECT_EQ(window->listedItems().all, QList<int>({bo}));
+
+    // A new one in the shown folder comes in; one saved elsewhere does not.
+    const int cy = addContact("Cy", "Cole");
+    window->showItemChange({FT_CONTACTS, cy, 0, contacts, Clock::now()});
+    window->showItemChange({FT_CONTACTS, ann, friends->ID(), friends->ID(), Clock::now()});
+    EXPECT_EQ(window->listedItems().all, QList<int>({bo, cy}));
 }
