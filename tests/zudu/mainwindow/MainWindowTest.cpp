@@ -900,7 +900,7 @@ TEST_F(MainWindow, AFolderThatAnotherUserDeletedWhileItsPropertiesWereOpenIsNotS
         EXPECT_TRUE(tree.findItems("Office", Qt::MatchExactly | Qt::MatchRecursive).isEmpty()) << c.parent;
         const int shown = c.withParent ? notes : projects;
         EXPECT_EQ(window->selectedFolderID(), shown) << c.parent;
-        EXPECT_EQ(window->watchedFolderID(), shown) << c.parent;
+        EXPECT_EQ(window->shownFolderID(), shown) << c.parent;
         EXPECT_EQ(child<QLabel>(*window, "lblTitle").text(), c.title) << c.parent;
     }
 }
