@@ -111,7 +111,11 @@ bool NewWindows::eventFilter(QObject* watched, QEvent* event)
         auto& window = static_cast<QWidget&>(*watched);
         if (&window != &mMainWindow && isArrangedKind(window) && !window.property(arrangedProperty).toBool()) {
             window.setProperty(arrangedProperty, true);
+            // A window may take its final size as it handles being shown (a message box fits its width to its text
+            // there), so it handles the event first, and is placed once, before the desktop maps it.
+            QCoreApplication::sendEvent(&window, event);
             arrange(window);
+            return true;
         }
     }
     return QObject::eventFilter(watched, event);

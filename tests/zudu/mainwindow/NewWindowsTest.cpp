@@ -116,6 +116,12 @@ TEST_F(NewWindowsTest, OpenOverTheMainWindowOnTheScreenWithTheProgramsIconAndClo
              return shown<QMessageBox>(QMessageBox::Warning, "Title", "Text", QMessageBox::Ok, &mainWindow);
          },
          true, true},
+        {"message box whose text wraps",
+         [&]() -> QWidget& {
+             return shown<QMessageBox>(QMessageBox::Question, "Title", QString("A question that wraps. ").repeated(12),
+                                       QMessageBox::Yes | QMessageBox::No, &mainWindow);
+         },
+         true, true},
         {"calculator", []() -> QWidget& { return shown<frmCalculator>(); }, false, true},
         {"run application", []() -> QWidget& { return shown<frmRunApplication>(); }, false, true},
         {"help", []() -> QWidget& { return shown<HelpViewer>(shippedFile("manual")); }, false, false},
