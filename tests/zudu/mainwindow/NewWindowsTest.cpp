@@ -16,6 +16,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -172,4 +176,26 @@ TEST_F(NewWindowsTest, ASecondEditorOpensOffsetFromTheFirstAndAWindowComesBackWh
     EXPECT_EQ(second.pos(), first.pos() + QPoint(5, 7));
     delete &first;
     delete &second;
+}
+
+TEST_F(NewWindowsTest, ANewEditorIsTallEnoughForItsRecurrencePage)
+{
+    for (const auto& [type, folder, name] :
+         {std::tuple(FT_EVENTS, "Calendar", "frmEvent"), std::tuple(FT_TASKS, "Tasks", "frmTask")}) {
+        QWidget& editor = newEditor(type, folder, name);
+        settle();
+        auto* tabs = editor.findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs) << name;
+        auto& recurrence = child<QWidget>(editor, "fraRecurrence");
+        const QSize asked = recurrence.sizeHint();
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tabs->indexOf(&recurrence)).center());
+        click(editor, "rbRecurrenceType1");
+        settle();
+        EXPECT_TRUE(child<QWidget>(editor, "fraRecEnd").isVisible()) << name;
+        // The room that the page needs with an end was there before a pattern was chosen.
+        EXPECT_EQ(recurrence.sizeHint(), asked) << name;
+        EXPECT_EQ(child<QScrollArea>(editor, "scrPages").verticalScrollBar()->maximum(), 0) << name;
+        delete &editor;
+    }
 }
