@@ -64,10 +64,19 @@ QSize LetterTabs::buttonSize() const
     return size;
 }
 
-QSize LetterTabs::sizeFor(int columns) const
+QSize LetterTabs::sizeFor(int columns, bool tightest) const
 {
-    const QSize button = buttonSize();
-    return {button.width() * columns, button.height() * rowsFor(columns)};
+    // The letters make the columns; "0-9" spans what is left of its row, or is alone in a column.
+    const auto widthOf = [&](const QToolButton* button) {
+        return tightest ? button->fontMetrics().horizontalAdvance(button->text()) + 4 : button->sizeHint().width();
+    };
+    int letterWidth = 0;
+    for (const QToolButton* button : mButtons.first(buttonCount - 1))
+        letterWidth = std::max(letterWidth, widthOf(button));
+    const int span = columns - (buttonCount - 1) % columns;
+    letterWidth = std::max(letterWidth, (widthOf(mButtons.last()) + span - 1) / span);
+    const int width = letterWidth * columns;
+    return {width, buttonSize().height() * rowsFor(columns)};
 }
 
 QSize LetterTabs::sizeHint() const
@@ -77,15 +86,18 @@ QSize LetterTabs::sizeHint() const
 
 QSize LetterTabs::minimumSizeHint() const
 {
-    // Where the list is short, a button may lose its padding, never its caption.
-    return {sizeFor(mColumns).width(), fontMetrics().height() * rowsFor(mostColumns)};
+    // Where the list is short, a button may lose its padding, never its caption; and the window keeps room for the
+    // rows that a shorter window would need.
+    return {sizeFor(mostColumns, true).width(), fontMetrics().height() * rowsFor(mostColumns)};
 }
 
 void LetterTabs::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A column may do with buttons a little tighter than they ask, before the letters go into rows.
+    const int tight = std::min(buttonSize().height(), fontMetrics().height() + 2);
     int columns = 1;
-    while (columns < mostColumns && sizeFor(columns).height() > height())
+    while (columns < mostColumns && tight * rowsFor(columns) > height())
         ++columns;
     arrange(columns);
 }

@@ -31,7 +31,8 @@ protected:
 private:
     void arrange(int columns);
     QSize buttonSize() const;
-    QSize sizeFor(int columns) const;
+    /// The room that `columns` take, with buttons as they ask or, `tightest`, just wide enough for their captions.
+    QSize sizeFor(int columns, bool tightest = false) const;
 
     QGridLayout* mGrid;
     QList<QToolButton*> mButtons;

@@ -507,8 +507,10 @@ TEST(LetterTabs, StandCloseTogetherAtTheTopInOneColumnWhereTheyFitAndInRowsWhere
         found.move(25, 20);
         return found;
     };
-    const int oneColumn = tabs.sizeHint().height();
-    for (const int height : {oneColumn + 300, oneColumn, oneColumn / 2, tabs.minimumSizeHint().height()}) {
+    // A column of buttons a little tighter than they ask for is still a column.
+    const int oneColumn = std::min(tabs.sizeHint().height(), 27 * (tabs.fontMetrics().height() + 2));
+    for (const int height : {tabs.sizeHint().height() + 300, tabs.sizeHint().height(), oneColumn, oneColumn - 27,
+                             tabs.minimumSizeHint().height()}) {
         tabs.resize(tabs.sizeHint().width(), height);
         tabs.resize(tabs.sizeHint().width(), height);
         tabs.show();
