@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Where windows open under a window manager: a message box whose text wraps stands centred over the main window, and
+# the print preview lies wholly on the screen, frame included, over a maximised and over a smaller main window.
+# Usage: windows.sh path/to/zudu
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop
+start_program "$1"
+
+press_in "Please Login - Kestrova" Return
+press_in Tip Escape
+main=$(window_named Kestrova)
+
+# Ctrl+N on All Events, the first folder under Calendar, is refused with a box of two lines.
+press_in Kestrova Down Down Right Down ctrl+n
+for _ in $(seq $((wait_limit * 10))); do
+    box=$(xdotool getactivewindow)
+    [[ $box == "$main" ]] || break
+    sleep 0.1
+done
+sleep 0.5
+[[ $box != "$main" ]] || fail "no box refused the new event"
+expect_centred_over "the box that refuses a new event" "$box" "$main"
+xdotool key --clearmodifiers Return
+# Back to Calendar, folded, and down to Notes.
+press_in Kestrova Left Left Down Down
+
+preview_on_screen() {
+    press_in Kestrova alt+f v
+    local preview
+    preview=$(window_named "Print Preview")
+    sleep 0.5
+    expect_on_screen "$1" "$preview"
+    press_keys "$preview" Escape
+}
+preview_on_screen "the preview over the maximised window"
+wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+xdotool windowsize --sync "$main" 900 500
+xdotool windowmove --sync "$main" 300 200
+preview_on_screen "the preview over a smaller window"
+
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+echo "passed"
