@@ -34,6 +34,18 @@ preview_on_screen() {
     press_keys "$preview" Escape
 }
 preview_on_screen "the preview over the maximised window"
+
+# A contact editor low on the screen, and its preview, which the screen's bottom edge pushes up.
+press_in Kestrova Up ctrl+n
+editor=$(window_named Contact)
+xdotool windowmove --sync "$editor" 200 380
+press_keys "$editor" alt+f v
+preview=$(window_named "Print Preview")
+sleep 0.5
+expect_on_screen "the preview of a contact editor low on the screen" "$preview"
+press_keys "$preview" Escape
+press_keys "$editor" Escape
+press_in Kestrova Down
 wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 xdotool windowsize --sync "$main" 900 500
 xdotool windowmove --sync "$main" 300 200

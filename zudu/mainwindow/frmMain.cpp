@@ -352,8 +352,11 @@ void frmMain::showContent(const ShownContent& shown)
 
 void frmMain::placeAtBottomLeft(QWidget& window)
 {
-    const QPoint corner = mapToGlobal(centralWidget()->geometry().bottomLeft());
-    window.move(corner.x(), corner.y() - window.frameGeometry().height());
+    // A little inside the corner, so that the window's own edges stand clear of the main window's.
+    const int inset = 100 / twipsPerPixel;
+    const QWidget* bar = statusBar();
+    const int bottom = bar->isVisible() ? bar->mapToGlobal(QPoint()).y() : mapToGlobal(rect().bottomLeft()).y() + 1;
+    window.move(frameGeometry().left() + inset, bottom - inset - window.frameGeometry().height());
 }
 
 int frmMain::selectedFolderID() const

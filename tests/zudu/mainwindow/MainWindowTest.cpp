@@ -638,8 +638,15 @@ TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
     EXPECT_EQ(window->listedItems().current, note->ID());
     EXPECT_TRUE(openWindows("frmNote").isEmpty()) << "the hit is selected, not opened";
 
+    // Inset by 100 twips from the main window's left edge and from its status bar.
+    QWidget& list = openWindow("frmFindList");
+    const int inset = 100 / twipsPerPixel;
+    EXPECT_EQ(list.frameGeometry().left(), window->frameGeometry().left() + inset);
+    EXPECT_EQ(list.frameGeometry().bottom() + 1,
+              child<QWidget>(*window, "sbStatusBar").mapToGlobal(QPoint()).y() - inset);
+
     window->ShowTodayPage();
-    auto& matches = child<QTreeWidget>(openWindow("frmFindList"), "lvMatches");
+    auto& matches = child<QTreeWidget>(list, "lvMatches");
     ASSERT_EQ(matches.topLevelItemCount(), 1);
     matches.setCurrentItem(matches.topLevelItem(0));
     QTest::keyClick(&matches, Qt::Key_Return);
