@@ -15,6 +15,8 @@ namespace {
 
 /// Set once a window has been arranged, so that showing it again leaves it where the user put it.
 const char* const arrangedProperty = "kestrovaArranged";
+/// Set on a window that others open beside.
+const char* const asideProperty = "kestrovaStandsAside";
 /// Where the window's frame was to go. Until the desktop has drawn the frame, the window itself cannot tell.
 const char* const cornerProperty = "kestrovaCorner";
 
@@ -71,7 +73,25 @@ void dropSizeButtons(QWidget& window)
         handle->setFlags(flags);
 }
 
+/// The part of `screen` left of the windows that stand aside, where a frame `width` wide fits there.
+QRect besideTheAside(const QRect& screen, int width, const QWidget& window)
+{
+    QRect aside;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && other->property(asideProperty).toBool())
+            aside |= other->frameGeometry();
+    }
+    if (aside.isEmpty() || aside.left() - screen.left() < width)
+        return screen;
+    return QRect(screen.topLeft(), QPoint(aside.left() - 1, screen.bottom()));
+}
+
 } // namespace
+
+void standAside(QWidget& window)
+{
+    window.setProperty(asideProperty, true);
+}
 
 QMargins windowFrameMargins()
 {
@@ -139,8 +159,11 @@ void NewWindows::place(QWidget& window) const
     const QSize frameSize = window.size().grownBy(margins);
     // A window that is being maximised may not have its full size yet.
     const bool overScreen = !overParent || parent->isMaximized() || parent->isFullScreen();
-    OpeningArea area{.anchor = overScreen ? screen->availableGeometry() : parent->frameGeometry(),
-                     .screen = screen->availableGeometry(),
+    const QRect room = window.property(asideProperty).toBool()
+                           ? screen->availableGeometry()
+                           : besideTheAside(screen->availableGeometry(), frameSize.width(), window);
+    OpeningArea area{.anchor = overScreen ? room : parent->frameGeometry(),
+                     .screen = room,
                      .taken = {},
                      .step = QPoint(1, 1) *
                              std::max(margins.top(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight))};

@@ -42,6 +42,10 @@ private:
     QWidget& mMainWindow;
 };
 
+/// Marks `window` as one that stands at the screen's right edge above the others, such as a reminder: windows that
+/// open while it is shown open beside it where they fit, so that it does not hide their buttons.
+void standAside(QWidget& window);
+
 /// The widths of the frame that the desktop draws around the program's windows, as it drew them around one that is
 /// shown; none when no window shows one.
 QMargins windowFrameMargins();

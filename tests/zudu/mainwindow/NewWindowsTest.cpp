@@ -199,3 +199,33 @@ TEST_F(NewWindowsTest, ANewEditorIsTallEnoughForItsRecurrencePage)
         delete &editor;
     }
 }
+
+TEST_F(NewWindowsTest, AWindowOpensBesideThoseThatStandAsideWhereItFits)
+{
+    QWidget& first = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    const int width = first.frameGeometry().width();
+    delete &first;
+    mainWindow.move(screen().center() - QPoint(mainWindow.width(), mainWindow.height()) / 2);
+    settle();
+
+    // A column at the right that an editor over the main window would reach into.
+    QWidget reminder;
+    standAside(reminder);
+    reminder.setGeometry(QRect(QPoint(screen().left() + width + 20, screen().top() + 20), QSize(150, 300)));
+    reminder.show();
+    settle();
+    QWidget& editor = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    EXPECT_FALSE(editor.frameGeometry().intersects(reminder.frameGeometry()));
+    EXPECT_TRUE(screen().contains(editor.frameGeometry()));
+    delete &editor;
+
+    // One too wide for the room beside it opens over the main window as before.
+    reminder.move(screen().left() + width / 2, reminder.y());
+    settle();
+    QWidget& wide = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    EXPECT_NEAR(wide.frameGeometry().center().x(), centreFor(wide.frameGeometry()).x(), 2);
+    delete &wide;
+}
