@@ -222,9 +222,9 @@ ReminderPopup::Column ReminderPopup::column() const
 
 int ReminderPopup::heightInSight() const
 {
-    // Its title bar and its text; the one below may cover the choice of time and the buttons.
-    const int textBottom =
-        mText->mapTo(this, QPoint(0, mText->height())).y() + (geometry().top() - frameGeometry().top());
+    // Its title bar and its text; the one below may cover the choice of time and the buttons. Until the desktop has
+    // drawn its frame, the frames of the program's other windows tell how high the title bar is.
+    const int textBottom = mText->mapTo(this, QPoint(0, mText->height())).y() + column().margins.top();
     return textBottom + static_cast<const QGridLayout*>(layout())->verticalSpacing();
 }
 
