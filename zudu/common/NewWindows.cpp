@@ -86,6 +86,18 @@ QRect besideTheAside(const QRect& screen, int width, const QWidget& window)
     return QRect(screen.topLeft(), QPoint(aside.left() - 1, screen.bottom()));
 }
 
+/// A window that the program has not sized itself is first given a size by Qt that is cut to two thirds of the
+/// screen, which a large font soon outgrows: it takes what its contents ask, as far as the screen has room.
+void growToContents(QWidget& window, QSize room)
+{
+    const QSize wanted =
+        window.sizeHint().expandedTo(window.minimumSize()).boundedTo(window.maximumSize()).boundedTo(room);
+    if (wanted.width() > window.width() || wanted.height() > window.height()) {
+        window.resize(window.size().expandedTo(wanted));
+        window.setAttribute(Qt::WA_Resized, false);
+    }
+}
+
 } // namespace
 
 void standAside(QWidget& window)
@@ -156,6 +168,8 @@ void NewWindows::place(QWidget& window) const
     if (!screen)
         return;
     const QMargins margins = window.frameGeometry() != window.geometry() ? ownMargins(window) : windowFrameMargins();
+    if (!window.testAttribute(Qt::WA_Resized))
+        growToContents(window, screen->availableGeometry().size().shrunkBy(margins));
     const QSize frameSize = window.size().grownBy(margins);
     // A window that is being maximised may not have its full size yet.
     const bool overScreen = !overParent || parent->isMaximized() || parent->isFullScreen();

@@ -1,6 +1,8 @@
 #include "zudu/common/Widgets.h"
 
+#include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include <cstdlib>
 
@@ -96,6 +98,18 @@ PageScroller::PageScroller(QWidget* pages)
 QSize PageScroller::sizeHint() const
 {
     return widget()->sizeHint();
+}
+
+void PageScroller::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    // Shown before its window, so that the window is sized for what it asks now, at the font in use.
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget()); tabs && screen()) {
+        tabs->setUsesScrollButtons(false);
+        const int room = screen()->availableGeometry().width() * 9 / 10;
+        tabs->setUsesScrollButtons(tabs->sizeHint().width() > room);
+        updateGeometry();
+    }
 }
 
 QSize PageScroller::minimumSizeHint() const

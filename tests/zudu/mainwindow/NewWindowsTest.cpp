@@ -10,6 +10,7 @@
 #include "zudu/common/Icons.h"
 #include "zudu/editors/Editors.h"
 #include "zudu/frame/frmLogin.h"
+#include "zudu/frame/preferences/frmOptions.h"
 #include "zudu/tools/frmCalculator.h"
 #include "zudu/tools/frmRunApplication.h"
 
@@ -228,4 +229,29 @@ TEST_F(NewWindowsTest, AWindowOpensBesideThoseThatStandAsideWhereItFits)
     settle();
     EXPECT_NEAR(wide.frameGeometry().center().x(), centreFor(wide.frameGeometry()).x(), 2);
     delete &wide;
+}
+
+TEST_F(NewWindowsTest, WindowsTakeTheSizeTheirPagesNeedAtALargerFont)
+{
+    const QFont before = QApplication::font();
+    QFont larger = before;
+    larger.setPointSizeF(before.pointSizeF() * 1.1);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+
+    QWidget& editor = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    ASSERT_LE(editor.findChild<QWidget*>("scrPages")->sizeHint().height(), screen().height() * 5 / 6)
+        << "the screen has room for the page";
+    EXPECT_EQ(child<QScrollArea>(editor, "scrPages").verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(screen().contains(editor.frameGeometry()));
+    delete &editor;
+
+    QWidget& options = shown<frmOptions>(&mainWindow);
+    settle();
+    const auto* tabs = options.findChild<QTabWidget*>()->tabBar();
+    ASSERT_LE(tabs->sizeHint().width(), screen().width() - 60) << "the screen has room for the tabs";
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width()) << "every tab in sight";
+    EXPECT_TRUE(screen().contains(options.frameGeometry()));
+    delete &options;
 }
