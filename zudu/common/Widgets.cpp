@@ -1,7 +1,8 @@
 #include "zudu/common/Widgets.h"
 
-#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <cstdlib>
@@ -97,19 +98,13 @@ PageScroller::PageScroller(QWidget* pages)
 
 QSize PageScroller::sizeHint() const
 {
-    return widget()->sizeHint();
-}
-
-void PageScroller::showEvent(QShowEvent* event)
-{
-    QScrollArea::showEvent(event);
-    // Shown before its window, so that the window is sized for what it asks now, at the font in use.
-    if (auto* tabs = qobject_cast<QTabWidget*>(widget()); tabs && screen()) {
-        tabs->setUsesScrollButtons(false);
-        const int room = screen()->availableGeometry().width() * 9 / 10;
-        tabs->setUsesScrollButtons(tabs->sizeHint().width() > room);
-        updateGeometry();
+    QSize hint = widget()->sizeHint();
+    // A tab widget asks for little room for its tabs, since it can scroll them.
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(widget())) {
+        const int frame = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+        hint.setWidth(std::max(hint.width(), tabs->tabBar()->sizeHint().width() + 4 * frame + 8));
     }
+    return hint;
 }
 
 QSize PageScroller::minimumSizeHint() const

@@ -60,9 +60,6 @@ public:
     explicit PageScroller(QWidget* pages);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 /// Shows the busy pointer for as long as it lives.

@@ -213,7 +213,7 @@ TEST_F(NewWindowsTest, AWindowOpensBesideThoseThatStandAsideWhereItFits)
     // A column at the right that an editor over the main window would reach into.
     QWidget reminder;
     standAside(reminder);
-    reminder.setGeometry(QRect(QPoint(screen().left() + width + 20, screen().top() + 20), QSize(150, 300)));
+    reminder.setGeometry(QRect(QPoint(screen().left() + width + 20, screen().top() + 20), QSize(60, 300)));
     reminder.show();
     settle();
     QWidget& editor = newEditor(FT_CONTACTS, "Contacts", "frmContact");
