@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Where windows open under a window manager: a message box whose text wraps stands centred over the main window, and
-# the print preview lies wholly on the screen, frame included, over a maximised and over a smaller main window.
+# Where windows open under a window manager: a message box whose text wraps stands centred over the main window, the
+# print preview lies wholly on the screen, frame included, and the contact editor grows with the font.
 # Usage: windows.sh path/to/zudu
 source "$(dirname "$0")/desktop.sh"
 
@@ -38,6 +38,7 @@ preview_on_screen "the preview over the maximised window"
 # A contact editor low on the screen, and its preview, which the screen's bottom edge pushes up.
 press_in Kestrova Up ctrl+n
 editor=$(window_named Contact)
+read -r _ _ _ usual_height < <(frame_of "$editor")
 xdotool windowmove --sync "$editor" 200 380
 press_keys "$editor" alt+f v
 preview=$(window_named "Print Preview")
@@ -51,6 +52,23 @@ xdotool windowsize --sync "$main" 900 500
 xdotool windowmove --sync "$main" 300 200
 preview_on_screen "the preview over a smaller window"
 
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+
+# At a larger font the contact editor grows with its page, where a window that Qt sizes by itself stops at two
+# thirds of the screen.
+QT_FONT_DPI=128 start_program "$1"
+press_in "Please Login - Kestrova" Return
+press_in Tip Escape
+press_in Kestrova Down Down Down ctrl+n
+editor=$(window_named Contact)
+sleep 0.5
+read -r _ _ _ larger_height < <(frame_of "$editor")
+((larger_height * 5 >= usual_height * 6)) ||
+    fail "at a larger font the contact editor is $larger_height high, at the usual one $usual_height"
+expect_on_screen "the contact editor at a larger font" "$editor"
+press_keys "$editor" Escape
 press_in Kestrova ctrl+q
 press_when Kestrova 2 Return
 expect_program_end
