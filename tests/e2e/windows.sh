@@ -22,6 +22,13 @@ sleep 0.5
 [[ $box != "$main" ]] || fail "no box refused the new event"
 expect_centred_over "the box that refuses a new event" "$box" "$main"
 xdotool key --clearmodifiers Return
+# Find's Add opens the criterion over Find.
+press_in Kestrova ctrl+f
+press_in "Find Item" alt+a
+expect_centred_over "the criterion" "$(window_named Criteria)" "$(window_named "Find Item")"
+press_in Criteria Escape
+press_in "Find Item" Escape
+
 # Back to Calendar, folded, and down to Notes.
 press_in Kestrova Left Left Down Down
 
