@@ -138,6 +138,30 @@ setting() {
     sed -n "s/^$1=//p" "$XDG_CONFIG_HOME/Zudu.ini"
 }
 
+# The left, top, width and height of the frame that the window manager draws around window $1.
+frame_of() {
+    local parent
+    parent=$(xwininfo -children -id "$1" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    xwininfo -id "$parent" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width/ {w = $2} /Height/ {h = $2} END {print x, y, w, h}'
+}
+
+# Fails unless the frame of window $2 stands centred over that of window $3, within a pixel or two; $1 names it.
+expect_centred_over() {
+    local x y w h px py pw ph
+    read -r x y w h < <(frame_of "$2")
+    read -r px py pw ph < <(frame_of "$3")
+    (((x + w / 2 - px - pw / 2) ** 2 <= 4 && (y + h / 2 - py - ph / 2) ** 2 <= 4)) ||
+        fail "$1 stands at $x,$y ${w}x$h, not centred over $px,$py ${pw}x$ph"
+}
+
+# Fails unless the frame of window $2 lies wholly on the 1280 x 720 screen; $1 names it.
+expect_on_screen() {
+    local x y w h
+    read -r x y w h < <(frame_of "$2")
+    ((x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 720)) || fail "$1 stands at $x,$y ${w}x$h, off the screen"
+}
+
 expect_equal() {
     [[ $2 == "$3" ]] || fail "$1: expected \"$3\", found \"$2\""
 }

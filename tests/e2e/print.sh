@@ -12,8 +12,8 @@ press_in Tip Escape
 # The folder tree has the focus, on the root: down to Notes, then File, Print Current Item.
 press_in Kestrova Down Down Down Down
 press_in Kestrova ctrl+p
-# Nothing is chosen where no printer is installed; the first destination is the PDF file.
-press_in "Print Setup" Down Return
+# Where no printer is installed, the PDF file is the one destination, and chosen.
+press_in "Print Setup" Return
 press_in "Print to PDF File" Return
 
 printout=$HOME/Notes.pdf

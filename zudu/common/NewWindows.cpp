@@ -15,6 +15,8 @@ namespace {
 
 /// Set once a window has been arranged, so that showing it again leaves it where the user put it.
 const char* const arrangedProperty = "kestrovaArranged";
+/// Set on a window that others open beside.
+const char* const asideProperty = "kestrovaStandsAside";
 /// Where the window's frame was to go. Until the desktop has drawn the frame, the window itself cannot tell.
 const char* const cornerProperty = "kestrovaCorner";
 
@@ -71,7 +73,37 @@ void dropSizeButtons(QWidget& window)
         handle->setFlags(flags);
 }
 
+/// The part of `screen` left of the windows that stand aside, where a frame `width` wide fits there.
+QRect besideTheAside(const QRect& screen, int width, const QWidget& window)
+{
+    QRect aside;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && other->property(asideProperty).toBool())
+            aside |= other->frameGeometry();
+    }
+    if (aside.isEmpty() || aside.left() - screen.left() < width)
+        return screen;
+    return QRect(screen.topLeft(), QPoint(aside.left() - 1, screen.bottom()));
+}
+
+/// A window that the program has not sized itself is first given a size by Qt that is cut to two thirds of the
+/// screen, which a large font soon outgrows: it takes what its contents ask, as far as the screen has room.
+void growToContents(QWidget& window, QSize room)
+{
+    const QSize wanted =
+        window.sizeHint().expandedTo(window.minimumSize()).boundedTo(window.maximumSize()).boundedTo(room);
+    if (wanted.width() > window.width() || wanted.height() > window.height()) {
+        window.resize(window.size().expandedTo(wanted));
+        window.setAttribute(Qt::WA_Resized, false);
+    }
+}
+
 } // namespace
+
+void standAside(QWidget& window)
+{
+    window.setProperty(asideProperty, true);
+}
 
 QMargins windowFrameMargins()
 {
@@ -111,7 +143,11 @@ bool NewWindows::eventFilter(QObject* watched, QEvent* event)
         auto& window = static_cast<QWidget&>(*watched);
         if (&window != &mMainWindow && isArrangedKind(window) && !window.property(arrangedProperty).toBool()) {
             window.setProperty(arrangedProperty, true);
+            // A window may take its final size as it handles being shown (a message box fits its width to its text
+            // there), so it handles the event first, and is placed once, before the desktop maps it.
+            QCoreApplication::sendEvent(&window, event);
             arrange(window);
+            return true;
         }
     }
     return QObject::eventFilter(watched, event);
@@ -132,11 +168,16 @@ void NewWindows::place(QWidget& window) const
     if (!screen)
         return;
     const QMargins margins = window.frameGeometry() != window.geometry() ? ownMargins(window) : windowFrameMargins();
+    if (!window.testAttribute(Qt::WA_Resized))
+        growToContents(window, screen->availableGeometry().size().shrunkBy(margins));
     const QSize frameSize = window.size().grownBy(margins);
     // A window that is being maximised may not have its full size yet.
     const bool overScreen = !overParent || parent->isMaximized() || parent->isFullScreen();
-    OpeningArea area{.anchor = overScreen ? screen->availableGeometry() : parent->frameGeometry(),
-                     .screen = screen->availableGeometry(),
+    const QRect room = window.property(asideProperty).toBool()
+                           ? screen->availableGeometry()
+                           : besideTheAside(screen->availableGeometry(), frameSize.width(), window);
+    OpeningArea area{.anchor = overScreen ? room : parent->frameGeometry(),
+                     .screen = room,
                      .taken = {},
                      .step = QPoint(1, 1) *
                              std::max(margins.top(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight))};

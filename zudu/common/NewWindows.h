@@ -26,7 +26,8 @@ QRect openingFrame(QSize size, const OpeningArea& area);
 /// Arranges every top-level window as it is first shown, for as long as it lives: a window that the program has not
 /// placed itself opens over its parent window (a window without one over `mainWindow`); a window with a stored place
 /// keeps it, moved onto the screen if need be. Dialogs of a fixed size and message boxes get no minimise or maximise
-/// button. The main window, menus, tool tips and the splash are left alone.
+/// button. A window is placed once, after it has handled being shown, so at its final size. The main window, menus,
+/// tool tips and the splash are left alone.
 class NewWindows : public QObject {
 public:
     explicit NewWindows(QWidget& mainWindow);
@@ -40,6 +41,10 @@ private:
 
     QWidget& mMainWindow;
 };
+
+/// Marks `window` as one that stands at the screen's right edge above the others, such as a reminder: windows that
+/// open while it is shown open beside it where they fit, so that it does not hide their buttons.
+void standAside(QWidget& window);
 
 /// The widths of the frame that the desktop draws around the program's windows, as it drew them around one that is
 /// shown; none when no window shows one.

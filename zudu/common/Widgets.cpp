@@ -1,6 +1,9 @@
 #include "zudu/common/Widgets.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <cstdlib>
 
@@ -95,7 +98,13 @@ PageScroller::PageScroller(QWidget* pages)
 
 QSize PageScroller::sizeHint() const
 {
-    return widget()->sizeHint();
+    QSize hint = widget()->sizeHint();
+    // A tab widget asks for little room for its tabs, since it can scroll them.
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(widget())) {
+        const int frame = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+        hint.setWidth(std::max(hint.width(), tabs->tabBar()->sizeHint().width() + 4 * frame + 8));
+    }
+    return hint;
 }
 
 QSize PageScroller::minimumSizeHint() const

@@ -53,7 +53,8 @@ QDialogButtonBox* okCancelButtons(QDialog* dialog, const QString& ok = "&OK", co
 QPalette withReadableHints(QPalette palette);
 
 /// A window's pages, scrolled where the screen is too short for them. Room allowing, the window is as large as the
-/// pages ask, not cut to the few lines that a scroll area offers by itself.
+/// pages ask, not cut to the few lines that a scroll area offers by itself; and the tabs of a tab widget all stand in
+/// sight, with arrows to scroll them only where the screen is too narrow.
 class PageScroller : public QScrollArea {
 public:
     explicit PageScroller(QWidget* pages);

@@ -59,7 +59,7 @@ public:
 
     /// The parent for dialogs.
     virtual QWidget* mainWindow() = 0;
-    /// Moves a window into the main window's bottom left corner, above the status bar.
+    /// Moves a window into the main window's bottom left corner, a little inside it and above the status bar.
     virtual void placeAtBottomLeft(QWidget& window) = 0;
 
     /// The folder selected in the tree; 0 for the root, and when nothing is selected.

@@ -65,9 +65,10 @@ const FolderType itemTypeCycle[] = {FT_CONTACTS, FT_Notes, FT_TASKS, FT_ALARMS, 
 } // namespace
 
 ViewCommands::ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& frames,
-                           FolderContent& content, FolderTree& tree, std::function<void()> toolbarToggled)
+                           FolderContent& content, FolderTree& tree, std::function<void()> toolbarToggled,
+                           ToolbarChange toolbarChange)
     : CommandGroup(actions, workspace), mWindow(window), mFrames(frames), mContent(content), mTree(tree),
-      mToolbarToggled(std::move(toolbarToggled))
+      mToolbarToggled(std::move(toolbarToggled)), mToolbarChange(std::move(toolbarChange))
 {
     const struct {
         ActionId entry;
@@ -143,8 +144,10 @@ void ViewCommands::setToolbarEdge(Edge edge)
         check(each.entry, each.edge == edge);
     QToolBar* toolbar = actions().toolbar();
     const bool visible = toolbarVisible();
-    mWindow.addToolBar(areaOf(edge), toolbar);
-    toolbar->setVisible(visible);
+    mToolbarChange([&] {
+        mWindow.addToolBar(areaOf(edge), toolbar);
+        toolbar->setVisible(visible);
+    });
 }
 
 bool ViewCommands::toolbarVisible() const
@@ -154,7 +157,7 @@ bool ViewCommands::toolbarVisible() const
 
 void ViewCommands::setToolbarVisible(bool visible)
 {
-    actions().toolbar()->setVisible(visible);
+    mToolbarChange([&] { actions().toolbar()->setVisible(visible); });
     check(ActionId("mnuViewToolbar"), visible);
     mToolbarToggled();
 }

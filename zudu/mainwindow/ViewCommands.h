@@ -18,9 +18,13 @@ public:
     /// The values of the setting ToolbarPos.
     enum class Edge { Top = 1, Bottom = 2, Left = 3, Right = 4 };
 
+    /// Runs a change of the toolbar's edge or visibility so that the window's layout keeps what must stay in place.
+    using ToolbarChange = std::function<void(const std::function<void()>& change)>;
+
     /// `toolbarToggled` runs when the toolbar has been shown or hidden, for the entries that depend on it.
     ViewCommands(Actions& actions, Workspace& workspace, QMainWindow& window, ContentFrames& frames,
-                 FolderContent& content, FolderTree& tree, std::function<void()> toolbarToggled);
+                 FolderContent& content, FolderTree& tree, std::function<void()> toolbarToggled,
+                 ToolbarChange toolbarChange);
 
     void restore();
     void save() const;
@@ -44,5 +48,6 @@ private:
     FolderContent& mContent;
     FolderTree& mTree;
     std::function<void()> mToolbarToggled;
+    ToolbarChange mToolbarChange;
     Edge mEdge = Edge::Top;
 };

@@ -40,6 +40,7 @@
 #include "zudu/mainwindow/ContentWatch.h"
 #include "zudu/mainwindow/FolderContent.h"
 #include "zudu/mainwindow/FolderTree.h"
+#include "zudu/mainwindow/SplitterBar.h"
 #include "zudu/mainwindow/TrayIcon.h"
 #include "zudu/mainwindow/ViewCommands.h"
 #include "zudu/mainwindow/WindowPlacement.h"
@@ -105,14 +106,13 @@ frmMain::~frmMain() = default;
 QWidget* frmMain::centralArea()
 {
     mTree->setObjectName("tvFolders");
-    mTree->setMinimumWidth(500 / twipsPerPixel);
-    mContent->setMinimumWidth(500 / twipsPerPixel);
     mSplitter->addWidget(mTree);
     mSplitter->addWidget(mContent);
     mSplitter->setChildrenCollapsible(false);
     mSplitter->setStretchFactor(1, 1);
     mSplitter->setHandleWidth(splitterTwips / twipsPerPixel);
     mSplitter->setSizes({setting::SlidebarPos() / twipsPerPixel, width()});
+    mBar = new SplitterBar(*this, *mSplitter);
 
     connect(mTree, &FolderTree::folderWanted, this, &frmMain::DisplayFolderContent);
     connect(mTree, &FolderTree::itemMoved, this, &frmMain::UpdateFolderContent);
@@ -172,7 +172,9 @@ void frmMain::addCommands()
     new PrintCommands(
         *mActions, *this,
         {[calendar] { return calendar->drawnDays(); }, [this] { return mContent->dateSelector().value(); }});
-    mView = new ViewCommands(*mActions, *this, *this, *mContent, *mFolderContent, *mTree, [this] { updateActions(); });
+    mView = new ViewCommands(
+        *mActions, *this, *this, *mContent, *mFolderContent, *mTree, [this] { updateActions(); },
+        [this](const std::function<void()>& change) { mBar->keepPlaceWhile(change); });
 }
 
 void frmMain::readViewSettings()
@@ -191,6 +193,9 @@ void frmMain::showEvent(QShowEvent* event)
         return;
     mFirstActivation = false;
     mView->restore();
+    layout()->activate();
+    centralWidget()->layout()->activate();
+    mBar->setLeft(setting::SlidebarPos());
     // Once the window is on the screen, so that the questions of the start have something to stand in front of.
     QTimer::singleShot(0, this, &frmMain::startUp);
 }
@@ -269,7 +274,7 @@ void frmMain::saveWindowState() const
     if (gobjSession->IsConnected())
         setting::LastFolderType.set(shownContent().type);
     mView->save();
-    setting::SlidebarPos.set(mSplitter->sizes().value(0) * twipsPerPixel);
+    setting::SlidebarPos.set(mBar->left());
 }
 
 void frmMain::showConnectionState()
@@ -353,8 +358,11 @@ void frmMain::showContent(const ShownContent& shown)
 
 void frmMain::placeAtBottomLeft(QWidget& window)
 {
-    const QPoint corner = mapToGlobal(centralWidget()->geometry().bottomLeft());
-    window.move(corner.x(), corner.y() - window.frameGeometry().height());
+    // A little inside the corner, so that the window's own edges stand clear of the main window's.
+    const int inset = 100 / twipsPerPixel;
+    const QWidget* bar = statusBar();
+    const int bottom = bar->isVisible() ? bar->mapToGlobal(QPoint()).y() : mapToGlobal(rect().bottomLeft()).y() + 1;
+    window.move(frameGeometry().left() + inset, bottom - inset - window.frameGeometry().height());
 }
 
 int frmMain::selectedFolderID() const

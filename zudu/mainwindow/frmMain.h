@@ -13,6 +13,7 @@ class Finder;
 class FolderTree;
 class QLabel;
 class ReminderTimers;
+class SplitterBar;
 class QSplitter;
 class TrayIcon;
 class ViewCommands;
@@ -91,6 +92,7 @@ private:
     ContentWatch* mWatch = nullptr;
     QLabel* mTitle;
     QSplitter* mSplitter;
+    SplitterBar* mBar;
     QLabel* mStatusText;
     ViewCommands* mView = nullptr;
     TrayIcon* mTray;

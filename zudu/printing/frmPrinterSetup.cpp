@@ -21,7 +21,9 @@ frmPrinterSetup::frmPrinterSetup(QWidget* parent) : QDialog(parent)
 
     for (const Printer& printer : mPrinters)
         mPrinter->addItem(printer.name);
-    mPrinter->setCurrentIndex(Printers::hasCurrent() ? int(mPrinters.indexOf(Printers::current())) : -1);
+    // With one destination there is nothing to choose between; with more, the person chooses until one is current.
+    const bool chosen = Printers::hasCurrent() || mPrinters.size() == 1;
+    mPrinter->setCurrentIndex(chosen ? int(mPrinters.indexOf(Printers::current())) : -1);
     showChosenPrinter();
     connect(mPrinter, &QComboBox::currentIndexChanged, this, &frmPrinterSetup::showChosenPrinter);
 }

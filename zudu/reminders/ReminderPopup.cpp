@@ -51,6 +51,7 @@ ReminderPopup::ReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> it
     setObjectName(isAlarm(kind) ? "frmAlarmPopup" : "frmEventPopup");
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    standAside(*this);
     setWindowTitle("Reminder - " + formatDate(occurrence));
     ApplyInterfaceFont();
     createControls();
@@ -63,6 +64,7 @@ void ReminderPopup::createControls()
     bold.setBold(true);
     heading->setFont(bold);
     auto* text = plainLabel(isAlarm(mKind) ? "lblAlarmText" : "lblEventText", mItem->Text());
+    mText = text;
     QFont large = text->font();
     large.setPointSizeF(large.pointSizeF() * 1.25);
     text->setFont(large);
@@ -116,8 +118,16 @@ void ReminderPopup::showReminder()
             return;
         }
     }
-    placeAmongOthers();
+    if (!placeAmongOthers()) {
+        // The column is full: it comes once one above has been answered.
+        if (!waiting().contains(this))
+            waiting().append(this);
+        return;
+    }
+    waiting().removeAll(this);
     show();
+    // Where the frame's widths have become known by now, once more with them.
+    placeAmongOthers();
     raise();
 }
 
@@ -173,53 +183,105 @@ void ReminderPopup::keepAbove(bool above)
 
 void ReminderPopup::raiseInOrder()
 {
-    std::map<int, ReminderPopup*> shown;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* popup = dynamic_cast<ReminderPopup*>(window); popup && popup->isVisible())
-            shown[popup->mPlace] = popup;
-    }
-    for (const auto& [place, popup] : shown)
+    for (ReminderPopup* popup : shownInOrder())
         popup->raise();
 }
 
-QRect ReminderPopup::frameAt(int place, QSize size, const QRect& screen, int step)
+QList<QPointer<ReminderPopup>>& ReminderPopup::waiting()
 {
-    const int margin = step / 2;
-    // Below the top, where a maximised window has the buttons of its title bar.
-    const int top = 2 * step;
-    // Rows and columns are the same for pop-ups of every size, so that no two of them take one place; below the last
-    // row and left of the last column lies room for a pop-up of a line or two.
-    const int perColumn = std::max(1, (screen.height() - top - margin) / step - 4);
-    const int columnStep = 4 * step;
-    const int columns = std::max(1, (screen.width() - 2 * margin) / columnStep - 2);
-    const int column = place / perColumn % columns;
-    const int row = place % perColumn;
-    // When every place is taken, the next round lies a little lower and further left, so that both are seen.
-    const int round = place / (perColumn * columns);
-    QRect frame({}, size);
-    frame.moveTopRight(screen.topRight() +
-                       QPoint(-margin - column * columnStep - round * margin, top + row * step + round * margin));
-    frame.moveLeft(std::max(frame.left(), screen.left()));
-    frame.moveTop(std::max(std::min(frame.top(), screen.bottom() + 1 - frame.height()), screen.top()));
-    return frame;
+    static QList<QPointer<ReminderPopup>> popups;
+    popups.removeAll(nullptr);
+    return popups;
 }
 
-void ReminderPopup::placeAmongOthers()
+QList<ReminderPopup*> ReminderPopup::shownInOrder(const ReminderPopup* except)
 {
-    QList<int> taken;
+    std::map<int, ReminderPopup*> shown;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* other = dynamic_cast<ReminderPopup*>(window); other && other != this && other->isVisible())
-            taken.append(other->mPlace);
+        if (auto* popup = dynamic_cast<ReminderPopup*>(window); popup && popup != except && popup->isVisible())
+            shown[popup->mPlace] = popup;
     }
-    mPlace = 0;
-    while (taken.contains(mPlace))
-        ++mPlace;
-    adjustSize();
-    const QMargins margins = windowFrameMargins();
+    QList<ReminderPopup*> popups;
+    for (const auto& [place, popup] : shown)
+        popups.append(popup);
+    return popups;
+}
+
+ReminderPopup::Column ReminderPopup::column() const
+{
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins margins = inner != outer ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                       outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                                            : windowFrameMargins();
     const QWidget* active = QApplication::activeWindow();
-    const QRect screen = (active ? active->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     const int step = std::max(margins.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight)) + 4;
-    move(frameAt(mPlace, size().grownBy(margins), screen, step).topLeft());
+    return {.area = screen->availableGeometry(), .margins = margins, .margin = step / 2, .top = 2 * step};
+}
+
+int ReminderPopup::heightInSight() const
+{
+    // Its title bar and its text; the one below may cover the choice of time and the buttons. Until the desktop has
+    // drawn its frame, the frames of the program's other windows tell how high the title bar is.
+    const int textBottom = mText->mapTo(this, QPoint(0, mText->height())).y() + column().margins.top();
+    return textBottom + static_cast<const QGridLayout*>(layout())->verticalSpacing();
+}
+
+bool ReminderPopup::placeAmongOthers()
+{
+    const QList<ReminderPopup*> above = shownInOrder(this);
+    // At the size it will be shown at, so that its right edge lies on the column's.
+    ensurePolished();
+    layout()->activate();
+    adjustSize();
+    const Column at = column();
+    int top = at.area.top() + at.top;
+    for (const ReminderPopup* popup : above)
+        top = std::max(top, popup->frameGeometry().top() + popup->heightInSight());
+    QRect frame({}, size().grownBy(at.margins));
+    frame.moveTopRight(QPoint(at.area.right() - at.margin, top));
+    if (!above.isEmpty() && frame.bottom() > at.area.bottom())
+        return false;
+    mPlace = above.isEmpty() ? 0 : above.last()->mPlace + 1;
+    frame.moveLeft(std::max(frame.left(), at.area.left()));
+    move(frame.topLeft());
+    return true;
+}
+
+void ReminderPopup::closeRanks()
+{
+    const QList<ReminderPopup*> shown = shownInOrder();
+    if (!shown.isEmpty()) {
+        const Column at = shown.front()->column();
+        int top = at.area.top() + at.top;
+        for (ReminderPopup* popup : shown) {
+            if (popup->frameGeometry().top() > top)
+                popup->move(popup->frameGeometry().left(), top);
+            top = std::max(top, popup->frameGeometry().top()) + popup->heightInSight();
+        }
+    }
+    // Those that wait come in the order in which they fell due, as long as there is room.
+    for (const QPointer<ReminderPopup>& popup : QList(waiting())) {
+        if (!popup)
+            continue;
+        popup->showReminder();
+        if (!popup->isVisible())
+            break;
+    }
+}
+
+void ReminderPopup::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Once it has gone, those below it move up into its room.
+    static bool pending = false;
+    if (!std::exchange(pending, true)) {
+        QTimer::singleShot(0, qApp, [] {
+            pending = false;
+            closeRanks();
+        });
+    }
 }
 
 void ReminderPopup::showEvent(QShowEvent* event)

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <malloc.h>
@@ -526,4 +527,44 @@ TEST_F(ItemListTest, AListLetGoKeepsNoRoomForItsRowsAndComesBackAsItWas)
     list->setItemsAgain(notes);
     EXPECT_EQ(list->listedItems().selected, QList<int>({1234}));
     EXPECT_EQ(list->model().rowCount(), 5000);
+}
+
+TEST(LetterTabs, StandCloseTogetherAtTheTopInOneColumnWhereTheyFitAndInRowsWhereNot)
+{
+    LetterTabs tabs;
+    const auto buttons = [&] {
+        QList<QToolButton*> found;
+        for (int index = 0; index <= 26; ++index)
+            found.append(&child<QToolButton>(tabs, "cmdFirstLetter" + QString::number(index)));
+        // In reading order: "U" is number 25.
+        found.move(25, 20);
+        return found;
+    };
+    // A column of buttons a little tighter than they ask for is still a column.
+    const int oneColumn = std::min(tabs.sizeHint().height(), 27 * (tabs.fontMetrics().height() + 2));
+    for (const int height : {tabs.sizeHint().height() + 300, tabs.sizeHint().height(), oneColumn, oneColumn - 27,
+                             tabs.minimumSizeHint().height()}) {
+        tabs.resize(tabs.sizeHint().width(), height);
+        tabs.resize(tabs.sizeHint().width(), height);
+        tabs.show();
+        QTest::qWait(0);
+        const QList<QToolButton*> inOrder = buttons();
+        EXPECT_EQ(inOrder.first()->geometry().topLeft(), QPoint(0, 0)) << height;
+        const bool fits = height >= oneColumn;
+        for (qsizetype place = 1; place < inOrder.size(); ++place) {
+            const QRect before = inOrder[place - 1]->geometry();
+            const QRect here = inOrder[place]->geometry();
+            EXPECT_TRUE(tabs.rect().contains(here))
+                << height << qPrintable(here.isEmpty() ? "" : inOrder[place]->text());
+            if (fits) {
+                EXPECT_EQ(here.left(), 0) << height;
+                EXPECT_EQ(here.top(), before.bottom() + 1) << height << qPrintable(inOrder[place]->text());
+            } else {
+                EXPECT_TRUE(here.top() == before.top() ? here.left() == before.right() + 1
+                                                       : here.top() == before.bottom() + 1 && here.left() == 0)
+                    << height << qPrintable(inOrder[place]->text());
+            }
+        }
+        EXPECT_EQ(inOrder[0]->geometry().top() == inOrder[1]->geometry().top(), !fits) << height;
+    }
 }

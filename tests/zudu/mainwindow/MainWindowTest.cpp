@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -216,10 +217,45 @@ TEST_F(MainWindow, TheSplitterAndTheLetterStripFollowTheWindow)
     const auto& list = child<QWidget>(*window, "lvContacts");
     const auto& strip = child<QWidget>(*window, "fraFirstLetter");
     EXPECT_GE(strip.height(), list.height() - 3);
-    EXPECT_EQ(child<QWidget>(*window, "tvFolders").width(), 200);
+    // The stored place is the bar's left edge, counted from the window's edge.
+    const auto barLeft = [&] {
+        return child<QSplitter>(*window, "imgSplitter").handle(1)->mapTo(window.get(), QPoint()).x();
+    };
+    const auto contentLeft = [&] { return child<QWidget>(*window, "fraContent").mapTo(window.get(), QPoint()).x(); };
+    EXPECT_EQ(barLeft(), 200);
+
+    // A toolbar at the left edge narrows the tree, and leaves the bar and the content where they were.
+    const int content = contentLeft();
+    const int tree = child<QWidget>(*window, "tvFolders").width();
+    child<QAction>(*window, "mnuViewToolbarPos0").trigger();
+    settle();
+    auto* toolbar = window->findChild<QToolBar*>();
+    ASSERT_EQ(window->toolBarArea(toolbar), Qt::LeftToolBarArea);
+    EXPECT_EQ(barLeft(), 200);
+    EXPECT_EQ(contentLeft(), content);
+    EXPECT_LE(child<QWidget>(*window, "tvFolders").width(), tree - toolbar->width());
+    child<QAction>(*window, "mnuViewToolbarPos2").trigger();
+    settle();
+    EXPECT_EQ(barLeft(), 200);
+
+    // Dragged, the bar stops 500 twips from either edge of the window.
+    QWidget& handle = *child<QSplitter>(*window, "imgSplitter").handle(1);
+    const auto drag = [&](int toX) {
+        QTest::mousePress(&handle, Qt::LeftButton, {}, QPoint(2, 10));
+        QMouseEvent move(QEvent::MouseMove, handle.mapFromGlobal(window->mapToGlobal(QPoint(toX, 100))),
+                         window->mapToGlobal(QPoint(toX, 100)), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&handle, &move);
+        QTest::mouseRelease(&handle, Qt::LeftButton, {}, handle.mapFromGlobal(window->mapToGlobal(QPoint(toX, 100))));
+        settle();
+    };
+    const int stop = (500 + twipsPerPixel - 1) / twipsPerPixel;
+    drag(window->width() + 50);
+    EXPECT_EQ(barLeft(), window->width() - stop);
+    drag(-50);
+    EXPECT_EQ(barLeft(), stop);
 
     ASSERT_TRUE(exit());
-    EXPECT_EQ(SettingKey("SlidebarPos").text(), "3000");
+    EXPECT_EQ(SettingKey("SlidebarPos").text(), QString::number(stop * twipsPerPixel));
 }
 
 TEST_F(MainWindow, FitsAShortScreenWithEveryLetterButtonWhole)
@@ -643,8 +679,15 @@ TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
     EXPECT_EQ(window->listedItems().current, note->ID());
     EXPECT_TRUE(openWindows("frmNote").isEmpty()) << "the hit is selected, not opened";
 
+    // Inset by 100 twips from the main window's left edge and from its status bar.
+    QWidget& list = openWindow("frmFindList");
+    const int inset = 100 / twipsPerPixel;
+    EXPECT_EQ(list.frameGeometry().left(), window->frameGeometry().left() + inset);
+    EXPECT_EQ(list.frameGeometry().bottom() + 1,
+              child<QWidget>(*window, "sbStatusBar").mapToGlobal(QPoint()).y() - inset);
+
     window->ShowTodayPage();
-    auto& matches = child<QTreeWidget>(openWindow("frmFindList"), "lvMatches");
+    auto& matches = child<QTreeWidget>(list, "lvMatches");
     ASSERT_EQ(matches.topLevelItemCount(), 1);
     matches.setCurrentItem(matches.topLevelItem(0));
     QTest::keyClick(&matches, Qt::Key_Return);

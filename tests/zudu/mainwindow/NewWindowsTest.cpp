@@ -10,12 +10,17 @@
 #include "zudu/common/Icons.h"
 #include "zudu/editors/Editors.h"
 #include "zudu/frame/frmLogin.h"
+#include "zudu/frame/preferences/frmOptions.h"
 #include "zudu/tools/frmCalculator.h"
 #include "zudu/tools/frmRunApplication.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -116,6 +121,12 @@ TEST_F(NewWindowsTest, OpenOverTheMainWindowOnTheScreenWithTheProgramsIconAndClo
              return shown<QMessageBox>(QMessageBox::Warning, "Title", "Text", QMessageBox::Ok, &mainWindow);
          },
          true, true},
+        {"message box whose text wraps",
+         [&]() -> QWidget& {
+             return shown<QMessageBox>(QMessageBox::Question, "Title", QString("A question that wraps. ").repeated(12),
+                                       QMessageBox::Yes | QMessageBox::No, &mainWindow);
+         },
+         true, true},
         {"calculator", []() -> QWidget& { return shown<frmCalculator>(); }, false, true},
         {"run application", []() -> QWidget& { return shown<frmRunApplication>(); }, false, true},
         {"help", []() -> QWidget& { return shown<HelpViewer>(shippedFile("manual")); }, false, false},
@@ -166,4 +177,81 @@ TEST_F(NewWindowsTest, ASecondEditorOpensOffsetFromTheFirstAndAWindowComesBackWh
     EXPECT_EQ(second.pos(), first.pos() + QPoint(5, 7));
     delete &first;
     delete &second;
+}
+
+TEST_F(NewWindowsTest, ANewEditorIsTallEnoughForItsRecurrencePage)
+{
+    for (const auto& [type, folder, name] :
+         {std::tuple(FT_EVENTS, "Calendar", "frmEvent"), std::tuple(FT_TASKS, "Tasks", "frmTask")}) {
+        QWidget& editor = newEditor(type, folder, name);
+        settle();
+        auto* tabs = editor.findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs) << name;
+        auto& recurrence = child<QWidget>(editor, "fraRecurrence");
+        const QSize asked = recurrence.sizeHint();
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tabs->indexOf(&recurrence)).center());
+        click(editor, "rbRecurrenceType1");
+        settle();
+        EXPECT_TRUE(child<QWidget>(editor, "fraRecEnd").isVisible()) << name;
+        // The room that the page needs with an end was there before a pattern was chosen.
+        EXPECT_EQ(recurrence.sizeHint(), asked) << name;
+        EXPECT_EQ(child<QScrollArea>(editor, "scrPages").verticalScrollBar()->maximum(), 0) << name;
+        delete &editor;
+    }
+}
+
+TEST_F(NewWindowsTest, AWindowOpensBesideThoseThatStandAsideWhereItFits)
+{
+    QWidget& first = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    const int width = first.frameGeometry().width();
+    delete &first;
+    mainWindow.move(screen().center() - QPoint(mainWindow.width(), mainWindow.height()) / 2);
+    settle();
+
+    // A column at the right that an editor over the main window would reach into.
+    QWidget reminder;
+    standAside(reminder);
+    reminder.setGeometry(QRect(QPoint(screen().left() + width + 20, screen().top() + 20), QSize(60, 300)));
+    reminder.show();
+    settle();
+    QWidget& editor = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    EXPECT_FALSE(editor.frameGeometry().intersects(reminder.frameGeometry()));
+    EXPECT_TRUE(screen().contains(editor.frameGeometry()));
+    delete &editor;
+
+    // One too wide for the room beside it opens over the main window as before.
+    reminder.move(screen().left() + width / 2, reminder.y());
+    settle();
+    QWidget& wide = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    EXPECT_NEAR(wide.frameGeometry().center().x(), centreFor(wide.frameGeometry()).x(), 2);
+    delete &wide;
+}
+
+TEST_F(NewWindowsTest, WindowsTakeTheSizeTheirPagesNeedAtALargerFont)
+{
+    const QFont before = QApplication::font();
+    QFont larger = before;
+    larger.setPointSizeF(before.pointSizeF() * 1.1);
+    QApplication::setFont(larger);
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+
+    QWidget& editor = newEditor(FT_CONTACTS, "Contacts", "frmContact");
+    settle();
+    ASSERT_LE(editor.findChild<QWidget*>("scrPages")->sizeHint().height(), screen().height() * 5 / 6)
+        << "the screen has room for the page";
+    EXPECT_EQ(child<QScrollArea>(editor, "scrPages").verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(screen().contains(editor.frameGeometry()));
+    delete &editor;
+
+    QWidget& options = shown<frmOptions>(&mainWindow);
+    settle();
+    const auto* tabs = options.findChild<QTabWidget*>()->tabBar();
+    ASSERT_LE(tabs->sizeHint().width(), screen().width() - 60) << "the screen has room for the tabs";
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width()) << "every tab in sight";
+    EXPECT_TRUE(screen().contains(options.frameGeometry()));
+    delete &options;
 }

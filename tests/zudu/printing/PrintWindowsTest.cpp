@@ -80,14 +80,16 @@ TEST_F(PrintWindows, SetupTellsLongNamesApart)
     EXPECT_EQ(Printers::current().name, stem + "2");
 }
 
-TEST_F(PrintWindows, SetupWithoutAPrinterWaitsForADestination)
+TEST_F(PrintWindows, SetupWithoutAPrinterHasThePdfFileChosen)
 {
     Printers::replace({});
     frmPrinterSetup dialog;
-    EXPECT_EQ(child<QComboBox>(dialog, "cboPrinter").currentIndex(), -1);
-    EXPECT_FALSE(child(dialog, "cmdOK").isEnabled());
-    choosePrinter(dialog, 0);
-    click(dialog, "cmdOK");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(child<QComboBox>(dialog, "cboPrinter").currentText(), Printers::destinations().value(0).name);
+    ASSERT_TRUE(child(dialog, "cmdOK").isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(Printers::hasCurrent());
 }
 

@@ -257,7 +257,7 @@ TEST_F(Popup, DoesNotStayAboveAModalDialogOpenedAfterIt)
     box.exec();
 }
 
-TEST_F(Popup, ManyAtOnceLieApartOnTheScreenAndAFreedPlaceIsTakenAgain)
+TEST_F(Popup, ManyAtOnceKeepEveryTextInSightAndThoseWithoutRoomComeAsOthersAreAnswered)
 {
     const RecordingPlayer player;
     const auto alarm = storedAlarm();
@@ -270,35 +270,50 @@ TEST_F(Popup, ManyAtOnceLieApartOnTheScreenAndAFreedPlaceIsTakenAgain)
         popups << &announce(minute % 3 ? alarm : longer, at("2027-03-10 09:00").addMinutes(minute));
 
     const QRect screen = popups.front()->screen()->availableGeometry();
-    QSet<std::pair<int, int>> corners;
-    for (const ReminderPopup* popup : popups) {
-        ASSERT_TRUE(popup->isVisible());
-        EXPECT_TRUE(screen.contains(popup->frameGeometry())) << popup->windowTitle().toStdString();
-        corners.insert({popup->x(), popup->y()});
-    }
-    EXPECT_EQ(corners.size(), popups.size()) << "no two at one spot";
-    for (int place = 1; place < popups.size(); ++place) {
-        const QPoint from = popups[place - 1]->pos();
-        const QPoint to = popups[place]->pos();
-        if (to.x() == from.x()) {
-            EXPECT_GE(to.y() - from.y(), popups[place]->geometry().top() - to.y())
-                << "the title bar above stays in sight";
+    const auto textOf = [](const ReminderPopup& popup) {
+        const QWidget& text = child<QWidget>(popup, "lblAlarmText");
+        return QRect(text.mapToGlobal(QPoint()), text.size());
+    };
+    // Each one shown lies on the screen, in one column, below every text above it; the last one is whole.
+    const auto expectInSight = [&] {
+        QList<ReminderPopup*> shown;
+        for (ReminderPopup* popup : popups) {
+            if (popup->isVisible())
+                shown << popup;
         }
-    }
+        EXPECT_GE(shown.size(), 3);
+        for (qsizetype place = 0; place < shown.size(); ++place) {
+            EXPECT_TRUE(screen.contains(shown[place]->frameGeometry())) << place;
+            EXPECT_EQ(shown[place]->frameGeometry().right(), shown.front()->frameGeometry().right()) << place;
+            for (qsizetype below = place + 1; below < shown.size(); ++below)
+                EXPECT_FALSE(shown[below]->frameGeometry().intersects(textOf(*shown[place]))) << place << below;
+        }
+        return shown;
+    };
+    const QList<ReminderPopup*> shown = expectInSight();
+    ASSERT_LT(shown.size(), popups.size()) << "the screen has no room for all";
+    EXPECT_EQ(shown, popups.first(shown.size())) << "the first to fall due come first";
 
-    const QPoint freed = popups[5]->pos();
-    click(*popups[5], "cmdDismiss");
+    // Answered, one makes room: those below it move up, and the next that waits comes.
+    const int room = popups[1]->frameGeometry().top();
+    click(*popups.takeAt(1), "cmdDismiss");
     settle();
-    EXPECT_EQ(announce(alarm, at("2027-03-10 10:00")).pos(), freed);
+    expectInSight();
+    EXPECT_TRUE(popups[shown.size() - 1]->isVisible());
+    EXPECT_EQ(popups[1]->frameGeometry().top(), room) << "the next one took its room";
 
-    // More than the screen has places for, as on a small screen.
-    corners.clear();
-    for (int minute = 0; minute < 200; ++minute) {
-        const ReminderPopup& popup = announce(alarm, at("2027-03-11 09:00").addMinutes(minute));
-        EXPECT_TRUE(screen.contains(popup.frameGeometry()));
-        corners.insert({popup.x(), popup.y()});
+    // Snoozed ones give way too, and every one comes in turn.
+    for (int round = 0; round < 39 && !popups.back()->isVisible(); ++round) {
+        for (ReminderPopup* popup : QList(popups)) {
+            if (popup != popups.back() && popup->isVisible()) {
+                click(*popup, "cmdSnooze");
+                break;
+            }
+        }
+        settle();
     }
-    EXPECT_EQ(corners.size(), 200) << "still no two at one spot";
+    EXPECT_TRUE(popups.back()->isVisible());
+    expectInSight();
 }
 
 TEST_F(Popup, LeavesAnOpenMenuOpenAndComesWhenItCloses)

@@ -211,6 +211,10 @@ QGroupBox* RecurrencePanel::endGroup(const QString& onDateCaption)
     mEnd.date = named<DayBox>("dtRecEndDate");
     mEnd.date->setAccessibleName("End date");
     mEnd.group = named<QGroupBox>("fraRecEnd", "End");
+    // The window is as tall for a new item as for a recurring one, so choosing a pattern needs no scrolling.
+    QSizePolicy keepRoom = mEnd.group->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    mEnd.group->setSizePolicy(keepRoom);
     mEnd.variant =
         addOptions(mEnd.group, "rbRecEnd",
                    {{"N&o End"}, {"End &After", {mEnd.count, new QLabel("Occurences")}}, {onDateCaption, {mEnd.date}}});

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Reminder pop-ups under a window manager: many due at the start stand where no one hides another's text, and a
+# contact editor opened then keeps its buttons in sight. Usage: reminders.sh path/to/zudu
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop
+database=$XDG_DATA_HOME/Zudu/zudu.mdb
+
+# A first start makes the database; twenty alarms of the last minutes of today wait in it for the second.
+start_program "$1"
+press_in "Please Login - Kestrova" Return
+press_in Tip Escape
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+sqlite3 "$database" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
+    INSERT INTO Alarms (ALA_FolderID, ALA_Text, ALA_StartDate, ALA_Reminder)
+    SELECT (SELECT FLD_ID FROM Folders WHERE FLD_Type = 6 AND FLD_ParentID = 0), 'Alarm number ' || i,
+           max(datetime('now', 'localtime', 'start of day'), datetime('now', 'localtime', '-' || (21 - i) || ' minutes')),
+           0 FROM n"
+
+start_program "$1"
+press_in "Please Login - Kestrova" Return
+press_in Tip Escape
+# The reminders look once a minute.
+for _ in $(seq 900); do
+    (($(xdotool search --onlyvisible --name '^Reminder - ' 2>/dev/null | wc -l) >= 3)) && break
+    sleep 0.1
+done
+sleep 1
+mapfile -t popups < <(xdotool search --onlyvisible --name '^Reminder - ')
+((${#popups[@]} >= 3)) || fail "only ${#popups[@]} pop-ups came"
+
+# Every frame on the screen; where two overlap, the lower one leaves the upper one's title bar and at least a line of
+# its text in sight.
+frames=()
+for popup in "${popups[@]}"; do
+    frames+=("$(frame_of "$popup")")
+    expect_on_screen "a pop-up" "$popup"
+done
+for a in "${frames[@]}"; do
+    read -r ax ay aw ah <<<"$a"
+    for b in "${frames[@]}"; do
+        read -r bx by bw bh <<<"$b"
+        ((by > ay)) || continue
+        ((bx >= ax + aw || bx + bw <= ax || by >= ay + ah)) && continue
+        ((by - ay >= 45)) || fail "a pop-up at $bx,$by hides the text of the one at $ax,$ay"
+    done
+done
+
+# A contact editor opened now stands clear of the pop-ups.
+press_in Kestrova Down Down Down ctrl+n
+editor=$(window_named Contact)
+sleep 0.5
+read -r ex ey ew eh < <(frame_of "$editor")
+for a in "${frames[@]}"; do
+    read -r ax ay aw ah <<<"$a"
+    ((ax >= ex + ew || ax + aw <= ex || ay >= ey + eh || ay + ah <= ey)) ||
+        fail "the contact editor at $ex,$ey ${ew}x$eh lies under a pop-up at $ax,$ay"
+done
+press_keys "$editor" Escape
+
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+echo "passed"

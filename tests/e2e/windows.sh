@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Where windows open under a window manager: a message box whose text wraps stands centred over the main window, the
+# print preview lies wholly on the screen, frame included, and the contact editor grows with the font.
+# Usage: windows.sh path/to/zudu
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop
+start_program "$1"
+
+press_in "Please Login - Kestrova" Return
+press_in Tip Escape
+main=$(window_named Kestrova)
+
+# Ctrl+N on All Events, the first folder under Calendar, is refused with a box of two lines.
+press_in Kestrova Down Down Right Down ctrl+n
+for _ in $(seq $((wait_limit * 10))); do
+    box=$(xdotool getactivewindow)
+    [[ $box == "$main" ]] || break
+    sleep 0.1
+done
+sleep 0.5
+[[ $box != "$main" ]] || fail "no box refused the new event"
+expect_centred_over "the box that refuses a new event" "$box" "$main"
+xdotool key --clearmodifiers Return
+# Find's Add opens the criterion over Find.
+press_in Kestrova ctrl+f
+press_in "Find Item" alt+a
+expect_centred_over "the criterion" "$(window_named Criteria)" "$(window_named "Find Item")"
+press_in Criteria Escape
+press_in "Find Item" Escape
+
+# Back to Calendar, folded, and down to Notes.
+press_in Kestrova Left Left Down Down
+
+preview_on_screen() {
+    press_in Kestrova alt+f v
+    local preview
+    preview=$(window_named "Print Preview")
+    sleep 0.5
+    expect_on_screen "$1" "$preview"
+    press_keys "$preview" Escape
+}
+preview_on_screen "the preview over the maximised window"
+
+# A contact editor low on the screen, and its preview, which the screen's bottom edge pushes up.
+press_in Kestrova Up ctrl+n
+editor=$(window_named Contact)
+read -r _ _ _ usual_height < <(frame_of "$editor")
+xdotool windowmove --sync "$editor" 200 380
+press_keys "$editor" alt+f v
+preview=$(window_named "Print Preview")
+sleep 0.5
+expect_on_screen "the preview of a contact editor low on the screen" "$preview"
+press_keys "$preview" Escape
+press_keys "$editor" Escape
+press_in Kestrova Down
+wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
+xdotool windowsize --sync "$main" 900 500
+xdotool windowmove --sync "$main" 300 200
+preview_on_screen "the preview over a smaller window"
+
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+
+# At a larger font the contact editor grows with its page, where a window that Qt sizes by itself stops at two
+# thirds of the screen.
+QT_FONT_DPI=128 start_program "$1"
+press_in "Please Login - Kestrova" Return
+press_in Tip Escape
+press_in Kestrova Down Down Down ctrl+n
+editor=$(window_named Contact)
+sleep 0.5
+read -r _ _ _ larger_height < <(frame_of "$editor")
+((larger_height * 5 >= usual_height * 6)) ||
+    fail "at a larger font the contact editor is $larger_height high, at the usual one $usual_height"
+expect_on_screen "the contact editor at a larger font" "$editor"
+press_keys "$editor" Escape
+press_in Kestrova ctrl+q
+press_when Kestrova 2 Return
+expect_program_end
+echo "passed"

@@ -1,0 +1,61 @@
+#include "zudu/mainwindow/SplitterBar.h"
+
+#include "zudu/common/Settings.h"
+
+#include <QLayout>
+#include <QSplitter>
+
+#include <algorithm>
+
+namespace {
+
+/// How near the bar may come to either edge of the window.
+constexpr int stopTwips = 500;
+
+int stop()
+{
+    return (stopTwips + twipsPerPixel - 1) / twipsPerPixel;
+}
+
+} // namespace
+
+SplitterBar::SplitterBar(QWidget& window, QSplitter& splitter)
+    : QObject(&splitter), mWindow(window), mSplitter(splitter)
+{
+}
+
+int SplitterBar::splitterLeft() const
+{
+    return mSplitter.mapTo(&mWindow, QPoint()).x();
+}
+
+int SplitterBar::left() const
+{
+    return (splitterLeft() + mSplitter.sizes().value(0)) * twipsPerPixel;
+}
+
+void SplitterBar::setLeft(int twips)
+{
+    applyStops();
+    const QList<int> sizes = mSplitter.sizes();
+    if (sizes.size() != 2)
+        return;
+    const int tree = std::max(1, twips / twipsPerPixel - splitterLeft());
+    mSplitter.setSizes({tree, sizes[0] + sizes[1] - tree});
+}
+
+void SplitterBar::keepPlaceWhile(const std::function<void()>& change)
+{
+    const int place = left();
+    change();
+    mWindow.layout()->activate();
+    mSplitter.parentWidget()->layout()->activate();
+    setLeft(place);
+}
+
+void SplitterBar::applyStops()
+{
+    mSplitter.widget(0)->setMinimumWidth(std::max(1, stop() - splitterLeft()));
+    const int rightGap = mWindow.width() - (splitterLeft() + mSplitter.width());
+    mSplitter.widget(1)->setMinimumWidth(std::max(1, stop() - rightGap - mSplitter.handleWidth()));
+}
