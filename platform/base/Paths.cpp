@@ -64,6 +64,10 @@ void removeLeftFolders(const QString& parent)
 
 } // namespace
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 QString shippedFile(const QString& name)
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/kestrova/" + name);
@@ -72,6 +76,16 @@ QString shippedFile(const QString& name)
 QString localDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zudu";
+}
+
+std::optional<QString> madeLocalDataFolder()
+{
+    const QString folder = localDataFolder();
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return std::nullopt;
+    if (mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && (errno != EEXIST || !QFileInfo(folder).isDir()))
+        return std::nullopt;
+    return folder;
 }
 
 QString localDatabasePath()

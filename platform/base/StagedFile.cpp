@@ -1,6 +1,7 @@
 #include "platform/base/StagedFile.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -50,7 +52,7 @@ QString randomPart()
     return QString::number(value, 16).rightJustified(16, '0');
 }
 
-/// Whether nobody holds the writing mark of the file, which then is removed.
+/// Removes the file, and its journal, when nobody holds its writing mark.
 void removeIfAbandoned(const QString& path)
 {
     const QByteArray name = native(path);
@@ -93,6 +95,43 @@ void removeLeftoversOnce(const QString& folder)
     }
 }
 
+/// Where the staged files of every run are recorded.
+QString recordFolder()
+{
+    return localDataFolder() + "/unfinished";
+}
+
+QByteArray recordOf(const QString& staged)
+{
+    return native(recordFolder() + '/' + QFileInfo(staged).fileName());
+}
+
+/// Without a record the file is still found by the next staged file in its folder.
+void record(const QString& staged)
+{
+    const std::optional<QString> data = madeLocalDataFolder();
+    if (!data)
+        return;
+    const QByteArray folder = native(recordFolder());
+    if (mkdir(folder.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return;
+    symlink(native(staged).constData(), recordOf(staged).constData());
+}
+
+/// The file that a record names; empty where it is not a record of a staged file.
+QString recordedFile(const QString& record)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = readlink(native(record).constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return {};
+    const QString path = QFile::decodeName(target.left(length));
+    const QRegularExpressionMatch match = leftoverName().match(QFileInfo(path).fileName());
+    if (!QFileInfo(path).isAbsolute() || !match.hasMatch() || match.capturedLength(1) != 0)
+        return {};
+    return path;
+}
+
 } // namespace
 
 StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep sweep) : mTarget(target)
@@ -119,6 +158,7 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
             break;
         close(mDescriptor);
     }
+    record(mPath);
     // The umask may have taken bits away, never added any. A file system without permissions, such as that of a
     // memory stick, refuses the change and gives what its mount allows.
     if (mode)
@@ -130,6 +170,7 @@ StagedFile::~StagedFile()
     if (!mPublished)
         unlink(native(mPath).constData());
     close(mDescriptor);
+    unlink(recordOf(mPath).constData());
 }
 
 void StagedFile::sync() const
@@ -183,5 +224,23 @@ void StagedFile::removeLeftovers(const QString& folder)
             removeIfAbandoned(directory.filePath(name));
         else if (const QString staged = directory.filePath(name.chopped(8)); !QFileInfo::exists(staged))
             QFile::remove(directory.filePath(name));
+    }
+}
+
+void StagedFile::removeRecordedLeftovers()
+{
+    const QDir records(recordFolder());
+    const QStringList names = records.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString record = records.filePath(name);
+        const QString staged = recordedFile(record);
+        if (!staged.isEmpty()) {
+            removeIfAbandoned(staged);
+            if (QFileInfo(staged).exists() || QFileInfo(staged).isSymLink())
+                continue;
+            // Its file is gone, published or dropped, so the engine's journal of it is nobody's.
+            unlink(native(staged + "-journal").constData());
+        }
+        unlink(native(record).constData());
     }
 }
