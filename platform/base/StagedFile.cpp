@@ -106,16 +106,25 @@ QByteArray recordOf(const QString& staged)
     return native(recordFolder() + '/' + QFileInfo(staged).fileName());
 }
 
-/// Without a record the file is still found by the next staged file in its folder.
-void record(const QString& staged)
+/// Made before the file, so that a process killed in between leaves a record without a file, which the next start
+/// removes, rather than a file without a record. Without a record the file is still found by the next staged file in
+/// its folder. False when nothing was recorded.
+bool record(const QString& staged)
 {
-    const std::optional<QString> data = madeLocalDataFolder();
-    if (!data)
-        return;
+    if (!madeLocalDataFolder())
+        return false;
     const QByteArray folder = native(recordFolder());
     if (mkdir(folder.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return;
-    symlink(native(staged).constData(), recordOf(staged).constData());
+        return false;
+    return symlink(native(staged).constData(), recordOf(staged).constData()) == 0;
+}
+
+/// Keeps the errno of the failure that led to it.
+void forget(const QString& staged)
+{
+    const int error = errno;
+    unlink(recordOf(staged).constData());
+    errno = error;
 }
 
 /// The file that a record names; empty where it is not a record of a staged file.
@@ -144,8 +153,11 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
     for (;;) {
         mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
         const QByteArray name = native(mPath);
+        const bool recorded = record(mPath);
         mDescriptor = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode.value_or(0666));
         if (mDescriptor < 0) {
+            if (recorded)
+                forget(mPath);
             if (errno == EEXIST)
                 continue;
             throw creationFailure(target);
@@ -157,8 +169,9 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
         if ((marked || (errno != EAGAIN && errno != EACCES)) && sameFile(mDescriptor, name))
             break;
         close(mDescriptor);
+        if (recorded)
+            forget(mPath);
     }
-    record(mPath);
     // The umask may have taken bits away, never added any. A file system without permissions, such as that of a
     // memory stick, refuses the change and gives what its mount allows.
     if (mode)
@@ -170,7 +183,7 @@ StagedFile::~StagedFile()
     if (!mPublished)
         unlink(native(mPath).constData());
     close(mDescriptor);
-    unlink(recordOf(mPath).constData());
+    forget(mPath);
 }
 
 void StagedFile::sync() const

@@ -16,9 +16,10 @@
 /// database while it is staged.
 ///
 /// The folders that were written into are not known at start, so each staged file is recorded while it exists: a
-/// symbolic link to it, of its own name, in the folder `unfinished` of the user's local data folder, made once the file
-/// holds its lock and removed once it is published or dropped. A process killed between making the file and the link
-/// leaves a file that only the next staged file in its folder sees.
+/// symbolic link to it, of its own name, in the folder `unfinished` of the user's local data folder, made just before
+/// the file and removed once it is published or dropped. A record whose file is missing is removed at start; so a copy
+/// of the program that starts in the moment between another's record and file takes that file, should its writer be
+/// killed, for one that only the next staged file in its folder sees.
 class StagedFile {
 public:
     static constexpr const char* suffix = ".kestrova-partial";
