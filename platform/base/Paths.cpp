@@ -11,8 +11,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <utility>
 
@@ -63,10 +65,6 @@ void removeLeftFolders(const QString& parent)
 }
 
 } // namespace
-
-#include <sys/stat.h>
-
-#include <cerrno>
 
 QString shippedFile(const QString& name)
 {
