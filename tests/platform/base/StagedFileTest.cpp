@@ -159,6 +159,11 @@ TEST(StagedFile, WhatKilledWritersLeftAnywhereGoesAtTheNextStartAndWhatIsBeingWr
 
     writers[0]->kill();
     writers[2]->kill();
+    // The journal that the database engine may have left beside a staged database goes with it.
+    const QString killed = folders[2] + '/' + filesIn(folders[2]).value(0);
+    QFile journal(killed + "-journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly) && journal.write("pages") == 5);
+    journal.close();
     StagedFile::removeRecordedLeftovers();
     EXPECT_THAT(filesIn(folders[0]), ElementsAre(".notes.txt.00112233445566aa.kestrova-partial.txt"));
     EXPECT_THAT(filesIn(folders[1]), testing::SizeIs(1));
