@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Error.h"
+#include "platform/base/ProtectedFiles.h"
 #include "platform/base/StagedFile.h"
 #include "platform/jet/writer/RowEncoder.h"
 #include "platform/jet/writer/SystemTables.h"
@@ -18,6 +19,7 @@ JetCatalog::JetCatalog(QString path, const QString& password, Naming naming, Fil
         createFile(mPath, content(), mode);
         return;
     }
+    refuseProtected(mPath);
     if (const QFileInfo target(mPath); target.exists() || target.isSymLink())
         throw Error(errorNumber::fileExists, "File already exists: " + mPath);
     mStaged = std::make_unique<StagedFile>(mPath, mode);

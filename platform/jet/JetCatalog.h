@@ -17,8 +17,8 @@ class JetCatalog {
 public:
     enum class Naming { AtOnce, WhenFinished };
 
-    /// Creates the file without tables, or with WhenFinished its staged file. Throws when `path` names a file already.
-    /// An empty password means none.
+    /// Creates the file without tables, or with WhenFinished its staged file. Throws when `path` names a file already,
+    /// or a protected one (ProtectedFiles.h). An empty password means none.
     explicit JetCatalog(QString path, const QString& password = {}, Naming naming = Naming::AtOnce, FileMode mode = {});
     JetCatalog(const JetCatalog&) = delete;
     JetCatalog& operator=(const JetCatalog&) = delete;
