@@ -18,6 +18,7 @@
 #include "ZuduIO/import/Zudu81Import.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/database/Connection.h"
 #include "platform/jet/JetCatalog.h"
 #include "platform/outlook/OutlookFolder.h"
 
@@ -205,24 +206,27 @@ bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT
     const ExportStyle style = exportStyle(format);
     Lookups names(*this);
     return trap("Export" + kind.plural + "2" + writerSuffix(format), [&] {
-        replaceFile(fileName, [&](QIODevice& device) {
-            const std::unique_ptr<ExportWriter> writer = makeExportWriter(format, device);
-            QStringList headers;
-            for (const ExportColumn& column : kind.columns)
-                headers += columnHeader(kind, column, style);
-            writer->begin(kind, headers);
-            Painting painting;
-            std::vector<ExportValue> values(kind.columns.size());
-            int position = 0;
-            for (const std::shared_ptr<Item>& item : items) {
-                painting.now();
-                mExportCompletionPercent = roundToInt(position++ * 100.0 / items.Count());
-                for (size_t i = 0; i < kind.columns.size(); ++i)
-                    values[i] = formatCell(kind.columns[i].value(*item, names), kind.columns[i], style);
-                writer->row(values);
-            }
-            writer->end();
-        });
+        replaceFile(
+            fileName,
+            [&](QIODevice& device) {
+                const std::unique_ptr<ExportWriter> writer = makeExportWriter(format, device);
+                QStringList headers;
+                for (const ExportColumn& column : kind.columns)
+                    headers += columnHeader(kind, column, style);
+                writer->begin(kind, headers);
+                Painting painting;
+                std::vector<ExportValue> values(kind.columns.size());
+                int position = 0;
+                for (const std::shared_ptr<Item>& item : items) {
+                    painting.now();
+                    mExportCompletionPercent = roundToInt(position++ * 100.0 / items.Count());
+                    for (size_t i = 0; i < kind.columns.size(); ++i)
+                        values[i] = formatCell(kind.columns[i].value(*item, names), kind.columns[i], style);
+                    writer->row(values);
+                }
+                writer->end();
+            },
+            data.database().copyMode());
     });
 }
 
@@ -242,8 +246,12 @@ bool CZuduIO::exportToOutlook(const KeyedCollection<Item>& items, IMPORTEXPORT_O
 bool CZuduIO::exportToAccess(const ExportKind& kind, const std::vector<const ItemRecord*>& items,
                              const QString& fileName)
 {
+    // As CreateMDBFile makes it, but named only once the table is in it: a run cut short leaves no file behind.
     std::unique_ptr<JetCatalog> catalog;
-    if (!CreateMDBFile(fileName, {}, catalog))
+    if (!trap("CreateMDBFile", [&] {
+            catalog = std::make_unique<JetCatalog>(fileName, QString(), JetCatalog::Naming::WhenFinished,
+                                                   session().database().copyMode());
+        }))
         return false;
     return trap("Export" + kind.plural + "2MDB", [&] {
         AccessLayout layout = accessLayout(kind);
@@ -260,6 +268,7 @@ bool CZuduIO::exportToAccess(const ExportKind& kind, const std::vector<const Ite
                 row.push_back(accessValue(kind.columns[source].value(*item, names)));
         }
         catalog->append(std::move(layout.table));
+        catalog->finish();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "ZuduComponents/records/SubRecord.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
+#include "platform/database/Connection.h"
 
 #include <QMultiHash>
 #include <QTextStream>
@@ -81,7 +82,7 @@ bool ItemRecord::Save2File(const QString& path, const QString& custom1, const QS
             file << partName(*record) << "\r\n";
             session().require(record->Save2File(file));
         }
-        writeTextFile(path, text);
+        writeTextFile(path, text, session().database().copyMode());
     });
 }
 

@@ -17,14 +17,17 @@ const char* const schemaScript =
 
 } // namespace
 
-void createDatabase(const QString& path, const QString& password)
+void createDatabase(const QString& path, const QString& password, std::optional<mode_t> mode)
 {
-    Connection::create(path, password, [](Connection& database) {
-        const Date now = Clock::now();
-        database.executeScript(schemaScript);
-        database.execute("UPDATE Folders SET FLD_DateLastUpdate = ?1, FLD_ContentUpdated = ?1", {now});
-        database.execute("UPDATE Users SET USR_DateLastUpdated = ?1, USR_CreationDate = ?1", {now});
-    });
+    Connection::create(
+        path, password,
+        [](Connection& database) {
+            const Date now = Clock::now();
+            database.executeScript(schemaScript);
+            database.execute("UPDATE Folders SET FLD_DateLastUpdate = ?1, FLD_ContentUpdated = ?1", {now});
+            database.execute("UPDATE Users SET USR_DateLastUpdated = ?1, USR_CreationDate = ?1", {now});
+        },
+        mode);
 }
 
 void createIndexes(Connection& database)

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
+#include <optional>
 #include <span>
 
 class Connection;
@@ -15,8 +18,8 @@ constexpr const char* version = "9.3.4";
 } // namespace schema
 
 /// Makes a new database with its system folders, lookup lists and administrator. Throws an Error, and leaves no file,
-/// when `path` exists or cannot be written.
-void createDatabase(const QString& path, const QString& password);
+/// when `path` exists or cannot be written. With a mode, the file has it from its first moment, whatever the umask.
+void createDatabase(const QString& path, const QString& password, std::optional<mode_t> mode = std::nullopt);
 
 /// Gives a database that was made in another way the indexes of a new one, as far as it has their columns.
 void createIndexes(Connection& database);

@@ -55,16 +55,6 @@ QByteArray beginningOf(QFile& file, qint64 maxSize)
     return content;
 }
 
-void writeStaged(const StagedFile& file, const QString& target, const std::function<void(QIODevice&)>& write)
-{
-    QFile device;
-    if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        throw failureOf(device, target);
-    write(device);
-    if (device.error() != QFileDevice::NoError || !device.flush())
-        throw failureOf(device, target);
-}
-
 Error writeFailure(const QString& path)
 {
     if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)
@@ -74,13 +64,16 @@ Error writeFailure(const QString& path)
 
 /// Writes the file without a name, which it gets only once it is complete: a killed process leaves nothing. False
 /// where the file system cannot, and nothing was done.
-bool createUnnamed(const QString& path, const QByteArray& content)
+bool createUnnamed(const QString& path, const QByteArray& content, FileMode mode)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int descriptor = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int descriptor = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode.value_or(0666));
     if (descriptor < 0)
         return false;
     const auto closing = qScopeGuard([descriptor] { close(descriptor); });
+    // As for a staged file: the umask may have taken bits away, and a file system without permissions refuses.
+    if (mode)
+        fchmod(descriptor, *mode);
     for (qsizetype written = 0; written < content.size();) {
         const ssize_t step = write(descriptor, content.constData() + written, size_t(content.size() - written));
         if (step < 0 && errno != EINTR)
@@ -98,6 +91,16 @@ bool createUnnamed(const QString& path, const QByteArray& content)
 
 } // namespace
 
+void writeStaged(const StagedFile& file, const std::function<void(QIODevice&)>& write)
+{
+    QFile device;
+    if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        throw failureOf(device, file.target());
+    write(device);
+    if (device.error() != QFileDevice::NoError || !device.flush())
+        throw failureOf(device, file.target());
+}
+
 QByteArray readFile(const QString& path, qint64 maxSize)
 {
     QFile file(path);
@@ -111,36 +114,36 @@ QByteArray readFile(const QString& path, qint64 maxSize)
     return content;
 }
 
-void createFile(const QString& path, const QByteArray& content)
+void createFile(const QString& path, const QByteArray& content, FileMode mode)
 {
     refuseProtected(path);
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
         throw Error(errorNumber::fileExists, "File already exists: " + path);
-    if (createUnnamed(path, content))
+    if (createUnnamed(path, content, mode))
         return;
-    StagedFile file(path);
-    writeStaged(file, path, [&](QIODevice& device) { device.write(content); });
+    StagedFile file(path, mode);
+    writeStaged(file, [&](QIODevice& device) { device.write(content); });
     file.publishAsNew();
 }
 
-void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write, FileMode mode)
 {
     refuseProtected(path);
     // Through a link, the file that it points to is replaced, and the link stays.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    std::optional<mode_t> mode;
-    if (struct stat status; stat(QFile::encodeName(target).constData(), &status) == 0)
+    if (struct stat status; !mode && stat(QFile::encodeName(target).constData(), &status) == 0)
         mode = status.st_mode & 07777;
     StagedFile file(target, mode);
-    writeStaged(file, target, write);
+    writeStaged(file, write);
     file.sync();
     file.publishOverTarget();
 }
 
-void replaceFile(const QString& path, const QByteArray& content)
+void replaceFile(const QString& path, const QByteArray& content, FileMode mode)
 {
-    replaceFile(path, [&](QIODevice& file) { file.write(content); });
+    replaceFile(
+        path, [&](QIODevice& file) { file.write(content); }, mode);
 }
 
 QString readTextFile(const QString& path)
@@ -148,7 +151,7 @@ QString readTextFile(const QString& path)
     return decodeText(readFile(path));
 }
 
-void writeTextFile(const QString& path, const QString& text)
+void writeTextFile(const QString& path, const QString& text, FileMode mode)
 {
-    replaceFile(path, text.toUtf8());
+    replaceFile(path, text.toUtf8(), mode);
 }

@@ -6,21 +6,32 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 #include <functional>
+#include <optional>
 
 class QIODevice;
+class StagedFile;
 
 /// With a `maxSize`, only the beginning of the file.
 QByteArray readFile(const QString& path, qint64 maxSize = -1);
 
+/// The permission bits of a file written out, where the file system keeps them: with a mode, that mode whatever the
+/// umask; without, those of the file it replaces, or else what open(2) gives a new file.
+using FileMode = std::optional<mode_t>;
+
 /// Fails when `path` names a file already, and leaves no part of the new one behind. Does not wait for the disk.
-void createFile(const QString& path, const QByteArray& content);
+void createFile(const QString& path, const QByteArray& content, FileMode mode = {});
 
 /// Lets `write` fill a temporary file, which takes the place of `path` only once it is complete and on disk.
-void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
-void replaceFile(const QString& path, const QByteArray& content);
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write, FileMode mode = {});
+void replaceFile(const QString& path, const QByteArray& content, FileMode mode = {});
+
+/// Lets `write` fill a staged file through a device on its descriptor. A failure is an Error that names its target.
+void writeStaged(const StagedFile& file, const std::function<void(QIODevice&)>& write);
 
 /// Reads UTF-8, with or without a byte-order mark, else Windows-1252. Line ends stay as they are.
 QString readTextFile(const QString& path);
 /// Writes UTF-8 through replaceFile.
-void writeTextFile(const QString& path, const QString& text);
+void writeTextFile(const QString& path, const QString& text, FileMode mode = {});

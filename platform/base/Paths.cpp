@@ -11,8 +11,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <utility>
 
@@ -72,6 +74,16 @@ QString shippedFile(const QString& name)
 QString localDataFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zudu";
+}
+
+std::optional<QString> madeLocalDataFolder()
+{
+    const QString folder = localDataFolder();
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return std::nullopt;
+    if (mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && (errno != EEXIST || !QFileInfo(folder).isDir()))
+        return std::nullopt;
+    return folder;
 }
 
 QString localDatabasePath()

@@ -1,6 +1,7 @@
 #include "platform/base/StagedFile.h"
 
 #include "platform/base/Error.h"
+#include "platform/base/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -50,7 +52,7 @@ QString randomPart()
     return QString::number(value, 16).rightJustified(16, '0');
 }
 
-/// Whether nobody holds the writing mark of the file, which then is removed.
+/// Removes the file, and its journal, when nobody holds its writing mark.
 void removeIfAbandoned(const QString& path)
 {
     const QByteArray name = native(path);
@@ -93,6 +95,52 @@ void removeLeftoversOnce(const QString& folder)
     }
 }
 
+/// Where the staged files of every run are recorded.
+QString recordFolder()
+{
+    return localDataFolder() + "/unfinished";
+}
+
+QByteArray recordOf(const QString& staged)
+{
+    return native(recordFolder() + '/' + QFileInfo(staged).fileName());
+}
+
+/// Made before the file, so that a process killed in between leaves a record without a file, which the next start
+/// removes, rather than a file without a record. Without a record the file is still found by the next staged file in
+/// its folder. False when nothing was recorded.
+bool record(const QString& staged)
+{
+    if (!madeLocalDataFolder())
+        return false;
+    const QByteArray folder = native(recordFolder());
+    if (mkdir(folder.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    return symlink(native(staged).constData(), recordOf(staged).constData()) == 0;
+}
+
+/// Keeps the errno of the failure that led to it.
+void forget(const QString& staged)
+{
+    const int error = errno;
+    unlink(recordOf(staged).constData());
+    errno = error;
+}
+
+/// The file that a record names; empty where it is not a record of a staged file.
+QString recordedFile(const QString& record)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = readlink(native(record).constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size())
+        return {};
+    const QString path = QFile::decodeName(target.left(length));
+    const QRegularExpressionMatch match = leftoverName().match(QFileInfo(path).fileName());
+    if (!QFileInfo(path).isAbsolute() || !match.hasMatch() || match.capturedLength(1) != 0)
+        return {};
+    return path;
+}
+
 } // namespace
 
 StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep sweep) : mTarget(target)
@@ -105,8 +153,11 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
     for (;;) {
         mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
         const QByteArray name = native(mPath);
+        const bool recorded = record(mPath);
         mDescriptor = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode.value_or(0666));
         if (mDescriptor < 0) {
+            if (recorded)
+                forget(mPath);
             if (errno == EEXIST)
                 continue;
             throw creationFailure(target);
@@ -118,6 +169,8 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
         if ((marked || (errno != EAGAIN && errno != EACCES)) && sameFile(mDescriptor, name))
             break;
         close(mDescriptor);
+        if (recorded)
+            forget(mPath);
     }
     // The umask may have taken bits away, never added any. A file system without permissions, such as that of a
     // memory stick, refuses the change and gives what its mount allows.
@@ -130,6 +183,7 @@ StagedFile::~StagedFile()
     if (!mPublished)
         unlink(native(mPath).constData());
     close(mDescriptor);
+    forget(mPath);
 }
 
 void StagedFile::sync() const
@@ -183,5 +237,23 @@ void StagedFile::removeLeftovers(const QString& folder)
             removeIfAbandoned(directory.filePath(name));
         else if (const QString staged = directory.filePath(name.chopped(8)); !QFileInfo::exists(staged))
             QFile::remove(directory.filePath(name));
+    }
+}
+
+void StagedFile::removeRecordedLeftovers()
+{
+    const QDir records(recordFolder());
+    const QStringList names = records.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString record = records.filePath(name);
+        const QString staged = recordedFile(record);
+        if (!staged.isEmpty()) {
+            removeIfAbandoned(staged);
+            if (QFileInfo(staged).exists() || QFileInfo(staged).isSymLink())
+                continue;
+            // Its file is gone, published or dropped, so the engine's journal of it is nobody's.
+            unlink(native(staged + "-journal").constData());
+        }
+        unlink(native(record).constData());
     }
 }

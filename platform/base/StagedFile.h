@@ -10,9 +10,16 @@
 ///
 /// Until then it is a hidden file whose name ends in `suffix` and which only this class makes, and it holds a lock
 /// that shows it is being written. A process that is killed meanwhile leaves it without the lock: a later staged file
-/// in that folder (see Sweep), or removeLeftovers, removes it, together with the journal that the database engine may
-/// have left beside it. The lock is an open-file-description lock on the first byte, apart from the
-/// bytes that the database engine locks, so the file may be opened as a database while it is staged.
+/// in that folder (see Sweep), removeLeftovers, or removeRecordedLeftovers at the next start of the program removes
+/// it, together with the journal that the database engine may have left beside it. The lock is an open-file-description
+/// lock on the first byte, apart from the bytes that the database engine locks, so the file may be opened as a
+/// database while it is staged.
+///
+/// The folders that were written into are not known at start, so each staged file is recorded while it exists: a
+/// symbolic link to it, of its own name, in the folder `unfinished` of the user's local data folder, made just before
+/// the file and removed once it is published or dropped. A record whose file is missing is removed at start; so a copy
+/// of the program that starts in the moment between another's record and file takes that file, should its writer be
+/// killed, for one that only the next staged file in its folder sees.
 class StagedFile {
 public:
     static constexpr const char* suffix = ".kestrova-partial";
@@ -31,6 +38,7 @@ public:
     /// Removes the file unless it has taken the target's name.
     ~StagedFile();
 
+    const QString& target() const { return mTarget; }
     const QString& path() const { return mPath; }
     /// Open for reading and writing.
     int descriptor() const { return mDescriptor; }
@@ -47,6 +55,9 @@ public:
     /// closes each staged file, which drops the database engine's locks on one that this process has open as a
     /// database: look before opening one, as the constructor does.
     static void removeLeftovers(const QString& folder);
+    /// Removes what interrupted writes of earlier runs, and of other copies of the program, left wherever they wrote,
+    /// as their record tells; files that are still being written stay, and so do their records.
+    static void removeRecordedLeftovers();
 
 private:
     QString mTarget;

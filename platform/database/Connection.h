@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -43,8 +45,10 @@ public:
     Connection& operator=(const Connection&) = delete;
     ~Connection();
 
-    /// Makes a new file, which appears under `path` only once `fill` has returned. Refuses a path that exists.
-    static void create(const QString& path, const QString& password, const std::function<void(Connection&)>& fill);
+    /// Makes a new file, which appears under `path` only once `fill` has returned. Refuses a path that exists. With a
+    /// mode, the file has it from its first moment, whatever the umask; without, what open(2) gives.
+    static void create(const QString& path, const QString& password, const std::function<void(Connection&)>& fill,
+                       std::optional<mode_t> mode = std::nullopt);
 
     const QString& path() const { return mPath; }
 
@@ -73,6 +77,9 @@ public:
 
     /// Reads the whole file, and throws when it is damaged.
     void checkIntegrity();
+    /// The permission bits of a file that holds a copy of the data, a backup or an export: the database file's own,
+    /// and write for its owner, so that the copy is for the same readers.
+    mode_t copyMode() const;
     /// Writes a consistent copy while others go on working. It replaces `path` only once it has passed the check.
     void backupTo(const QString& path);
     /// Replaces the whole content with that of `source`, in one transaction: a crash leaves the old data or the new.

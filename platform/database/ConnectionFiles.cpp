@@ -32,12 +32,13 @@ void forgetEarlierJournal(const QString& target)
 
 } // namespace
 
-void Connection::create(const QString& path, const QString& password, const std::function<void(Connection&)>& fill)
+void Connection::create(const QString& path, const QString& password, const std::function<void(Connection&)>& fill,
+                        std::optional<mode_t> mode)
 {
     if (QFileInfo::exists(path))
         throw Error(errorNumber::fileExists, "File already exists: " + path);
 
-    StagedFile file(path, std::nullopt, StagedFile::Sweep::Always);
+    StagedFile file(path, mode, StagedFile::Sweep::Always);
     {
         Connection database(Unchecked(), file.path(), ReadWrite);
         Transaction transaction(database);
@@ -56,15 +57,20 @@ void Connection::checkIntegrity()
         throw engineError(mHandle.get(), SQLITE_CORRUPT);
 }
 
+mode_t Connection::copyMode() const
+{
+    struct stat database {};
+    if (::stat(QFile::encodeName(mPath).constData(), &database) != 0)
+        throw Error(errorNumber::fileNotFound, "Could not find the database file " + mPath);
+    return (database.st_mode & 07777) | S_IWUSR;
+}
+
 void Connection::backupTo(const QString& path)
 {
     refuseProtected(path, "The backup");
 
     // The copy holds all that the database holds, so it is for the same readers, from its first moment on.
-    struct stat database {};
-    if (::stat(QFile::encodeName(mPath).constData(), &database) != 0)
-        throw Error(errorNumber::fileNotFound, "Could not find the database file " + mPath);
-    StagedFile file(path, (database.st_mode & 07777) | S_IWUSR, StagedFile::Sweep::Always);
+    StagedFile file(path, copyMode(), StagedFile::Sweep::Always);
     {
         Connection copy(Unchecked(), file.path(), ReadWrite);
         copy.copyFrom(*this);

@@ -48,15 +48,18 @@ void paintSheets(const PrintJob& job, QPainter& painter, QPagedPaintDevice& devi
 
 void printToFile(const PrintJob& job)
 {
-    replaceFile(job.file, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setTitle(job.title);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setResolution(twipsPerInch);
-        writer.setPageLayout({job.layout.pageSize(), job.layout.orientation(), {}});
-        QPainter painter;
-        paintSheets(job, painter, writer, job.copies);
-    });
+    replaceFile(
+        job.file,
+        [&](QIODevice& file) {
+            QPdfWriter writer(&file);
+            writer.setTitle(job.title);
+            writer.setCreator(QCoreApplication::applicationName());
+            writer.setResolution(twipsPerInch);
+            writer.setPageLayout({job.layout.pageSize(), job.layout.orientation(), {}});
+            QPainter painter;
+            paintSheets(job, painter, writer, job.copies);
+        },
+        job.fileMode);
 }
 
 void printToQueue(const PrintJob& job)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Files.h"
 #include "platform/desktop/Printers.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ struct PrintJob {
     int copies = Printers::settings().copies;
     /// Where a printer that writes files puts the job.
     QString file = Printers::current().file;
+    /// The permission bits of that file.
+    FileMode fileMode;
 
     /// A failure is an Error; the job is then aborted, and no file is left or replaced.
     void print() const;

@@ -167,7 +167,7 @@ QByteArray manifest(const QStringList& parts)
 
 } // namespace
 
-void createTextDocument(const QString& path, const QStringList& paragraphs, const QString& title)
+void createTextDocument(const QString& path, const QStringList& paragraphs, const QString& title, FileMode mode)
 {
     StoredZip package;
     package.add("mimetype", mediaType);
@@ -175,5 +175,5 @@ void createTextDocument(const QString& path, const QStringList& paragraphs, cons
     package.add("styles.xml", styles());
     package.add("meta.xml", meta(title));
     package.add("META-INF/manifest.xml", manifest({"content.xml", "styles.xml", "meta.xml"}));
-    createFile(path, package.finish());
+    createFile(path, package.finish(), mode);
 }

@@ -93,6 +93,24 @@ int restoreBackups(const QString& path, const QStringList& backups)
     }
 }
 
+/// Exports the contacts of the file again and again, each time to a new file `prefix`-N.`suffix`, and says "exported N"
+/// once the export has returned success.
+int exportContacts(const QString& path, EXPORT_FILE_FORMAT format, const QString& prefix, const QString& suffix)
+{
+    const auto session = openSession(path);
+    const auto folder = session->GetFolder(session->GetFolderID4Contacts());
+    say("ready");
+    for (int number = 1;; ++number) {
+        CZuduIO io;
+        io.Connect2Session(session);
+        if (!io.ExportFolder2File(*folder, QString("%1-%2.%3").arg(prefix).arg(number).arg(suffix), format)) {
+            say("failed " + io.GetEntireErrorDesc().toUtf8());
+            return 1;
+        }
+        say("exported " + QByteArray::number(number));
+    }
+}
+
 /// Saves contacts named after the writer for `seconds`, then says how many saves failed.
 int writeContacts(const QString& path, int seconds, const QString& name)
 {
@@ -211,6 +229,9 @@ int runChild(const QStringList& arguments)
         return importContacts(path, arguments.value(2));
     if (task == "restore")
         return restoreBackups(path, arguments.mid(2));
+    if (task == "export")
+        return exportContacts(path, EXPORT_FILE_FORMAT(arguments.value(2).toInt()), arguments.value(3),
+                              arguments.value(4));
     if (task == "writer")
         return writeContacts(path, arguments.value(2).toInt(), arguments.value(3));
     if (task == "editor")

@@ -2,10 +2,14 @@
 
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "ZuduComponents/session/Schema.h"
+#include "ZuduIO/CZuduIO.h"
 #include "platform/base/Files.h"
+#include "platform/base/StagedFile.h"
 #include "platform/database/Connection.h"
+#include "platform/jet/JetReader.h"
 #include "tools/reliability/Children.h"
 
 #include <QCryptographicHash>
@@ -213,6 +217,99 @@ Finding killsWhileRestoring(int kills, const QString& folder, QRandomGenerator& 
     return tally.finding("restoring two backups in turn", "restores");
 }
 
+/// A file of contacts whose export takes a few tenths of a second.
+QString contactsToExport(const QString& folder, int count)
+{
+    const QString path = freshDatabase(folder, "exporting.mdb");
+    Connection database(path);
+    const int folderID = database.queryInteger("SELECT FLD_ID FROM Folders WHERE FLD_Name = 'Contacts'").value();
+    database.begin();
+    for (int number = 1; number <= count; ++number) {
+        database.execute("INSERT INTO Contacts (CNT_FolderID, CNT_LastName, CNT_FirstName, CNT_Notes) "
+                         "VALUES (?, ?, ?, ?)",
+                         {folderID, QString("Export %1").arg(number), QString("F%1").arg(number), QString(200, 'n')});
+    }
+    database.commit();
+    return path;
+}
+
+/// Whether an exported file is the whole export: the same bytes as one that ran to its end, or for Access, which
+/// stamps each file, every row.
+bool wholeExport(const QString& path, const QString& reference, EXPORT_FILE_FORMAT format, int count)
+{
+    try {
+        if (format != EXP_FORMAT_ACCESS)
+            return readFile(path) == readFile(reference);
+        const JetReader reader(path);
+        const JetTable* table = reader.definition("Contacts");
+        return table && reader.read(*table).rows.size() == std::size_t(count);
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+Finding killsWhileExporting(int kills, const QString& folder, EXPORT_FILE_FORMAT format, const QString& name,
+                            QRandomGenerator& random)
+{
+    constexpr int count = 5'000;
+    const QString suffix = name.toLower();
+    const QString directory = folder + "/" + suffix;
+    QDir(directory).removeRecursively();
+    QDir().mkpath(directory);
+    const QString path = contactsToExport(directory, count);
+    const QString exports = directory + "/out";
+    QDir().mkpath(exports);
+    // One export that ran to its end, to compare with.
+    const QString reference = directory + "/reference." + suffix;
+    {
+        const auto session = openSession(path);
+        CZuduIO io;
+        io.Connect2Session(session);
+        if (!io.ExportFolder2File(*session->GetFolder(session->GetFolderID4Contacts()), reference, format))
+            throw Error(0, "Cannot export " + reference + ": " + io.GetEntireErrorDesc());
+    }
+
+    KillTally tally;
+    int notWhole = 0;
+    int leftByKills = 0;
+    int leftAfterStart = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const QString prefix = exports + "/" + QString::number(kill);
+        const ChildOutput output =
+            killChild({"export", path, QString::number(format), prefix, suffix}, random.bounded(300));
+        tally.childEnded(output);
+        const std::vector<int> exported = numbersAfter(output.lines, "exported");
+        tally.confirmed += int(exported.size());
+        const QFileInfoList files =
+            QDir(exports).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& file : files) {
+            if (file.fileName().startsWith('.'))
+                ++leftByKills;
+            else if (!wholeExport(file.filePath(), reference, format, count))
+                ++notWhole;
+        }
+        // Of the confirmed ones, none may be missing.
+        for (const int number : exported)
+            tally.lost += !QFileInfo::exists(QString("%1-%2.%3").arg(prefix).arg(number).arg(suffix));
+        // As the next start of the program does.
+        StagedFile::removeRecordedLeftovers();
+        leftAfterStart += int(QDir(exports).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::System).size());
+        for (const QFileInfo& file : files)
+            QFile::remove(file.filePath());
+    }
+    return {QString("%1 kills while exporting %2 contacts as %3, again and again").arg(kills).arg(count).arg(name),
+            QString("%1 exports confirmed, %2 of them lost; %3 files under their own name not whole; %4 partial files "
+                    "left by the kills, %5 after the next start; %6 children that failed by themselves")
+                .arg(tally.confirmed)
+                .arg(tally.lost)
+                .arg(notWhole)
+                .arg(leftByKills)
+                .arg(leftAfterStart)
+                .arg(tally.failures),
+            "each file under its name whole; nothing left after the next start",
+            tally.lost == 0 && notWhole == 0 && leftAfterStart == 0 && tally.failures == 0};
+}
+
 QByteArray hashOf(const QString& path)
 {
     return QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256);
@@ -241,6 +338,20 @@ Findings killRuns(int kills, const QString& folder, quint32 seed)
     return {killsWhileSaving(kills - 2 * third, folder + "/kills", random),
             killsWhileImporting(third, folder + "/kills", random),
             killsWhileRestoring(third, folder + "/kills", random)};
+}
+
+Findings exportKills(int kills, const QString& folder, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const std::pair<EXPORT_FILE_FORMAT, const char*> formats[] = {{EXP_FORMAT_TEXT, "Text"},
+                                                                  {EXP_FORMAT_CSV, "CSV"},
+                                                                  {EXP_FORMAT_HTML, "HTML"},
+                                                                  {EXP_FORMAT_XML, "XML"},
+                                                                  {EXP_FORMAT_ACCESS, "MDB"}};
+    Findings findings;
+    for (const auto& [format, name] : formats)
+        findings.push_back(killsWhileExporting(kills, folder + "/exports", format, name, random));
+    return findings;
 }
 
 Findings concurrentWriters(int writers, int seconds, const QString& folder)

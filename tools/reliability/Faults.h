@@ -9,6 +9,8 @@
 
 /// `kills` kills at random moments of saving, importing and restoring, a third each.
 Findings killRuns(int kills, const QString& folder, quint32 seed);
+/// `kills` kills while exporting, in each file format.
+Findings exportKills(int kills, const QString& folder, quint32 seed);
 /// `writers` processes that save into one file for `seconds`.
 Findings concurrentWriters(int writers, int seconds, const QString& folder);
 /// `writers` processes that open, change and save the same `items` contacts for `seconds`, as editor windows do.

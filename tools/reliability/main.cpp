@@ -1,12 +1,12 @@
 // Puts the data layer and the readers of outside files through faults, and writes what came of it as table rows.
 //
-//     kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|mutations|self-check
+//     kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|exports|mutations|self-check
 //     kestrova-reliability --child TASK ARGUMENTS...      (started by the runs themselves)
 //
-// "faults" kills processes while they save, import and restore, lets writers contend for one file and editors for the
-// same items in it, and fills the disk and takes away write permission; "mutations" feeds mutated files to each reader
-// and is meant for the sanitizer build. "self-check" shows that a reader's crashes, hangs and sanitizer reports are
-// caught. --quick runs a tenth of the kills and the mutations.
+// "faults" kills processes while they save, import, restore and export, lets writers contend for one file and editors
+// for the same items in it, and fills the disk and takes away write permission; "mutations" feeds mutated files to each
+// reader and is meant for the sanitizer build. "self-check" shows that a reader's crashes, hangs and sanitizer reports
+// are caught; "exports" runs only the kills while exporting. --quick runs a tenth of the kills and the mutations.
 
 #include "platform/base/Error.h"
 #include "tools/reliability/Children.h"
@@ -40,8 +40,9 @@ int run(const QStringList& arguments)
     const QString work = QDir(option("--work")).absolutePath();
     const bool quick = arguments.contains("--quick");
     if (option("--work").isEmpty() || !QDir().mkpath(work)) {
-        std::fputs("Usage: kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|mutations|self-check\n",
-                   stderr);
+        std::fputs(
+            "Usage: kestrova-reliability --work FOLDER [--quick] [--rows FILE] faults|exports|mutations|self-check\n",
+            stderr);
         return 2;
     }
 
@@ -55,11 +56,15 @@ int run(const QStringList& arguments)
     };
     if (arguments.contains("faults")) {
         section("Kills", [&] { return killRuns(quick ? 21 : 200, work, 20240601); });
+        section("Exports", [&] { return exportKills(quick ? 4 : 40, work, 20240602); });
         section("Writers", [&] { return concurrentWriters(4, quick ? 6 : 60, work); });
         section("Editors", [&] { return concurrentEditors(3, 5, quick ? 6 : 60, work); });
         section("Full disk", [&] { return fullDisk(work); });
         section("Read-only", [&] { return readOnlyFile(work); });
     }
+    // The kills while exporting alone, which "faults" runs too.
+    if (arguments.contains("exports") && !arguments.contains("faults"))
+        section("Exports", [&] { return exportKills(quick ? 4 : 40, work, 20240602); });
     if (arguments.contains("self-check")) {
         // Each failure is expected twice: a run that catches them all is the one that meets the expectation.
         Findings caught = mutationRuns(40, 1'000, work + "/self-check", true);

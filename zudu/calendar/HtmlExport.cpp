@@ -5,6 +5,7 @@
 #include "platform/base/DateFormat.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "platform/database/Connection.h"
 #include "zudu/calendar/CategoryColors.h"
 #include "zudu/calendar/DayExpansion.h"
 #include "zudu/common/ErrorBox.h"
@@ -59,16 +60,19 @@ void exportCalendarAsHtml(const QString& path, CSession& session, int folderID, 
     const CategoryColors colors = loadCategoryColors(session);
     const QString title = escapeHtml("Calendar from " + formatDate(first, DateFormat::ShortDate) + " to " +
                                      formatDate(last, DateFormat::ShortDate));
-    replaceFile(path, [&](QIODevice& file) {
-        const auto write = [&](const QStringList& lines) { file.write((lines.join("\r\n") + "\r\n").toUtf8()); };
-        write({"<HTML>", "<HEAD>", "<TITLE>", title, "</TITLE>", "</HEAD>", "<BODY>", "<H2> " + title + "</H2>"});
-        for (Date from = first; from <= last; from = from.addDays(daysPerLoad)) {
-            const Date to = std::min(from.addDays(daysPerLoad - 1), last);
-            for (const DayEntries& entries : loadDays(session, folderID, from, to))
-                write(dayLines(entries, colors));
-        }
-        write({"</BODY>", "</HTML>"});
-    });
+    replaceFile(
+        path,
+        [&](QIODevice& file) {
+            const auto write = [&](const QStringList& lines) { file.write((lines.join("\r\n") + "\r\n").toUtf8()); };
+            write({"<HTML>", "<HEAD>", "<TITLE>", title, "</TITLE>", "</HEAD>", "<BODY>", "<H2> " + title + "</H2>"});
+            for (Date from = first; from <= last; from = from.addDays(daysPerLoad)) {
+                const Date to = std::min(from.addDays(daysPerLoad - 1), last);
+                for (const DayEntries& entries : loadDays(session, folderID, from, to))
+                    write(dayLines(entries, colors));
+            }
+            write({"</BODY>", "</HTML>"});
+        },
+        session.database().copyMode());
 }
 
 void mnuCalendarExport(QWidget* parent, int folderID, DateInterval shown)

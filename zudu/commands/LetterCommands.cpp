@@ -1,12 +1,15 @@
 #include "zudu/commands/LetterCommands.h"
 
 #include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DateFormat.h"
 #include "platform/base/Files.h"
+#include "platform/database/Connection.h"
 #include "platform/desktop/Launch.h"
 #include "platform/desktop/TextDocument.h"
 #include "zudu/common/ErrorBox.h"
+#include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 
@@ -84,7 +87,8 @@ bool LetterCommands::openInWordProcessor(const CContact& contact, const QString&
     for (int attempt = 1; attempt <= maxAttempts; ++attempt) {
         const QString path = letterPath(folder, contact, attempt);
         try {
-            createTextDocument(path, text.split("\r\n"), "Letter to " + contact.callNotesTitle());
+            createTextDocument(path, text.split("\r\n"), "Letter to " + contact.callNotesTitle(),
+                               gobjSession->database().copyMode());
         } catch (const Error& failure) {
             if (failure.number() == errorNumber::fileExists)
                 continue;
@@ -105,7 +109,7 @@ void LetterCommands::openAsTextFile(const QString& text)
         prompt::saveFile(mainWindow(), {.title = "Save As", .filter = textFileFilter, .defaultSuffix = "txt"});
     if (!path || path->isEmpty())
         return;
-    writeTextFile(*path, text + "\r\n");
+    writeTextFile(*path, text + "\r\n", gobjSession->database().copyMode());
     switch (openFile(*path)) {
     case LaunchResult::Started:
         return;

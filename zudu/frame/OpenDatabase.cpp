@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 namespace {
@@ -25,11 +27,12 @@ bool isFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+/// The program's own database is the user's alone; one that the user chose, perhaps shared, keeps its permissions.
 void createLocalDatabase()
 {
     guarded(nullptr, "CreateDatabase", [] {
-        QDir().mkpath(localDataFolder());
-        createDatabase(localDatabasePath(), setting::DatabasePassword());
+        madeLocalDataFolder();
+        createDatabase(localDatabasePath(), setting::DatabasePassword(), S_IRUSR | S_IWUSR);
     });
 }
 

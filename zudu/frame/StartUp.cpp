@@ -1,6 +1,7 @@
 #include "zudu/frame/StartUp.h"
 
 #include "ZuduComponents/session/CSession.h"
+#include "platform/base/StagedFile.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/frame/Login.h"
@@ -10,6 +11,7 @@
 
 bool connectAtStart(QWidget* parent)
 {
+    StagedFile::removeRecordedLeftovers();
     gstrDatabasePath = chooseStartDatabase();
     if (!QFileInfo(gstrDatabasePath).isFile())
         return false;

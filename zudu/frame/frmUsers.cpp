@@ -3,6 +3,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "ZuduComponents/session/CUser.h"
 #include "platform/base/Files.h"
+#include "platform/database/Connection.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Launching.h"
@@ -159,7 +160,7 @@ void frmUsers::exportList()
     QString text = exportLine({"Full name", "Name", "Password", "Email", "Rights"});
     for (const auto& user : users)
         text += exportLine({user->FullName(), user->Name(), {}, user->Email(), rightsText(*user)});
-    writeTextFile(*path, text);
+    writeTextFile(*path, text, gobjSession->database().copyMode());
 }
 
 void frmUsers::openEditor(CUser& user)

@@ -1,6 +1,9 @@
 #include "zudu/printing/Spooling.h"
 
+#include "ZuduComponents/session/CSession.h"
+#include "platform/database/Connection.h"
 #include "platform/desktop/PrintJob.h"
+#include "zudu/common/Globals.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Widgets.h"
 
@@ -28,6 +31,9 @@ void spool(PrintJob job)
             return;
         job.file = *file;
     }
+    // A file holds the data as much as the database does.
+    if (gobjSession && gobjSession->IsConnected())
+        job.fileMode = gobjSession->database().copyMode();
     const BusyPointer busy;
     job.print();
 }

@@ -6,6 +6,10 @@
 #include "tests/support/Home.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -304,4 +308,18 @@ TEST_F(ItemRecordTest, GivesNoRowsForAnUnknownMode)
     const auto rows = newEvent()->GetFieldsArray(FieldType(3));
     ASSERT_TRUE(rows);
     EXPECT_THAT(*rows, IsEmpty());
+}
+
+TEST_F(ItemRecordTest, AnItemSavedAsAFileIsForTheReadersOfItsDatabase)
+{
+    const mode_t umaskBefore = umask(022);
+    ASSERT_EQ(chmod(QFile::encodeName(database().path()).constData(), 0600), 0);
+    const QString path = homePath("event.txt");
+    ASSERT_TRUE(newEvent()->Save2File(path));
+    EXPECT_EQ(QFileInfo(path).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    // One that was readable by all is replaced.
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0644), 0);
+    ASSERT_TRUE(newEvent()->Save2File(path));
+    EXPECT_EQ(QFileInfo(path).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    umask(umaskBefore);
 }

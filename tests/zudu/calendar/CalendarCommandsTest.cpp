@@ -18,9 +18,12 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -265,3 +268,14 @@ TEST_F(CalendarCommandsTest, ATimeSlotCreatesAnEventInTheSelectedFolder)
 }
 
 } // namespace
+
+TEST_F(CalendarCommandsTest, AnExportedPageIsForTheReadersOfItsDatabase)
+{
+    const mode_t umaskBefore = umask(022);
+    ASSERT_EQ(chmod(QFile::encodeName(database().path()).constData(), 0640), 0);
+    const QString path = homePath("calendar.htm");
+    exportCalendarAsHtml(path, *session, calendar, at("2024-03-11"), wednesday);
+    EXPECT_EQ(QFileInfo(path).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    umask(umaskBefore);
+}

@@ -16,7 +16,11 @@
 #include "zudu/common/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 
@@ -103,6 +107,29 @@ TEST_F(ContactCommandsTest, ALetterIsANewDocumentThatTheDesktopOpens)
     EXPECT_EQ(paragraphsOfTextDocument(QDir(documents()).filePath(letters()[1])),
               letterText(*contact, Clock::today()).split("\r\n"));
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(ContactCommandsTest, ALetterIsForTheReadersOfTheDatabase)
+{
+    const mode_t umaskBefore = umask(022);
+    const auto restore = qScopeGuard([&] { umask(umaskBefore); });
+    ASSERT_EQ(chmod(QFile::encodeName(database().path()).constData(), 0600), 0);
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    select(addContact({.last = "Miller", .first = "Ann", .company = ""})->ID());
+    {
+        const RecordingOpener opener;
+        actions.run("mnuContactsLetter");
+    }
+    ASSERT_THAT(letters(), testing::SizeIs(1));
+    EXPECT_EQ(QFileInfo(QDir(documents()).filePath(letters()[0])).permissions(), owner);
+
+    // Without a word processor, the text file.
+    const QString chosen = homePath("letter.txt");
+    const RecordingOpener opener("exit 3");
+    prompts.answerFile(chosen);
+    prompts.expect("Could not find associated Browser");
+    actions.run("mnuContactsLetter");
+    EXPECT_EQ(QFileInfo(chosen).permissions(), owner);
 }
 
 TEST_F(ContactCommandsTest, WithoutAWordProcessorTheLetterIsATextFileOfTheUsersChoice)

@@ -4,6 +4,7 @@
 #include "ZuduComponents/session/Passwords.h"
 #include "ZuduComponents/session/Schema.h"
 #include "platform/base/Files.h"
+#include "platform/base/Paths.h"
 #include "platform/database/Connection.h"
 #include "platform/database/Recordset.h"
 #include "platform/jet/JetBytes.h"
@@ -18,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -280,4 +283,26 @@ TEST(OpenDatabase, AnotherAccessFileIsRefused)
         EXPECT_FALSE(session.IsConnected());
         EXPECT_EQ(QDir(homePath({})).entryList({"*converted*"}), QStringList()) << reason;
     }
+}
+
+TEST(OpenDatabase, TheProgramsOwnDatabaseIsItsUsersAloneAndAChosenOneKeepsItsPermissions)
+{
+    const auto modeOf = [](const QString& path) { return QFileInfo(path).permissions(); };
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QFile::Permissions shared = owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
+    const mode_t umaskBefore = umask(022);
+
+    EXPECT_EQ(chooseStartDatabase(), localDatabasePath());
+    EXPECT_EQ(modeOf(localDatabasePath()), owner);
+    EXPECT_EQ(modeOf(localDataFolder()), owner | QFile::ExeOwner | QFile::ExeUser);
+
+    const QString chosen = homePath("shared.mdb");
+    createDatabase(chosen, {});
+    ASSERT_TRUE(QFile::setPermissions(chosen, shared));
+    CSession session;
+    OpenDatabase(session, chosen);
+    session.database().backupTo(homePath("backup.mdb"));
+    EXPECT_EQ(modeOf(chosen), shared);
+    EXPECT_EQ(modeOf(homePath("backup.mdb")), shared | QFile::WriteOwner);
+    umask(umaskBefore);
 }

@@ -7,10 +7,13 @@
 #include "zudu/common/Globals.h"
 #include "zudu/frame/frmUsers.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +84,18 @@ TEST_F(UsersTest, TheExportKeepsThePasswordColumnEmptyAndEveryValueOnItsLine)
     EXPECT_TRUE(lines.contains("Bert  Jones\tbert\t\tbert@example.com\tRead Only"));
     EXPECT_FALSE(readTextFile(path).contains("s3cret"));
     EXPECT_FALSE(readTextFile(path).contains("old word"));
+}
+
+TEST_F(UsersTest, TheExportIsForTheReadersOfTheDatabase)
+{
+    const mode_t umaskBefore = umask(022);
+    ASSERT_EQ(chmod(QFile::encodeName(database().path()).constData(), 0600), 0);
+    const QString path = homePath("users.txt");
+    prompts.answerFile(path);
+    frmUsers users(nullptr);
+    click(users, "cmdExport");
+    EXPECT_EQ(QFileInfo(path).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    umask(umaskBefore);
 }
 
 TEST_F(UsersTest, ThePasswordBoxesNeverShowTheStoredPassword)

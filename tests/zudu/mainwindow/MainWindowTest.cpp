@@ -5,6 +5,7 @@
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Files.h"
 #include "platform/base/Paths.h"
 #include "platform/database/Connection.h"
 #include "tests/support/Desktop.h"
@@ -30,6 +31,7 @@
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -151,6 +153,20 @@ TEST_F(MainWindow, TheFirstStartCreatesTheLocalDatabaseAndTheExitRemembersIt)
     EXPECT_EQ(setting::LastUserName.stored(), "administrator");
     EXPECT_EQ(setting::LastUserPwd.stored(), "");
     EXPECT_EQ(setting::LastFolderType.stored(), FT_EVENTS);
+}
+
+TEST_F(MainWindow, TheStartRemovesWhatAWriterKilledInAnEarlierRunLeftAnywhere)
+{
+    // An export that was killed, and its record in the data folder.
+    ASSERT_TRUE(QDir().mkpath(homePath("exports")) && QDir().mkpath(localDataFolder() + "/unfinished"));
+    const QString left = homePath("exports/.list.csv.00112233445566aa.kestrova-partial");
+    writeTextFile(left, "half");
+    ASSERT_TRUE(QFile::link(left, localDataFolder() + "/unfinished/.list.csv.00112233445566aa.kestrova-partial"));
+
+    start();
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_THAT(QDir(localDataFolder() + "/unfinished").entryList(QDir::Files | QDir::System | QDir::Hidden),
+                testing::IsEmpty());
 }
 
 TEST_F(MainWindow, CallerIdentificationRunsFromTheStartToTheExit)

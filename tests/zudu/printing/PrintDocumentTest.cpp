@@ -1,14 +1,20 @@
 #include "platform/desktop/PrintJob.h"
 #include "tests/support/Home.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TestDatabase.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Values.h"
+#include "zudu/common/Globals.h"
 #include "zudu/printing/clsPrintDocument.h"
 #include "zudu/printing/engine/Typeface.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -260,6 +266,23 @@ TEST_F(PrintDocument, WithoutAPrinterAsksForAPdfFile)
     prompts.answerFile(homePath("out.pdf"));
     document.PrintDoc(1, 1);
     EXPECT_THAT(PrintedFile(homePath("out.pdf")).lines(), ElementsAre("hello"));
+}
+
+TEST_F(PrintDocument, APdfFileIsForTheReadersOfTheOpenDatabase)
+{
+    const mode_t umaskBefore = umask(022);
+    gobjSession = newSession();
+    const auto restore = qScopeGuard([&] {
+        gobjSession.reset();
+        umask(umaskBefore);
+    });
+    ASSERT_EQ(chmod(QFile::encodeName(gobjSession->database().path()).constData(), 0600), 0);
+    Printers::replace({});
+    addPages({"hello"});
+    prompts.answerFile(homePath("out.pdf"));
+    document.PrintDoc(1, 1);
+    EXPECT_EQ(QFileInfo(homePath("out.pdf")).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST_F(PrintDocument, ShadesFromLeftOfTheTextToTheRightMargin)
