@@ -324,8 +324,8 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
         const char* text;
         std::optional<int> id;
     } cases[] = {
-        {"c", "Completed", 3},    {"cc", "Canceled", 5},      {"ccc", "Completed", 3},
-        {"ca", "Canceled", 5},    {"W", "Waiting", 6},        {"in", "In progress", 2},
+        {"C", "Completed", 3},    {"CC", "Canceled", 5},      {"CCC", "Completed", 3},
+        {"Ca", "Canceled", 5},    {"W", "Waiting", 6},        {"In", "In progress", 2},
         {"x", "x", std::nullopt}, {"cx", "cx", std::nullopt}, {"2", "2", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -347,7 +347,7 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
     const FormRow<ChoiceBox> form(statuses);
     form.box->selectID(2);
     form.tabIn();
-    QTest::keyClick(form.box, Qt::Key_W);
+    QTest::keyClicks(form.box, "W");
     EXPECT_EQ(form.box->selectedID(), 6);
     // The rest of the chosen text is marked, and typing over it gives text of one's own.
     QTest::keyClick(form.box, Qt::Key_Delete);
@@ -364,7 +364,41 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
         inside.tabIn();
         QTest::keyClick(inside.box, Qt::Key_End);
         QTest::keyClicks(inside.box, "w");
-        EXPECT_EQ(inside.box->value(), entriesOnly ? "Waiting" : "In progressw");
+        EXPECT_EQ(inside.box->value(), entriesOnly ? "waiting" : "In progressw");
+    }
+}
+
+TEST(TypingTest, TypedLettersKeepTheirCaseAndOnlyTheMarkedRestIsAdded)
+{
+    const Choices countries = {{"Uganda", 1}, {"Ukraine", 2}, {"United Kingdom", 3}};
+    const struct Case {
+        const char* typed;
+        /// Pressed after the letters, before Tab.
+        Qt::Key then;
+        const char* text;
+        std::optional<int> id;
+    } cases[] = {
+        {"UK", Qt::Key_unknown, "UKraine", 2},
+        {"UK", Qt::Key_Delete, "UK", std::nullopt},
+        {"UK", Qt::Key_Backspace, "UK", std::nullopt},
+        {"uk", Qt::Key_Delete, "uk", std::nullopt},
+        {"UKx", Qt::Key_unknown, "UKx", std::nullopt},
+        {"UNI", Qt::Key_unknown, "UNIted Kingdom", 3},
+    };
+    for (const bool entriesOnly : {false, true}) {
+        for (const Case& c : cases) {
+            const FormRow<ChoiceBox> form(countries);
+            form.box->setEntriesOnly(entriesOnly);
+            form.tabIn();
+            QTest::keyClicks(form.box, c.typed);
+            if (c.then != Qt::Key_unknown)
+                QTest::keyClick(form.box, c.then);
+            form.tabOut();
+            const auto where = testing::Message() << c.typed << " then " << int(c.then) << ", entries only "
+                                                  << entriesOnly;
+            EXPECT_EQ(form.box->value(), QString(c.text)) << where;
+            EXPECT_EQ(form.box->selectedID(), c.id) << where;
+        }
     }
 }
 
