@@ -132,8 +132,9 @@ bool ChoiceBox::typeAhead(const QString& typed)
     setCurrentIndex(*entry);
     const QString chosen = itemText(*entry);
     mTypedAhead = chosen.startsWith(prefix, Qt::CaseInsensitive) ? prefix : prefix.left(1);
-    // What was typed stays as typed; only the rest comes from the entry.
-    const QString shown = mTypedAhead + chosen.mid(mTypedAhead.size());
+    // What was typed stays as typed; only the rest comes from the entry. Where only entries are of use, the letters
+    // choose one, and it shows as it is.
+    const QString shown = mEntriesOnly ? chosen : mTypedAhead + chosen.mid(mTypedAhead.size());
     lineEdit()->setText(shown);
     lineEdit()->setSelection(shown.size(), mTypedAhead.size() - shown.size());
     return true;
