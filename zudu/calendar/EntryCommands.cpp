@@ -5,6 +5,7 @@
 #include "zudu/calendar/EntryView.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/KeysOnTheWay.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Workspace.h"
@@ -85,8 +86,12 @@ void EntryCommands::createEvent(const QString& text, Date start, Date end)
 {
     if (mWorkspace.shownContent().gathersAll)
         return;
-    guarded(mParent, "txtEventInterval_Change",
-            [&] { AddEvent(mWorkspace, mWorkspace.selectedFolderID(), text, start, end); });
+    guarded(mParent, "txtEventInterval_Change", [&] {
+        // The rest of what is being typed belongs to the new event too.
+        auto keys = std::make_unique<KeysOnTheWay>(*mParent);
+        QWidget* editor = AddEvent(mWorkspace, mWorkspace.selectedFolderID(), text, start, end);
+        KeysOnTheWay::handOn(std::move(keys), editor);
+    });
 }
 
 void EntryCommands::mnuEditEventOption()
