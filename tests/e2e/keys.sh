@@ -20,7 +20,7 @@ events_before=$(sqlite3 "$database" 'SELECT count(*) FROM Events')
 
 start_program "$1"
 press_in "Please Login - Kestrova" Return
-press_in Tip Escape
+window_named Tip >/dev/null
 main=$(window_of "$program_pid" Kestrova)
 
 # The windows the program shows, by name, one a line.
@@ -40,6 +40,14 @@ expect_shown_count() {
     done
     fail "$2: $(shown_count) windows shown, not $1"
 }
+
+# The tip of the day goes; on a busy machine a key may come before the box is ready for it.
+for _ in $(seq $((wait_limit * 5))); do
+    tip=$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Tip$' 2>/dev/null | head -n 1) || true
+    [[ -n $tip ]] || break
+    xdotool windowactivate --sync "$tip" key --clearmodifiers Escape 2>/dev/null || true
+    sleep 0.2
+done
 
 # The calendar: the tree has the focus on the root. With it, the Contacts menu is hidden and has the same letter.
 press_keys "$main" Down Down
