@@ -27,20 +27,20 @@ void KeysOnTheWay::handOn(std::unique_ptr<KeysOnTheWay> keys, QWidget* to)
 bool KeysOnTheWay::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (mHanding && (done() || (type == QEvent::WindowActivate && watched == mTo))) {
+        end();
+        return false;
+    }
     const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
     if (type != QEvent::MouseButtonPress && !isKey)
         return false;
-    if (mHanding && done()) {
-        deleteLater();
-        return false;
-    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !mFrom || widget->window() != mFrom)
         return false;
     if (type == QEvent::MouseButtonPress) {
         // The person has gone on in the window they typed in.
         if (mHanding)
-            deleteLater();
+            end();
         else
             mFrom = nullptr;
         return false;
@@ -55,6 +55,13 @@ bool KeysOnTheWay::eventFilter(QObject* watched, QEvent* event)
                                                         key.isAutoRepeat(), key.count()));
     }
     return true;
+}
+
+void KeysOnTheWay::end()
+{
+    qApp->removeEventFilter(this);
+    mFrom = nullptr;
+    deleteLater();
 }
 
 void KeysOnTheWay::deliver(const QKeyEvent& key)

@@ -27,6 +27,8 @@ protected:
 
 private:
     void deliver(const QKeyEvent& key);
+    /// Lets the keys go where the window system sends them again.
+    void end();
     /// Whether the new window has taken over or is gone, and nothing is left to hand on.
     bool done() const;
 
