@@ -11,6 +11,7 @@
 #include "zudu/common/Workspace.h"
 #include "zudu/editors/Editors.h"
 
+#include <QApplication>
 #include <QMenu>
 
 namespace {
@@ -88,9 +89,11 @@ void EntryCommands::createEvent(const QString& text, Date start, Date end)
         return;
     guarded(mParent, "txtEventInterval_Change", [&] {
         // The rest of what is being typed belongs to the new event too.
-        auto keys = std::make_unique<KeysOnTheWay>(*mParent);
+        QWidget* typedIn = QApplication::activeWindow();
+        auto keys = typedIn ? std::make_unique<KeysOnTheWay>(*typedIn) : nullptr;
         QWidget* editor = AddEvent(mWorkspace, mWorkspace.selectedFolderID(), text, start, end);
-        KeysOnTheWay::handOn(std::move(keys), editor);
+        if (keys)
+            KeysOnTheWay::handOn(std::move(keys), editor);
     });
 }
 
