@@ -19,10 +19,10 @@ bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event)
     if ((type != Qt::Window && type != Qt::Dialog) || &window == &mMainWindow || !window.isActiveWindow())
         return false;
     QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : &mMainWindow;
-    // A window that is asked to close may stay open; one that closes may be deleted.
+    // A window that is asked to close may stay open; one that closes may be deleted. Whatever the window manager has
+    // given the keyboard to meanwhile, it goes where the person was working.
     QTimer::singleShot(0, this, [this, closing = QPointer(&window), owner = QPointer(owner)] {
-        const QWidget* active = QApplication::activeWindow();
-        if ((closing && closing->isVisible()) || (active && active->isVisible()))
+        if (closing && closing->isVisible())
             return;
         QWidget* next = owner && owner->isVisible() && !owner->isMinimized() ? owner.get() : &mMainWindow;
         if (next->isVisible() && !next->isMinimized())

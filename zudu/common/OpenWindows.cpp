@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -44,9 +43,6 @@ void bringForward(QWidget& window)
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
-    // Brought forward on purpose, a window that would not otherwise take the keyboard takes it.
-    if (QWindow* handle = window.windowHandle())
-        handle->setFlag(Qt::WindowDoesNotAcceptFocus, false);
     window.activateWindow();
 }
 

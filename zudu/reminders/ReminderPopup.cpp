@@ -43,7 +43,7 @@ bool isOwnedBy(const QWidget* widget, const QWidget& owner)
 
 ReminderPopup::ReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> item, Date occurrence)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::CustomizeWindowHint | Qt::WindowDoesNotAcceptFocus),
+                           Qt::CustomizeWindowHint),
       mKind(kind), mItem(std::move(item)), mReminder(named<QComboBox>("cmbReminder")),
       mCountdown(new Ticker(
           "tmReminder", countdownStep, [this] { countDown(); }, this))
@@ -54,8 +54,6 @@ ReminderPopup::ReminderPopup(ReminderKind kind, std::shared_ptr<ReminderItem> it
     setWindowTitle("Reminder - " + formatDate(occurrence));
     ApplyInterfaceFont();
     createControls();
-    for (QWidget* part : findChildren<QWidget*>())
-        part->installEventFilter(this);
 }
 
 void ReminderPopup::createControls()
@@ -147,40 +145,9 @@ void ReminderPopup::waitFor(QWidget& inTheWay)
 
 bool ReminderPopup::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::WindowBlocked:
-    case QEvent::WindowUnblocked:
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
         keepAbove(event->type() == QEvent::WindowUnblocked);
-        break;
-    case QEvent::MouseButtonPress:
-        acceptFocus(true);
-        break;
-    case QEvent::WindowDeactivate:
-        // Once the person has gone on elsewhere, it is not to get the keyboard back when that window closes.
-        acceptFocus(false);
-        break;
-    default:
-        break;
-    }
     return QDialog::event(event);
-}
-
-bool ReminderPopup::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress)
-        acceptFocus(true);
-    return QDialog::eventFilter(watched, event);
-}
-
-void ReminderPopup::acceptFocus(bool accept)
-{
-    QWindow* window = windowHandle();
-    if (!window || window->flags().testFlag(Qt::WindowDoesNotAcceptFocus) != accept)
-        return;
-    // Only the platform window changes: changed on the widget, the flag would make it a new window.
-    window->setFlag(Qt::WindowDoesNotAcceptFocus, !accept);
-    if (accept)
-        activateWindow();
 }
 
 void ReminderPopup::keepAbove(bool above)

@@ -21,9 +21,6 @@ class Ticker;
 /// below the other at the screen's top right, in columns from right to left, each with its title bar in sight, and
 /// once every place is taken, a little offset from the first round. The countdown counts its own ticks, so a change
 /// of the clock does not shorten or lengthen it.
-///
-/// It takes the keyboard only when it is clicked or brought forward on purpose: the window manager does not hand the
-/// keyboard on to it when the window in use closes.
 class ReminderPopup : public QDialog {
 public:
     static constexpr std::chrono::milliseconds countdownStep{5000};
@@ -37,13 +34,10 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
-    /// Whether the window manager may give it the keyboard.
-    void acceptFocus(bool accept);
     void Snooze();
     void countDown();
     void Sound();
