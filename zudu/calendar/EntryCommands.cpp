@@ -5,11 +5,13 @@
 #include "zudu/calendar/EntryView.h"
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Globals.h"
+#include "zudu/common/KeysOnTheWay.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Workspace.h"
 #include "zudu/editors/Editors.h"
 
+#include <QApplication>
 #include <QMenu>
 
 namespace {
@@ -89,8 +91,14 @@ void EntryCommands::createEvent(const QString& text, Date start, Date end)
 {
     if (mWorkspace.shownContent().gathersAll)
         return;
-    guarded(mParent, "txtEventInterval_Change",
-            [&] { AddEvent(mWorkspace, mWorkspace.selectedFolderID(), text, start, end); });
+    guarded(mParent, "txtEventInterval_Change", [&] {
+        // The rest of what is being typed belongs to the new event too.
+        QWidget* typedIn = QApplication::activeWindow();
+        auto keys = typedIn ? std::make_unique<KeysOnTheWay>(*typedIn) : nullptr;
+        QWidget* editor = AddEvent(mWorkspace, mWorkspace.selectedFolderID(), text, start, end);
+        if (keys)
+            KeysOnTheWay::handOn(std::move(keys), editor);
+    });
 }
 
 void EntryCommands::mnuEditEventOption()

@@ -8,9 +8,21 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 
 #include <algorithm>
+
+namespace {
+
+/// The caption without its access key; "&&", which shows one "&", stays.
+QString withoutAccessKey(QString caption)
+{
+    static const QRegularExpression marks("&(&?)");
+    return caption.replace(marks, "\\1\\1");
+}
+
+} // namespace
 
 Actions::Actions(QMainWindow& window) : QObject(&window), mWindow(window), mToolbar(new QToolBar("Toolbar", &window))
 {
@@ -131,9 +143,13 @@ void Actions::update()
     for (const Entry& entry : mEntries) {
         const ActionState state = actionState(*entry.row, mFacts);
         // Hiding an entry with its menu also turns its shortcut off.
-        entry.action->setVisible(state.visible && (!entry.holder || entry.holder->isVisible()));
+        const bool visible = state.visible && (!entry.holder || entry.holder->isVisible());
+        entry.action->setVisible(visible);
         entry.action->setEnabled(canRun(entry));
-        entry.action->setText(state.caption);
+        // The menu bar keeps the access key of a hidden menu, where it would take every second press from the shown
+        // one with the same letter. (A menu passes over its hidden entries itself.)
+        const bool inMenuBar = entry.action->associatedObjects().contains(mWindow.menuBar());
+        entry.action->setText(visible || !inMenuBar ? state.caption : withoutAccessKey(state.caption));
     }
     mToolbar->setEnabled(mFacts.connected);
 }

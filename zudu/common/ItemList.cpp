@@ -90,13 +90,27 @@ protected:
         else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             mList.openCurrent();
         else
-            Base::keyPressEvent(event);
+            moveWith(event);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override { emit mList.menuWanted(event->globalPos()); }
     void startDrag(Qt::DropActions) override { mList.dragCurrent(); }
 
 private:
+    /// A move by the keyboard selects the row it reaches, as a click does. The view alone would leave a row that was
+    /// made current without being selected, as the first row is when the list gets the focus, as it was.
+    void moveWith(QKeyEvent* event)
+    {
+        Base::keyPressEvent(event);
+        static constexpr Qt::Key moves[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                            Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+        const QModelIndex current = this->currentIndex();
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            std::ranges::find(moves, event->key()) != std::end(moves) && current.isValid() &&
+            !this->selectionModel()->isSelected(current))
+            this->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
     ItemList& mList;
 };
 

@@ -52,7 +52,7 @@ Date nextSlot(Date now)
 
 /// Opens a new item, which `prepare` has filled in without making it count as modified.
 template <typename Item = ItemRecord, typename Prepare>
-void openNew(Workspace& workspace, FolderType type, int folderID, Prepare prepare)
+QWidget* openNew(Workspace& workspace, FolderType type, int folderID, Prepare prepare)
 {
     const ItemPtr item = itemKind(type).create(*gobjSession);
     if (!item)
@@ -61,7 +61,7 @@ void openNew(Workspace& workspace, FolderType type, int folderID, Prepare prepar
     item->SetFolderID(folderID);
     item->SetCategoryID(-1);
     item->ResetFlagsX(false, true);
-    openEditor(workspace, type, item);
+    return openEditor(workspace, type, item);
 }
 
 void setContactDefaults(CContact& contact)
@@ -125,9 +125,9 @@ void AddItem(Workspace& workspace, FolderType type, int folderID)
         openNew(workspace, type, folderID, [](ItemRecord&) {});
 }
 
-void AddEvent(Workspace& workspace, int folderID, const QString& text, Date start, Date end)
+QWidget* AddEvent(Workspace& workspace, int folderID, const QString& text, Date start, Date end)
 {
-    openNew<CEvent>(workspace, FT_EVENTS, folderID, [&](CEvent& event) {
+    return openNew<CEvent>(workspace, FT_EVENTS, folderID, [&](CEvent& event) {
         const Date slot = nextSlot(event.StartDate());
         event.SetText(text);
         event.SetStartDate(start.isZero() ? slot : start);

@@ -29,8 +29,8 @@ void openListedItem(Workspace& workspace, FolderType type, int itemID);
 
 /// A new item with the defaults of its kind: AddContact, AddTask, AddNote, AddAlarm, or AddEvent with nothing given.
 void AddItem(Workspace& workspace, FolderType type, int folderID);
-/// A zero date leaves the default, which is the planner's next slot.
-void AddEvent(Workspace& workspace, int folderID, const QString& text = {}, Date start = {}, Date end = {});
+/// A zero date leaves the default, which is the planner's next slot. Gives the editor.
+QWidget* AddEvent(Workspace& workspace, int folderID, const QString& text = {}, Date start = {}, Date end = {});
 /// The new contact is filed in the source's folder.
 void AddContactSameCompany(Workspace& workspace, const CContact& source);
 

@@ -24,6 +24,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/Icons.h"
 #include "zudu/common/ItemKinds.h"
+#include "zudu/common/KeyboardReturn.h"
 #include "zudu/common/LetterTabs.h"
 #include "zudu/common/NewWindows.h"
 #include "zudu/common/OpenWindows.h"
@@ -86,6 +87,7 @@ frmMain::frmMain()
     setWindowTitle(productName);
     setWindowIcon(programIcon());
     new NewWindows(*this);
+    new KeyboardReturn(*this);
     setCentralWidget(centralArea());
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(mStatusText, 1);

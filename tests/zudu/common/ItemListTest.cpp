@@ -13,9 +13,11 @@
 #include "zudu/common/ItemListModel.h"
 #include "zudu/common/LetterTabs.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/Widgets.h"
 
 #include <QFont>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <QToolButton>
@@ -463,6 +465,40 @@ TEST_F(ItemListTest, ContactsReadInPartShowSortAndSelectAsWholeOnesDo)
         EXPECT_EQ(rows.selectedItems[index]->ID(), rows.selected[index]);
         EXPECT_EQ(rows.selectedItems[index]->displayName(), session->GetContact(rows.selected[index])->FullName());
         EXPECT_FALSE(rows.selectedItems[index]->rowChanged());
+    }
+}
+
+TEST_F(ItemListTest, AMoveByTheKeyboardSelectsTheRowItReaches)
+{
+    const Items tasks = {task("Alpha"), task("Beta"), task("Gamma")};
+    for (const ListStyle style : {ListStyle::Report, ListStyle::SmallIcons}) {
+        QWidget window;
+        auto* before = new QLineEdit;
+        auto* list = new ItemList(ListType::Tasks);
+        window.setLayout(row({before, list}));
+        window.resize(900, 400);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        list->setItems(tasks);
+        list->setListStyle(style);
+        const auto selected = [&] {
+            QList<int> rows;
+            for (const QModelIndex& index : list->view()->selectionModel()->selectedRows())
+                rows.append(index.row());
+            return rows;
+        };
+
+        // Tabbed in, the first row is current; Home, which stays on it, selects it as a click would.
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list->view());
+        for (const auto& [key, row] : {std::pair(Qt::Key_Home, 0), std::pair(Qt::Key_End, 2),
+                                       std::pair(Qt::Key_Home, 0), std::pair(Qt::Key_Up, 0)}) {
+            list->view()->selectionModel()->clearSelection();
+            QTest::keyClick(list->view(), key);
+            EXPECT_THAT(selected(), ElementsAre(row)) << int(style) << " " << key;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -51,6 +52,13 @@ struct FormRow {
     Box* box;
     QLineEdit* after = named<QLineEdit>("after");
 };
+
+/// The note on a refused text that shows below the box, or nothing while none shows.
+QString shownRefusal(const QWidget& box)
+{
+    const auto* note = box.findChild<QLabel*>("lblRefusal");
+    return note && note->isVisible() ? note->text() : QString();
+}
 
 /// How the user comes to type into the box.
 enum class Entry { TabbedIn, ClickedInTheMiddle, HomeAfterTab, AllSelected };
@@ -126,14 +134,54 @@ TEST(TypingTest, ATypedDateReplacesTheWholeDayWhereverTheCursorWas)
             const auto where = testing::Message()
                                << c.typed << " in " << qPrintable(QLocale().name()) << ", entry " << int(entry);
             EXPECT_EQ(form.box->value(), c.day ? at(c.day) : before) << where;
+            // A refused text stays to be corrected, with a note below the box.
             EXPECT_EQ(form.box->text(),
-                      c.day ? QLocale().toString(at(c.day).toQDate(), form.box->displayFormat()) : shown)
+                      c.day ? QLocale().toString(at(c.day).toQDate(), form.box->displayFormat()) : c.typed)
                 << where;
-            // A refusal is shown at the box.
-            EXPECT_EQ(QToolTip::isVisible() && QToolTip::text().contains(c.typed), !c.day) << where;
-            QToolTip::hideText();
+            EXPECT_EQ(shownRefusal(*form.box).isEmpty(), bool(c.day)) << where;
+            EXPECT_EQ(form.box->pendingRefusal(), shownRefusal(*form.box)) << where;
+            if (!c.day) {
+                // Escape in the box gives back the day shown before.
+                form.box->setFocus();
+                QTest::keyClick(form.box, Qt::Key_Escape);
+                EXPECT_EQ(form.box->text(), shown) << where;
+                EXPECT_EQ(shownRefusal(*form.box), "") << where;
+            }
         }
     }
+}
+
+TEST(TypingTest, TheNoteSaysWhyADateIsRefused)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::pair<const char*, const char*> cases[] = {
+        {"2/30/2027", "February 2027 has no day 30."},
+        {"4/31/24", "April 2024 has no day 31."},
+        {"13/1/2024", "\"13/1/2024\" is not a whole date. Type it as 12/31/2024."},
+        {"3/4", "\"3/4\" is not a whole date. Type it as 12/31/2024."},
+    };
+    for (const auto& [typed, note] : cases) {
+        const FormRow<DayBox> form;
+        form.tabIn();
+        QTest::keyClicks(form.box, typed);
+        form.tabOut();
+        EXPECT_EQ(shownRefusal(*form.box), note) << typed;
+    }
+
+    // The note stays until the text is corrected, wherever the focus goes meanwhile.
+    const FormRow<DayBox> form;
+    form.tabIn();
+    QTest::keyClicks(form.box, "2/30/2027");
+    QTest::keyClick(form.box, Qt::Key_Return);
+    form.tabOut();
+    QTest::keyClicks(form.after, "elsewhere");
+    EXPECT_EQ(shownRefusal(*form.box), "February 2027 has no day 30.");
+    form.box->setFocus();
+    QTest::keyClick(form.box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(form.box, "2/2/2028");
+    form.tabOut();
+    EXPECT_EQ(form.box->value(), at("2028-02-02"));
+    EXPECT_EQ(shownRefusal(*form.box), "");
 }
 
 TEST(TypingTest, ATypedTimeIsReadOnEitherClock)
@@ -156,7 +204,6 @@ TEST(TypingTest, ATypedTimeIsReadOnEitherClock)
         for (const Case& c : cases) {
             const FormRow<TimeBox> form;
             form.box->setTime({14, 15});
-            const QString shown = form.box->text();
             form.tabIn();
             QTest::keyClicks(form.box, c.typed);
             form.tabOut();
@@ -170,9 +217,8 @@ TEST(TypingTest, ATypedTimeIsReadOnEitherClock)
                           QTime::fromString(c.time, "HH:mm").toString(twelveHours ? "hh:mm AP" : "HH:mm"))
                     << where;
             else
-                EXPECT_EQ(form.box->text(), shown) << where;
-            EXPECT_EQ(QToolTip::isVisible(), !c.time) << where;
-            QToolTip::hideText();
+                EXPECT_EQ(form.box->text(), c.typed) << where;
+            EXPECT_EQ(shownRefusal(*form.box).isEmpty(), bool(c.time)) << where;
         }
     }
 }
@@ -324,8 +370,8 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
         const char* text;
         std::optional<int> id;
     } cases[] = {
-        {"c", "Completed", 3},    {"cc", "Canceled", 5},      {"ccc", "Completed", 3},
-        {"ca", "Canceled", 5},    {"W", "Waiting", 6},        {"in", "In progress", 2},
+        {"C", "Completed", 3},    {"CC", "Canceled", 5},      {"CCC", "Completed", 3},
+        {"Ca", "Canceled", 5},    {"W", "Waiting", 6},        {"In", "In progress", 2},
         {"x", "x", std::nullopt}, {"cx", "cx", std::nullopt}, {"2", "2", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -347,7 +393,7 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
     const FormRow<ChoiceBox> form(statuses);
     form.box->selectID(2);
     form.tabIn();
-    QTest::keyClick(form.box, Qt::Key_W);
+    QTest::keyClicks(form.box, "W");
     EXPECT_EQ(form.box->selectedID(), 6);
     // The rest of the chosen text is marked, and typing over it gives text of one's own.
     QTest::keyClick(form.box, Qt::Key_Delete);
@@ -365,6 +411,32 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
         QTest::keyClick(inside.box, Qt::Key_End);
         QTest::keyClicks(inside.box, "w");
         EXPECT_EQ(inside.box->value(), entriesOnly ? "Waiting" : "In progressw");
+    }
+}
+
+TEST(TypingTest, TypedLettersKeepTheirCaseAndOnlyTheMarkedRestIsAdded)
+{
+    const Choices countries = {{"Uganda", 1}, {"Ukraine", 2}, {"United Kingdom", 3}};
+    const struct Case {
+        const char* typed;
+        /// Pressed after the letters, before Tab.
+        Qt::Key then;
+        const char* text;
+        std::optional<int> id;
+    } cases[] = {
+        {"UK", Qt::Key_unknown, "UKraine", 2},         {"UK", Qt::Key_Delete, "UK", std::nullopt},
+        {"UK", Qt::Key_Backspace, "UK", std::nullopt}, {"uk", Qt::Key_Delete, "uk", std::nullopt},
+        {"UKx", Qt::Key_unknown, "UKx", std::nullopt}, {"UNI", Qt::Key_unknown, "UNIted Kingdom", 3},
+    };
+    for (const Case& c : cases) {
+        const FormRow<ChoiceBox> form(countries);
+        form.tabIn();
+        QTest::keyClicks(form.box, c.typed);
+        if (c.then != Qt::Key_unknown)
+            QTest::keyClick(form.box, c.then);
+        form.tabOut();
+        EXPECT_EQ(form.box->value(), QString(c.text)) << c.typed << " then " << int(c.then);
+        EXPECT_EQ(form.box->selectedID(), c.id) << c.typed << " then " << int(c.then);
     }
 }
 

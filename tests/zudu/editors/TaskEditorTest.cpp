@@ -197,9 +197,11 @@ TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
         settle();
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(stored(id)->Name(), "Report");
+        EXPECT_EQ(start.text(), "2/30/2024");
+        EXPECT_EQ(start.pendingRefusal(), "February 2024 has no day 30.");
+        // Escape in the box gives back the day shown before.
+        QTest::keyClick(&start, Qt::Key_Escape);
         EXPECT_EQ(start.text(), "3/4/2024");
-        EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains("2/30/2024"));
-        QToolTip::hideText();
     }
     // The next key is the user's own again.
     QTest::keyClick(&start, Qt::Key_S, Qt::ControlModifier);
@@ -217,15 +219,20 @@ TEST_F(TaskEditorTest, AClickOnOkOverARefusedDayShowsTheRefusalInsteadOfSaving)
     start.setFocus();
     QTest::keyClicks(&start, "2/30/2024");
 
-    // The click takes the focus from the box, which refuses the day, and would save the day shown before.
-    prompts.expect("2/30/2024");
-    QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
-    settle();
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(stored(id)->Name(), "Report");
-    EXPECT_TRUE(start.hasFocus());
+    // The click takes the focus from the box, which refuses the day, and would save the day shown before. OK stays
+    // refused until the day is corrected.
+    for (int click = 0; click < 2; ++click) {
+        prompts.expect("February 2024 has no day 30.");
+        QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(stored(id)->Name(), "Report");
+        EXPECT_TRUE(start.hasFocus());
+        EXPECT_EQ(start.text(), "2/30/2024");
+    }
 
-    // Once the user has been back in the box, OK saves what it shows.
+    QTest::keyClick(&start, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&start, "2/3/2024");
     QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
     settle();
     EXPECT_TRUE(openWindows("frmTask").isEmpty());

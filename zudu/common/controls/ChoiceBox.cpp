@@ -48,6 +48,8 @@ ChoiceBox::ChoiceBox(Choices choices) : mModel(new Model(this))
     setMaxVisibleItems(16);
     // Completing in line would turn a typed "1" into "10 min".
     completer()->setCompletionMode(QCompleter::PopupCompletion);
+    // Leaving the box or Enter would otherwise give typed text the letter case of the entry it names.
+    completer()->setCaseSensitivity(Qt::CaseSensitive);
     for (QAbstractItemView* popup : {view(), completer()->popup()})
         static_cast<QListView*>(popup)->setUniformItemSizes(true);
     setChoices(std::move(choices));
@@ -107,7 +109,7 @@ bool ChoiceBox::typeAhead(const QString& typed)
 {
     const QLineEdit& line = *lineEdit();
     const QString text = line.text();
-    const bool showsEntry = currentIndex() >= 0 && text == itemText(currentIndex());
+    const bool showsEntry = currentIndex() >= 0 && equalsIgnoringCase(text, itemText(currentIndex()));
     const bool continues = !mTypedAhead.isEmpty() && showsEntry && line.selectionStart() == mTypedAhead.size() &&
                            line.selectionEnd() == text.size();
     const bool startsOver = text.isEmpty() || line.selectedText() == text || (mEntriesOnly && showsEntry);
@@ -130,8 +132,11 @@ bool ChoiceBox::typeAhead(const QString& typed)
     setCurrentIndex(*entry);
     const QString chosen = itemText(*entry);
     mTypedAhead = chosen.startsWith(prefix, Qt::CaseInsensitive) ? prefix : prefix.left(1);
-    lineEdit()->setText(chosen);
-    lineEdit()->setSelection(chosen.size(), mTypedAhead.size() - chosen.size());
+    // What was typed stays as typed; only the rest comes from the entry. Where only entries are of use, the letters
+    // choose one, and it shows as it is.
+    const QString shown = mEntriesOnly ? chosen : mTypedAhead + chosen.mid(mTypedAhead.size());
+    lineEdit()->setText(shown);
+    lineEdit()->setSelection(shown.size(), mTypedAhead.size() - shown.size());
     return true;
 }
 

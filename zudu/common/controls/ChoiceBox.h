@@ -15,7 +15,9 @@ using Choices = std::vector<Choice>;
 ///
 /// A letter typed into an empty box, or over its whole text, chooses the next entry that begins with it, just as
 /// choosing that entry from the list does; what follows picks the first entry that begins with all that was typed,
-/// and the rest of its text stays marked, to be typed over. Where no entry begins so, the typed text stays as it is.
+/// and the rest of its text stays marked, to be typed over or removed with Delete. The typed letters keep their case
+/// (where only entries are of use, the chosen entry shows as it is); where no entry begins so, the typed text stays
+/// as it is.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 

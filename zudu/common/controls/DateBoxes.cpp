@@ -45,6 +45,12 @@ bool DayBox::isTypable(QChar character) const
 
 QString DayBox::refusal(const QString& typed) const
 {
+    const std::optional<TypedDayParts> parts = typedDayParts(typed);
+    if (parts && parts->month >= 1 && parts->month <= 12 && parts->day >= 1) {
+        const QDate first(parts->year, parts->month, 1);
+        if (parts->day > first.daysInMonth())
+            return QString("%1 has no day %2.").arg(QLocale().toString(first, "MMMM yyyy")).arg(parts->day);
+    }
     return QString("\"%1\" is not a whole date. Type it as %2.")
         .arg(typed, QLocale().toString(QDate(2024, 12, 31), displayFormat()));
 }

@@ -3,12 +3,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTimer>
-#include <QToolTip>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -54,11 +55,13 @@ TypedDateTimeEdit::TypedDateTimeEdit(QDate day) : QDateTimeEdit(day)
 {
     // In local time Qt would move a time that daylight saving skips.
     setTimeSpec(Qt::UTC);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &TypedDateTimeEdit::dropRefused);
 }
 
 TypedDateTimeEdit::TypedDateTimeEdit(QTime time) : QDateTimeEdit(time)
 {
     setTimeSpec(Qt::UTC);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &TypedDateTimeEdit::dropRefused);
 }
 
 bool TypedDateTimeEdit::event(QEvent* event)
@@ -111,22 +114,67 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
 
 void TypedDateTimeEdit::focusInEvent(QFocusEvent* event)
 {
-    mPendingRefusal.clear();
-    QDateTimeEdit::focusInEvent(event);
+    keepingTyped([&] { QDateTimeEdit::focusInEvent(event); });
 }
 
 void TypedDateTimeEdit::focusOutEvent(QFocusEvent* event)
 {
-    const QString typed = lineEdit()->text().trimmed();
-    if (!finishTyping())
-        mPendingRefusal = refusal(typed);
-    QDateTimeEdit::focusOutEvent(event);
+    finishTyping();
+    keepingTyped([&] { QDateTimeEdit::focusOutEvent(event); });
+}
+
+void TypedDateTimeEdit::keepingTyped(const std::function<void()>& handle)
+{
+    if (!mTyping) {
+        handle();
+        return;
+    }
+    // The box reads its text on the way in and out, and would make a value of part of a refused one, so it is shown
+    // its value meanwhile.
+    QLineEdit& line = *lineEdit();
+    const QSignalBlocker unread(line);
+    const QString typed = line.text();
+    const int cursor = line.cursorPosition();
+    showValue();
+    handle();
+    line.setText(typed);
+    line.setCursorPosition(cursor);
 }
 
 void TypedDateTimeEdit::mousePressEvent(QMouseEvent* event)
 {
     finishTyping();
     QDateTimeEdit::mousePressEvent(event);
+}
+
+void TypedDateTimeEdit::showEvent(QShowEvent* event)
+{
+    QDateTimeEdit::showEvent(event);
+    placeNote();
+}
+
+void TypedDateTimeEdit::hideEvent(QHideEvent* event)
+{
+    QDateTimeEdit::hideEvent(event);
+    placeNote();
+}
+
+bool TypedDateTimeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+    case QEvent::Show:
+        if (watched == window())
+            placeNote();
+        break;
+    default:
+        break;
+    }
+    return QDateTimeEdit::eventFilter(watched, event);
 }
 
 bool TypedDateTimeEdit::focusNextPrevChild(bool next)
@@ -137,9 +185,9 @@ bool TypedDateTimeEdit::focusNextPrevChild(bool next)
 
 void TypedDateTimeEdit::stepBy(int steps)
 {
-    // The wheel steps from the typed value too.
-    finishTyping();
-    QDateTimeEdit::stepBy(steps);
+    // The wheel steps from the typed value too; a refused one has nothing to step from.
+    if (finishTyping())
+        QDateTimeEdit::stepBy(steps);
 }
 
 QValidator::State TypedDateTimeEdit::validate(QString& input, int& position) const
@@ -201,6 +249,7 @@ bool TypedDateTimeEdit::editTyped(const QKeyEvent& event)
     case Qt::Key_Escape:
         mTyping = false;
         showValue();
+        setRefusal({});
         return true;
     default:
         break;
@@ -227,20 +276,74 @@ bool TypedDateTimeEdit::finishTyping()
 {
     if (!mTyping)
         return true;
-    mTyping = false;
     const QString typed = lineEdit()->text().trimmed();
-    const bool taken = typed.isEmpty() || takeTyped(typed);
-    showValue();
+    bool taken = typed.isEmpty();
     if (!taken) {
-        // After the focus has moved, which would take the note away at once.
-        QTimer::singleShot(0, this, [this, note = refusal(typed)] {
-            QToolTip::showText(mapToGlobal(QPoint(0, height())), note, this);
-        });
+        const QScopedValueRollback taking(mTaking, true);
+        taken = takeTyped(typed);
     }
-    return taken;
+    if (!taken) {
+        setRefusal(refusal(typed));
+        return false;
+    }
+    mTyping = false;
+    showValue();
+    setRefusal({});
+    return true;
+}
+
+void TypedDateTimeEdit::dropRefused()
+{
+    // A value set otherwise, from the calendar or by the window, takes the place of what was typed.
+    if (mTaking || !mTyping)
+        return;
+    mTyping = false;
+    setRefusal({});
 }
 
 void TypedDateTimeEdit::showValue()
 {
     lineEdit()->setText(textFromDateTime(dateTime()));
+}
+
+void TypedDateTimeEdit::setRefusal(const QString& note)
+{
+    if (note == mRefusal)
+        return;
+    if (mRefusal.isEmpty()) {
+        mUnmarked = lineEdit()->palette();
+        QPalette marked = mUnmarked;
+        const bool dark = marked.color(QPalette::Base).lightness() < 128;
+        marked.setColor(QPalette::Text, dark ? QColor(255, 128, 128) : QColor(192, 0, 0));
+        lineEdit()->setPalette(marked);
+    } else if (note.isEmpty()) {
+        lineEdit()->setPalette(mUnmarked);
+    }
+    mRefusal = note;
+    if (!mNote) {
+        mNote = new QLabel(this, Qt::ToolTip);
+        mNote->setObjectName("lblRefusal");
+        mNote->setForegroundRole(QPalette::ToolTipText);
+        mNote->setBackgroundRole(QPalette::ToolTipBase);
+        mNote->setAutoFillBackground(true);
+        mNote->setFrameShape(QFrame::Box);
+        mNote->setMargin(2);
+        mNote->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    mNote->setText(note);
+    mNote->adjustSize();
+    window()->removeEventFilter(this);
+    if (!note.isEmpty())
+        window()->installEventFilter(this);
+    placeNote();
+}
+
+void TypedDateTimeEdit::placeNote()
+{
+    if (!mNote)
+        return;
+    const bool inSight = !mRefusal.isEmpty() && isVisible() && window()->isActiveWindow();
+    if (inSight)
+        mNote->move(mapToGlobal(QPoint(0, height())));
+    mNote->setVisible(inSight);
 }

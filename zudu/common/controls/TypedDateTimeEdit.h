@@ -2,20 +2,24 @@
 
 // What the day and time boxes share: a value can be typed whole. The first digit replaces the box's text wherever the
 // cursor was, and the typed text is read when the box is left or Enter is pressed. A text that names no day or time is
-// refused there, with a note at the box, and the value shown before stays; a shortcut pressed then does nothing.
+// refused there: it stays in the box, marked, with a note below the box, until it is corrected or Escape in the box
+// gives back the value shown before, which is the box's value meanwhile; a shortcut pressed then does nothing.
 // Arrow keys step the part under the cursor, F4 and Alt+Down open the calendar, and Tab leaves the box.
 
 #include <QDateTimeEdit>
+
+#include <functional>
+
+class QLabel;
 
 /// A date and time box that takes a whole typed value.
 class TypedDateTimeEdit : public QDateTimeEdit {
     Q_OBJECT
 
 public:
-    /// The note on a typed text that was refused as the focus left the box, until the box has the focus again. A
-    /// click on OK takes the focus away and acts at once, so a window is to wait with what it saves until the user has
-    /// seen the note.
-    QString pendingRefusal() const { return mPendingRefusal; }
+    /// The note on a typed text that was refused, while the box holds it. A click on OK takes the focus away and acts
+    /// at once, so a window is to save nothing while there is one.
+    QString pendingRefusal() const { return mRefusal; }
 
 protected:
     explicit TypedDateTimeEdit(QDate day);
@@ -36,6 +40,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;
@@ -48,10 +55,20 @@ private:
     bool editTyped(const QKeyEvent& event);
     /// Reads what was typed; false when it was refused, which a note at the box then says.
     bool finishTyping();
+    void dropRefused();
+    /// Runs the box's own handling of an event with the typed text kept from it.
+    void keepingTyped(const std::function<void()>& handle);
     void showValue();
+    void setRefusal(const QString& note);
+    /// Shows the note below the box while its window is the active one, where it moves with the window.
+    void placeNote();
 
     bool mTyping = false;
-    QString mPendingRefusal;
+    /// While a value is being taken from the typed text, the change is the box's own.
+    bool mTaking = false;
+    QString mRefusal;
+    QLabel* mNote = nullptr;
+    QPalette mUnmarked;
     /// The key of a shortcut that was kept from acting on a refused value; its key press is dropped.
     int mRefusedKey = 0;
 };

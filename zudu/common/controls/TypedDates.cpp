@@ -58,7 +58,7 @@ int takeHalfOfDay(QString& text)
 
 } // namespace
 
-QDate parseTypedDay(QStringView text)
+std::optional<TypedDayParts> typedDayParts(QStringView text)
 {
     static const QRegularExpression shape(R"(^\s*(\d{1,4})\s*([/.-])\s*(\d{1,4})\s*\2\s*(\d{1,4})\s*\.?\s*$)");
     const QRegularExpressionMatch match = shape.match(text.toString());
@@ -75,7 +75,13 @@ QDate parseTypedDay(QStringView text)
     // The boxes reach back to the year 100.
     if (year < 100)
         return {};
-    return {year, parts[order.month].toInt(), parts[order.day].toInt()};
+    return TypedDayParts{year, parts[order.month].toInt(), parts[order.day].toInt()};
+}
+
+QDate parseTypedDay(QStringView text)
+{
+    const std::optional<TypedDayParts> parts = typedDayParts(text);
+    return parts ? QDate(parts->year, parts->month, parts->day) : QDate();
 }
 
 QTime parseTypedTime(QStringView typed)

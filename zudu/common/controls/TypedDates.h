@@ -5,6 +5,18 @@
 #include <QDate>
 #include <QTime>
 
+#include <optional>
+
+struct TypedDayParts {
+    int year;
+    int month;
+    int day;
+};
+
+/// The numbers of a text that has the shape of a whole date, as `parseTypedDay` reads it, whether or not they name a
+/// day that exists; nothing when the text has another shape.
+std::optional<TypedDayParts> typedDayParts(QStringView text);
+
 /// Day, month and year in the order of the locale's short date, or year first with a four-digit year, separated by
 /// "/", "-" or "."; leading zeros may be left out. Two-digit years lie in 1930 to 2029. Invalid unless all three
 /// parts are there and name a day that exists.
