@@ -7,9 +7,14 @@
 #include "tests/support/Values.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -95,6 +100,37 @@ TEST_F(ProtectedFilesTest, TheWritersRefuseAndWriteNothing)
         EXPECT_FALSE(QFileInfo::exists(side)) << writer;
         EXPECT_EQ(QDir(homePath("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.db"}) << writer;
     }
+}
+
+TEST_F(ProtectedFilesTest, APathThatTurnsIntoALinkWhileBeingWrittenDoesNotReachTheFile)
+{
+    // Another program puts a link to the protected file in place of an ordinary one, and back, over and over.
+    const QString path = homePath("report.html");
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray plain = QFile::encodeName(homePath("plain.tmp"));
+    const QByteArray linked = QFile::encodeName(homePath("linked.tmp"));
+    writeTextFile(path, "report");
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        while (!done) {
+            symlink(QFile::encodeName(kept).constData(), linked.constData());
+            rename(linked.constData(), name.constData());
+            close(open(plain.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            rename(plain.constData(), name.constData());
+        }
+    });
+    QElapsedTimer time;
+    time.start();
+    while (time.elapsed() < 1000 && readFile(kept) == "kept") {
+        try {
+            writeTextFile(path, "other");
+        } catch (const Error&) {
+            // Refused, or the name was gone for a moment.
+        }
+    }
+    done = true;
+    swapper.join();
+    EXPECT_EQ(readFile(kept), "kept");
 }
 
 TEST_F(ProtectedFilesTest, AFileIsFreeOnceItsProtectionEnds)
