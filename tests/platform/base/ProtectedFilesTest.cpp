@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,6 +51,9 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
     makeHardLink(kept, homePath("hard.db"));
     const QString relative = QDir::current().relativeFilePath(kept);
     ASSERT_TRUE(QDir::isRelativePath(relative));
+    const int opened = open(QFile::encodeName(kept).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const auto closing = qScopeGuard([opened] { close(opened); });
 
     const struct {
         const char* spelling;
@@ -63,6 +67,9 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
         {"a link", homePath("link.db"), "the kept file"},
         {"a link to a link", homePath("chain.db"), "the kept file"},
         {"a hard link", homePath("hard.db"), "the kept file"},
+        {"doubled slashes", homePath("data//sub/..//kept.db"), "the kept file"},
+        {"an open descriptor of the process", QString("/proc/self/fd/%1").arg(opened), "the kept file"},
+        {"a folder's name of the process", "/proc/self/cwd/" + relative, "the kept file"},
         {"an absent side file", side, "its side file"},
         {"an absent side file through a folder's link", homePath("linked/sub/../kept.db-side"), "its side file"},
         {"a link to an absent side file", homePath("to-side"), "its side file"},
@@ -73,6 +80,12 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
     };
     for (const auto& [spelling, path, role] : cases)
         EXPECT_EQ(ProtectedFiles::roleAt(path), role) << spelling;
+
+    // A file is no folder: such a name reaches nothing that could be written.
+    EXPECT_THROW(writeTextFile(kept + '/', "other"), Error);
+    EXPECT_THROW(createFile(kept + '/', "other"), Error);
+    EXPECT_EQ(readFile(kept), "kept");
+    EXPECT_EQ(QDir(homePath("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.db"});
 }
 
 TEST_F(ProtectedFilesTest, TheWritersRefuseAndWriteNothing)
