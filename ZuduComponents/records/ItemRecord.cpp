@@ -225,7 +225,7 @@ void ItemRecord::stampFolders(Date now)
     // An item in a folder that is gone would be stored where no tree can show it.
     if (database.execute(stamp, {now, mFolderID}) == 0 && mFolderID > 0)
         throw Error(databaseError::noRow, "The folder that is to hold this item was deleted by another user.");
-    if (const int overview = overviewFolderID(); overview != mFolderID)
+    if (const int overview = overviewFolderID(); overview > 0 && overview != mFolderID)
         database.execute(stamp, {now, overview});
 }
 
