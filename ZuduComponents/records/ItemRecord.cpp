@@ -5,6 +5,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/database/Connection.h"
+#include "platform/database/DatabaseError.h"
 
 #include <QMultiHash>
 #include <QTextStream>
@@ -225,8 +226,13 @@ void ItemRecord::deletePart(const SubRecord& record, int id)
 
 void ItemRecord::stampFolders(Date now)
 {
-    session().database().execute("UPDATE Folders SET FLD_ContentUpdated=? WHERE FLD_ID IN (?,?)",
-                                 {now, mFolderID, overviewFolderID()});
+    Connection& database = session().database();
+    const QString stamp = "UPDATE Folders SET FLD_ContentUpdated=? WHERE FLD_ID=?";
+    // An item in a folder that is gone would be stored where no tree can show it.
+    if (database.execute(stamp, {now, mFolderID}) == 0 && mFolderID > 0)
+        throw Error(databaseError::noRow, "The folder that is to hold this item was deleted by another user.");
+    if (const int overview = overviewFolderID(); overview > 0 && overview != mFolderID)
+        database.execute(stamp, {now, overview});
 }
 
 void ItemRecord::copyTo(ItemRecord& target) const

@@ -2,7 +2,9 @@
 
 #include "ZuduComponents/records/ItemRecord.h"
 #include "ZuduComponents/session/CSession.h"
+#include "platform/base/Error.h"
 #include "platform/base/Numbers.h"
+#include "platform/database/Connection.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -70,6 +72,9 @@ bool ImportRun::save(ItemRecord& item, const char* noun)
         ++mBatchTally.handled;
         return true;
     }
+    // Every later item would fail the same way.
+    if (!mSession.database().hasRows("SELECT 1 FROM Folders WHERE FLD_ID=?", {mFolderID}))
+        throw Error(mSession.GetErrorCode(), mSession.GetErrorDescription());
     countFailure(noun, item.displayName());
     return false;
 }

@@ -40,7 +40,7 @@ public:
     void expectItems(qsizetype count) { mExpected = count; }
     /// To be called before each item is read or created.
     void nextItem();
-    /// A failure is counted, and gets the line of countFailure.
+    /// A failure is counted, and gets the line of countFailure; one into a folder that is gone stops the run.
     bool save(ItemRecord& item, const char* noun);
     /// Counts an item that failed, such as one that the session would not create, with the line "Error importing
     /// `noun` `name`: " and the session's last error.

@@ -132,6 +132,10 @@ void replaceFile(const QString& path, const std::function<void(QIODevice&)>& wri
     // Through a link, the file that it points to is replaced, and the link stays.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    // A link may have taken the name's place since the look. The name that is written is looked at once more; a link
+    // put in its place later is itself replaced, since a rename does not follow one.
+    if (target != path)
+        refuseProtected(target);
     if (struct stat status; !mode && stat(QFile::encodeName(target).constData(), &status) == 0)
         mode = status.st_mode & 07777;
     StagedFile file(target, mode);

@@ -287,3 +287,23 @@ TEST_F(ChangedMeanwhile, AFolderIsNotWrittenIntoAParentThatAnotherUserDeleted)
     EXPECT_FALSE(below->Save());
     EXPECT_EQ(session->GetErrorDescription(), "This folder was deleted by another user.");
 }
+
+TEST_F(ChangedMeanwhile, AnItemIsNotMovedIntoAFolderThatAnotherUserDeleted)
+{
+    const int gone = addFolder("Gone", FT_EVENTS);
+    const auto event = session->GetEvent(storedEvent());
+    event->SetFolderID(gone);
+    ASSERT_TRUE(other->DeleteFolder(gone));
+
+    EXPECT_FALSE(event->Save());
+    EXPECT_EQ(session->GetErrorCode(), databaseError::noRow);
+    EXPECT_EQ(session->GetErrorDescription(), "The folder that is to hold this item was deleted by another user.");
+    EXPECT_TRUE(event->IsModified());
+    EXPECT_THAT(rowsOf(QString("SELECT EVE_FolderID FROM Events WHERE EVE_ID = %1").arg(event->ID())),
+                ElementsAre(QString::number(folderID("Calendar"))));
+
+    // Back in a folder that is there, the same object saves as usual.
+    event->SetFolderID(folderID("Calendar"));
+    event->SetText("Dentist at 9");
+    EXPECT_TRUE(event->Save()) << qPrintable(session->GetEntireErrorDesc());
+}

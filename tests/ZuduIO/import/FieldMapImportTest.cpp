@@ -239,6 +239,22 @@ TEST_F(FieldMapImportTest, AFailedSaveAddsAnErrorLine)
     EXPECT_EQ(rowCount("Tasks"), 2);
 }
 
+TEST_F(FieldMapImportTest, AnImportIntoAFolderThatAnotherUserDeletedStopsAndStoresNothing)
+{
+    const QString path = file("Name\r\none\r\ntwo\r\nthree\r\n");
+    const int gone = addFolder("Gone", FT_TASKS);
+    const auto destination = session->GetFolder(gone);
+    ASSERT_TRUE(otherSession()->DeleteFolder(gone));
+
+    CZuduIO io;
+    io.Connect2Session(session);
+    io.AddFieldMap("Name", "Name");
+    EXPECT_FALSE(io.ImportFile2Folder(*destination, path, IMP_CSV));
+    EXPECT_EQ(io.GetErrorDescription(), "The folder that is to hold this item was deleted by another user.");
+    EXPECT_EQ(io.ImportedItemsNo(), 0);
+    EXPECT_EQ(rowCount("Tasks"), 0);
+}
+
 TEST_F(FieldMapImportTest, AnImportGivesBackThePageCacheThatItWidened)
 {
     const QString path = file("Name,Priority\r\nfine,High\r\ntoo long," + QString(300, 'x') + "\r\n");

@@ -7,9 +7,15 @@
 #include "tests/support/Values.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -45,6 +51,9 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
     makeHardLink(kept, homePath("hard.db"));
     const QString relative = QDir::current().relativeFilePath(kept);
     ASSERT_TRUE(QDir::isRelativePath(relative));
+    const int opened = open(QFile::encodeName(kept).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const auto closing = qScopeGuard([opened] { close(opened); });
 
     const struct {
         const char* spelling;
@@ -58,6 +67,9 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
         {"a link", homePath("link.db"), "the kept file"},
         {"a link to a link", homePath("chain.db"), "the kept file"},
         {"a hard link", homePath("hard.db"), "the kept file"},
+        {"doubled slashes", homePath("data//sub/..//kept.db"), "the kept file"},
+        {"an open descriptor of the process", QString("/proc/self/fd/%1").arg(opened), "the kept file"},
+        {"a folder's name of the process", "/proc/self/cwd/" + relative, "the kept file"},
         {"an absent side file", side, "its side file"},
         {"an absent side file through a folder's link", homePath("linked/sub/../kept.db-side"), "its side file"},
         {"a link to an absent side file", homePath("to-side"), "its side file"},
@@ -68,6 +80,12 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
     };
     for (const auto& [spelling, path, role] : cases)
         EXPECT_EQ(ProtectedFiles::roleAt(path), role) << spelling;
+
+    // A file is no folder: such a name reaches nothing that could be written.
+    EXPECT_THROW(writeTextFile(kept + '/', "other"), Error);
+    EXPECT_THROW(createFile(kept + '/', "other"), Error);
+    EXPECT_EQ(readFile(kept), "kept");
+    EXPECT_EQ(QDir(homePath("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.db"});
 }
 
 TEST_F(ProtectedFilesTest, TheWritersRefuseAndWriteNothing)
@@ -95,6 +113,37 @@ TEST_F(ProtectedFilesTest, TheWritersRefuseAndWriteNothing)
         EXPECT_FALSE(QFileInfo::exists(side)) << writer;
         EXPECT_EQ(QDir(homePath("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.db"}) << writer;
     }
+}
+
+TEST_F(ProtectedFilesTest, APathThatTurnsIntoALinkWhileBeingWrittenDoesNotReachTheFile)
+{
+    // Another program puts a link to the protected file in place of an ordinary one, and back, over and over.
+    const QString path = homePath("report.html");
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray plain = QFile::encodeName(homePath("plain.tmp"));
+    const QByteArray linked = QFile::encodeName(homePath("linked.tmp"));
+    writeTextFile(path, "report");
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        while (!done) {
+            symlink(QFile::encodeName(kept).constData(), linked.constData());
+            rename(linked.constData(), name.constData());
+            close(open(plain.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            rename(plain.constData(), name.constData());
+        }
+    });
+    QElapsedTimer time;
+    time.start();
+    while (time.elapsed() < 1000 && readFile(kept) == "kept") {
+        try {
+            writeTextFile(path, "other");
+        } catch (const Error&) {
+            // Refused, or the name was gone for a moment.
+        }
+    }
+    done = true;
+    swapper.join();
+    EXPECT_EQ(readFile(kept), "kept");
 }
 
 TEST_F(ProtectedFilesTest, AFileIsFreeOnceItsProtectionEnds)

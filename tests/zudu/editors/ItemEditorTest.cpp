@@ -248,6 +248,43 @@ TEST_F(ItemEditorTest, AFailedSaveKeepsTheWindowAndWhatWasTyped)
     }
 }
 
+TEST_F(ItemEditorTest, ANewItemIsNotSavedIntoAFolderThatAnotherUserDeleted)
+{
+    const struct {
+        FolderType type;
+        const char* field;
+        const char* table;
+    } kinds[] = {
+        {FT_CONTACTS, "txtLastName", "Contacts WHERE CNT_FolderID="},
+        {FT_EVENTS, "txtText", "Events WHERE EVE_FolderID="},
+        {FT_TASKS, "txtName", "Tasks WHERE TSK_FolderID="},
+        {FT_Notes, "txtTitle", "Notes WHERE NOT_FolderID="},
+        {FT_ALARMS, "txtText", "Alarms WHERE ALA_FolderID="},
+    };
+    const int recurrences = rowCount("Recurrences");
+    for (const auto& kind : kinds) {
+        const QString window = QString("frm") + itemKind(kind.type).singular;
+        SCOPED_TRACE(qPrintable(window));
+        const int folder = addFolder("Gone", kind.type);
+        AddItem(workspace, kind.type, folder);
+        QWidget& editor = openWindow(window);
+        const QPointer<QWidget> kept = &editor;
+        typeInto(editor, kind.field, "typed");
+        ASSERT_TRUE(otherSession()->DeleteFolder(folder));
+
+        // Twice, since the first failure must leave the item as unsaved as it was.
+        for (const char* command : {"cmdOK", "mnuFileSave"}) {
+            prompts.expect("The folder that is to hold this item was deleted by another user.");
+            click(editor, command);
+            settle();
+            EXPECT_TRUE(editor.isVisible()) << command;
+        }
+        EXPECT_EQ(rowCount(kind.table + QString::number(folder)), 0);
+        delete kept.data();
+    }
+    EXPECT_EQ(rowCount("Recurrences"), recurrences);
+}
+
 TEST_F(ItemEditorTest, EnterPressesOKEvenInAMultiLineBoxAndCtrlEnterBreaksTheLine)
 {
     const int id = addNote("stored");
