@@ -9,9 +9,10 @@
 
 std::optional<double> parseDecimal(QStringView text)
 {
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    for (const QLocale& locale : {plain, QLocale()}) {
+    // A group separator would make "1,250" a thousand where the locale groups with commas, or where it does not,
+    // a number that the other reading takes for a fraction.
+    for (QLocale locale : {QLocale::c(), QLocale()}) {
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
         bool ok = false;
         const double value = locale.toDouble(text.trimmed(), &ok);
         if (ok && std::isfinite(value))
