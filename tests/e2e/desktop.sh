@@ -81,16 +81,23 @@ window_of() {
     first_window "\"$2\" of process $1" --all --pid "$1" --name "^$2\$"
 }
 
-# Brings the window $1 to the front and presses the keys that follow, one after another. A window that was asked to
-# come forward before may still take the focus back, so the keys wait until the window has kept it a moment.
-press_keys() {
+# Brings the window $1 to the front with the focus. A window that was asked to come forward before may still take the
+# focus back, so this waits until the window has kept it a moment.
+focus_window() {
     local id=$1
-    shift
     for _ in $(seq $((wait_limit * 10))); do
         xdotool windowactivate --sync "$id" 2>/dev/null || true
         sleep 0.1
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && break
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && return
     done
+    fail "the window $id did not keep the focus"
+}
+
+# Brings the window $1 to the front and presses the keys that follow, one after another.
+press_keys() {
+    local id=$1
+    shift
+    focus_window "$id"
     xdotool key --clearmodifiers --delay 50 "$@"
 }
 
@@ -139,6 +146,13 @@ quit_by_keyboard() {
     press_keys "$main" ctrl+q
     question=$(other_window_named Kestrova "$main" "${search[@]}")
     press_keys "$question" Return
+}
+
+type_in() {
+    local id
+    id=$(window_named "$1")
+    focus_window "$id"
+    xdotool type --clearmodifiers --delay 20 "$2"
 }
 
 # Waits for the program to end and fails unless it ended well.
