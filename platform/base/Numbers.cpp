@@ -9,8 +9,7 @@
 
 std::optional<double> parseDecimal(QStringView text)
 {
-    // A group separator would make "1,250" a thousand where the locale groups with commas, or where it does not,
-    // a number that the other reading takes for a fraction.
+    // Where the comma groups digits, "1,250" would otherwise become 1250, though it may have been typed as a fraction.
     for (QLocale locale : {QLocale::c(), QLocale()}) {
         locale.setNumberOptions(QLocale::RejectGroupSeparator);
         bool ok = false;
