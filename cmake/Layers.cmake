@@ -9,9 +9,41 @@ set(KESTROVA_LAYERS
     zudu/common zudu/printing zudu/editors zudu/calendar zudu/reminders zudu/telephony zudu/search
     zudu/exchange zudu/tools zudu/frame zudu/commands zudu/mainwindow)
 
-add_custom_target(check_includes ALL
-    COMMAND ${CMAKE_COMMAND} "-DLAYERS=${KESTROVA_LAYERS}" -P cmake/CheckIncludes.cmake
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
+# Compiles every object of `target`, a target of the folder `layer` of the list, through cmake/check-layer.sh, which
+# fails an object whose compiler included a file of the tree that lies outside that folder and those before it: in a
+# later folder, in tests/ or anywhere else. What counts is what the compiler followed, however it was spelt. Each
+# `header` is compiled once more in a file of its own, so that a header is judged by its own folder even where only
+# later folders include it.
+function(kestrova_layer target layer)
+    list(FIND KESTROVA_LAYERS ${layer} place)
+    if(place LESS 0)
+        message(FATAL_ERROR "${layer} is not in KESTROVA_LAYERS")
+    endif()
+    math(EXPR count "${place} + 1")
+    list(SUBLIST KESTROVA_LAYERS 0 ${count} allowed)
+    list(JOIN allowed "\n" allowed)
+    file(REAL_PATH ${PROJECT_SOURCE_DIR} root)
+    file(REAL_PATH ${PROJECT_BINARY_DIR} build)
+    set(rules ${PROJECT_BINARY_DIR}/layers/${target}.rules)
+    file(CONFIGURE OUTPUT ${rules} CONTENT "${root}\n${build}\n${layer}\n${allowed}\n")
+
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "HEADERS")
+    if(arg_HEADERS)
+        list(SORT arg_HEADERS)
+        list(TRANSFORM arg_HEADERS REPLACE "(.+)" "#include \"\\1\"")
+        list(JOIN arg_HEADERS "\n" includes)
+        set(headers ${PROJECT_BINARY_DIR}/layers/${target}.headers.cpp)
+        file(CONFIGURE OUTPUT ${headers} CONTENT "// Every header of the folder, for the layer check.\n${includes}\n")
+        target_sources(${target} PRIVATE ${headers})
+    endif()
+
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT launcher)
+        set(launcher "")
+    endif()
+    set_target_properties(${target} PROPERTIES
+        CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/check-layer.sh;${rules};${launcher}")
+endfunction()
 
 # A target that only holds a precompiled header, for others to reuse.
 function(kestrova_precompiled name)
@@ -31,11 +63,18 @@ set(KESTROVA_WIDGET_HEADERS ${KESTROVA_CORE_HEADERS}
 kestrova_precompiled(pch_core HEADERS ${KESTROVA_CORE_HEADERS} USES Qt6::Core)
 kestrova_precompiled(pch_widgets HEADERS ${KESTROVA_WIDGET_HEADERS} USES Qt6::Widgets)
 
-# The sources of a folder's target, which is built only once the layer check has passed.
+# The sources of a folder's target, under the layer check of the folder's place in the list.
 function(kestrova_sources target folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
-    add_dependencies(${target} check_includes)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+    target_sources(${target} PRIVATE ${sources} ${headers} ${PROJECT_BINARY_DIR}/empty.cpp)
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE parent)
+    # ZuduComponents and ZuduIO are one folder of the list each, whatever their targets.
+    if("${parent}/${folder}" IN_LIST KESTROVA_LAYERS)
+        kestrova_layer(${target} ${parent}/${folder} HEADERS ${headers})
+    else()
+        kestrova_layer(${target} ${parent} HEADERS ${headers})
+    endif()
 endfunction()
 
 # A folder of the two shared libraries: Qt Core only. The library that links it takes in its objects.

@@ -129,5 +129,6 @@ void PackedRecord::unpackInto(Record& record) const
     record.mIsModified = false;
     record.mRowPrint = mPrint;
     record.mPrintedFields = mShape->printed;
+    record.mReadInPart = true;
     record.loaded();
 }

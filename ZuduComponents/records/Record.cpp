@@ -62,6 +62,10 @@ bool Record::Save(IfChanged ifChanged)
 {
     const QString name = procedure("Save");
     return session().attempt(name, [&] {
+        // Its update would write the columns that it did not read, empty, over those of the row.
+        if (mReadInPart)
+            throw Error(errorNumber::invalidArgument,
+                        "A record read in part for a list cannot be saved: read it whole");
         if (checksRights())
             session().refuseViewer(name);
 

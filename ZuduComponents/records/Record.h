@@ -73,6 +73,7 @@ public:
     /// Reads the row again. When it is gone, the record stays as it is.
     bool Refresh();
     /// All or nothing, also inside a caller's transaction. After a failure the record is as it was before the call.
+    /// Refused for a record read in part (PackedRecord), which has to be read whole first.
     ///
     /// A record that was read from its row, or written to it, knows what the row held then, and by itself refuses to
     /// write over a change made since. The stamps do not count: their whole seconds cannot tell two saves apart.
@@ -182,4 +183,6 @@ private:
     std::optional<size_t> mRowPrint;
     /// For a record read in part, the fields that its print covers, by their place in the table; empty for all.
     std::vector<bool> mPrintedFields;
+    /// Read without some of its columns or its sub-records, as a list reads it.
+    bool mReadInPart = false;
 };

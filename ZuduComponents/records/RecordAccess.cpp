@@ -32,6 +32,7 @@ void RowReader::read(Record& record) const
     }
     record.mIsNew = false;
     record.mIsModified = false;
+    record.mReadInPart = !mAllColumns;
     // Taken before loaded(), which may put right what the row holds: the row is what a later save compares with.
     record.mRowPrint = print.value();
     record.loaded();

@@ -9,9 +9,9 @@
 
 std::optional<double> parseDecimal(QStringView text)
 {
-    QLocale plain = QLocale::c();
-    plain.setNumberOptions(QLocale::RejectGroupSeparator);
-    for (const QLocale& locale : {plain, QLocale()}) {
+    // Where the comma groups digits, "1,250" would otherwise become 1250, though it may have been typed as a fraction.
+    for (QLocale locale : {QLocale::c(), QLocale()}) {
+        locale.setNumberOptions(QLocale::RejectGroupSeparator);
         bool ok = false;
         const double value = locale.toDouble(text.trimmed(), &ok);
         if (ok && std::isfinite(value))

@@ -7,6 +7,7 @@
 #include <optional>
 
 /// Reads a whole text as a number. A point is a decimal separator in every locale, and so is the locale's own.
+/// No separator groups digits: "1,250" is no number where the comma groups them.
 std::optional<double> parseDecimal(QStringView text);
 
 /// Like parseDecimal, rounded with roundToInt. Gives nothing when the number does not fit.

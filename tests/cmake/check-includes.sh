@@ -1,36 +1,68 @@
 #!/usr/bin/env bash
-# Usage: check-includes.sh SOURCE-DIR LAYER...
-# Plants includes of a later folder, in every spelling that the compiler follows, into a copy of the tree and expects
-# the layer check to refuse each; includes that a folder may use must still pass.
+# Usage: check-includes.sh SOURCE-DIR BUILD-DIR LAYER...
+# Plants includes of a later folder, in every spelling that the compiler follows, into a copy of the tree, compiles each
+# with the command of a zudu/common object through the layer check, and expects the check to refuse it; includes that
+# the folder may use must still pass. Then it looks that the build compiles every folder's objects and headers so.
 set -euo pipefail
-source_dir=$1
-shift
-layers=$(IFS=';' && echo "$*")
+source_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
+shift 2
 
-copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard -- cmake "$@" |
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+copy=$(realpath "$work")/tree
+mkdir "$copy"
+git -C "$source_dir" ls-files -z --cached --others --exclude-standard -- cmake tests/support "$@" |
     (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
 
-check() { (cd "$copy" && cmake "-DLAYERS=$layers" -P cmake/CheckIncludes.cmake >/dev/null 2>&1); }
-check || { echo "the tree itself fails the layer check"; exit 1; }
+# The compile command of one object of zudu/common, on the copy, preprocessing only; warnings stay warnings, so that
+# only the layer check can refuse what the compiler follows.
+mapfile -t command < <(python3 - "$build_dir/compile_commands.json" "$source_dir" "$copy" <<'EOF'
+import json, shlex, sys
+commands, source, copy = sys.argv[1:]
+entry = next(e for e in json.load(open(commands)) if e["file"] == source + "/zudu/common/Loading.cpp")
+words = shlex.split(entry["command"])
+words = [("-I" + copy) if w == "-I" + source else w for w in words]
+at = words.index("-o")
+print("\n".join(words[:at] + ["-Wno-error", "-E"]))
+EOF
+)
+sed "1s|.*|$copy|" "$build_dir/layers/zudu_common.rules" >"$work/rules"
 
-planted=$copy/zudu/common/Planted.cpp
+# Runs the check on `file`; its messages go to $work/messages.
+check() {
+    local file=$1
+    (cd "$build_dir" && "$source_dir/cmake/check-layer.sh" "$work/rules" "${command[@]}" \
+        -MD -MT out -MF "$work/out.d" -o "$work/out.i" -c "$file") >"$work/messages" 2>&1
+}
+refused_by_layer() { ! check "$1" && grep -q "may not include" "$work/messages"; }
+
 failures=0
+planted=$copy/zudu/common/Planted.cpp
+check_line() {
+    local expected=$1 line=$2
+    printf '%b\n' "$line" >"$planted"
+    if [[ $expected == refused ]] && ! refused_by_layer "$planted"; then
+        echo "let through: $line"
+        failures=$((failures + 1))
+    elif [[ $expected == allowed ]] && ! check "$planted"; then
+        echo "refused: $line"
+        cat "$work/messages"
+        failures=$((failures + 1))
+    fi
+}
+
 refused=(
     '#include "zudu/mainwindow/frmMain.h"'
     '#include <zudu/mainwindow/frmMain.h>'
-    '# include "zudu/mainwindow/frmMain.h"'
     '  #  include <zudu/commands/ActionTable.h>'
     '#include "./zudu/mainwindow/frmMain.h"'
     '#include "../mainwindow/frmMain.h"'
     '#include "zudu/common/../mainwindow/frmMain.h"'
     '#include "zudu//mainwindow/frmMain.h"'
-    '#include "zudu/./mainwindow/frmMain.h"'
-    '#include "/zudu/mainwindow/frmMain.h"'
+    "#include \"$copy/zudu/mainwindow/frmMain.h\""
     '#include /* the window */ "zudu/mainwindow/frmMain.h"'
     '#/**/include "zudu/mainwindow/frmMain.h"'
-    '#include \\\n"zudu/mainwindow/frmMain.h"'
     '#inc\\\nlude "zudu/mainwindow/frmMain.h"'
     '#inc\\\r\nlude "zudu/mainwindow/frmMain.h"'
     '%:include "zudu/mainwindow/frmMain.h"'
@@ -39,43 +71,60 @@ refused=(
     '#include_next <zudu/mainwindow/frmMain.h>'
     '#import "zudu/mainwindow/frmMain.h"'
     '#define WINDOW "zudu/mainwindow/frmMain.h"\n#include WINDOW'
-    '/* [ */\n#include "zudu/mainwindow/frmMain.h"'
+    '#define WINDOW(name) #name\n#include WINDOW(zudu/mainwindow/frmMain.h)'
     '/* the window\n*/ #include "zudu/mainwindow/frmMain.h"'
-    '  /* one */ /* and\n  two */ #include "zudu/mainwindow/frmMain.h"'
-    '#define AT a[\n#include "zudu/mainwindow/frmMain.h"'
+    'const char* const text = R"(\n/*)";\n#include "zudu/mainwindow/frmMain.h"'
+    'const char* const text = R"(\n/*)";\n#include "../mainwindow/frmMain.h"'
     '#include "tests/support/Windows.h"'
 )
-for line in "${refused[@]}"; do
-    printf '%b\n' "$line" >"$planted"
-    if check; then
-        echo "let through: $line"
-        failures=$((failures + 1))
-    fi
-done
+allowed=(
+    '#include "zudu/common/Loading.h"'
+    '#include "Loading.h"'
+    '#include <ZuduComponents/session/CSession.h>'
+    '#include <QString>'
+    '#define OWN "zudu/common/Loading.h"\n#include OWN'
+    '// #include "zudu/mainwindow/frmMain.h"'
+    '/*\n#include "zudu/mainwindow/frmMain.h"\n*/'
+    'const char* const text = R"(\n#include "zudu/mainwindow/frmMain.h"\n)";'
+)
+for line in "${refused[@]}"; do check_line refused "$line"; done
+for line in "${allowed[@]}"; do check_line allowed "$line"; done
 rm "$planted"
-# A header counts as much as a source file, in any folder of the layer.
-planted=$copy/zudu/common/controls/Planted.h
-printf '#pragma once\n#include "zudu/mainwindow/frmMain.h"\n' >"$planted"
-if check; then
+
+# A header is judged by its own folder, in the file of the folder's headers that the build compiles, even where no
+# object of the folder includes it.
+headers=$build_dir/layers/zudu_common.headers.cpp
+expected=$(find "$source_dir/zudu/common" -name '*.h' | sort)
+listed=$(sed -n 's/^#include "\(.*\)"$/\1/p' "$headers" | sort)
+if [[ $listed != "$expected" ]]; then
+    echo "the headers compiled for zudu/common are not the folder's"
+    failures=$((failures + 1))
+fi
+printf '#pragma once\n#include "zudu/mainwindow/frmMain.h"\n' >"$copy/zudu/common/controls/Planted.h"
+{
+    sed "s|\"$source_dir/|\"$copy/|" "$headers"
+    echo "#include \"$copy/zudu/common/controls/Planted.h\""
+} >"$copy/zudu/common/Headers.cpp"
+if ! refused_by_layer "$copy/zudu/common/Headers.cpp"; then
     echo "let through: a header that includes a later folder's"
     failures=$((failures + 1))
 fi
-allowed=(
-    '#include "zudu/common/Loading.h"'
-    '#include <ZuduComponents/session/CSession.h>'
-    '#include <QString>'
-    '#include "zudu/common/Loading.h" // not zudu/mainwindow/frmMain.h'
-    '// #include "zudu/mainwindow/frmMain.h"'
-    '/* #include "zudu/mainwindow/frmMain.h" */'
-    '/*\n#include "zudu/mainwindow/frmMain.h"\n*/'
-    '#include "ChoiceBox.h"'
-)
-for line in "${allowed[@]}"; do
-    printf '%b\n' "$line" >"$planted"
-    if ! check; then
-        echo "refused: $line"
+
+# Every folder's objects go through the check, under the rules of their own folder.
+for layer in "$@"; do
+    if ! grep -qx "$layer" <(sed -s -n 3p "$build_dir"/layers/*.rules); then
+        echo "no target of $layer is checked"
         failures=$((failures + 1))
     fi
 done
-echo "$failures of $((${#refused[@]} + 1 + ${#allowed[@]})) includes judged wrongly"
+for rules in "$build_dir"/layers/*.rules; do
+    target=$(basename "$rules" .rules)
+    if ! grep -A3 "^rule CXX_COMPILER__${target}_" "$build_dir/CMakeFiles/rules.ninja" |
+        grep -q "check-layer.sh $rules "; then
+        echo "the objects of $target are not compiled through the check"
+        failures=$((failures + 1))
+    fi
+done
+
+echo "$failures of $((${#refused[@]} + ${#allowed[@]} + 2)) includes judged wrongly, or targets left unchecked"
 ((failures == 0))

@@ -102,15 +102,6 @@ add_contact() {
     xdotool key --clearmodifiers alt+o
 }
 
-# Quits by keyboard and confirms.
-quit() {
-    press_of "$1" Kestrova ctrl+q
-    for _ in $(seq $((wait_limit * 10))); do
-        (($(xdotool search --all --onlyvisible --pid "$1" --name "^Kestrova\$" 2>/dev/null | wc -l) >= 2)) && break
-        sleep 0.1
-    done
-    xdotool key --clearmodifiers Return
-}
 
 database=$XDG_DATA_HOME/Zudu/zudu.mdb
 today=$(date +%Y-%m-%d)
@@ -301,7 +292,7 @@ expect_equal "the imported contact" "$(sqlite3 "$database" "SELECT CNT_FirstName
 dismiss_reminders "$program_pid" 1
 expect_equal "the events announced" "$(announced_count)" 3
 expect_equal "the birthdays announced" "$(announced B)" "Ada Lovelace's Birthday|Ada Lovelace's Birthday"
-quit "$program_pid"
+quit_by_keyboard "$program_pid"
 expect_program_end
 
 expect_equal "the check of the file" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
@@ -338,7 +329,7 @@ printout=$(print_to_pdf "$second_pid" Kestrova "alt+c p" "Contact List")
 expect_in "the second copy's printout of the contacts" "$printout" Lovelace
 expect_in "the second copy's printout of the contacts" "$printout" Hopper
 
-quit "$second_pid"
+quit_by_keyboard "$second_pid"
 timeout "$wait_limit" tail --pid="$second_pid" -f /dev/null || fail "the second copy did not end"
 wait "$second_pid" || fail "the second copy ended badly"
 second_pid=
@@ -364,7 +355,7 @@ expect_equal "the folders after the restore" \
     "$(sqlite3 "$database" "SELECT count(*) FROM Folders WHERE FLD_Name = 'Imported'")" 0
 expect_equal "the contacts after the restore" "$(sqlite3 "$database" "SELECT count(*) FROM Contacts")" 1
 expect_equal "the events announced in the backup" "$(announced_count)" 2
-quit "$first"
+quit_by_keyboard "$first"
 expect_program_end
 expect_equal "the check of the file at the end" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
 echo "passed"

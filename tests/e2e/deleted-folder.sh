@@ -31,7 +31,7 @@ press_keys "$folder" ctrl+a
 xdotool type --clearmodifiers --delay 20 "Journeys"
 press_keys "$folder" alt+o
 # The message box shares the main window's title.
-press_when Kestrova 2 Return
+answer_box Kestrova "$main" Return
 expect_equal "the folders named Trips or Journeys after OK" "$(folders)" 0
 [[ $(xdotool search --onlyvisible --name "^Folder\$" 2>/dev/null | head -n 1) == "$folder" ]] ||
     fail "the folder dialog closed after the failed save"
@@ -44,8 +44,7 @@ press_keys "$main" alt+f f p
 sleep 1
 (($(xdotool search --onlyvisible --name "^(Folder|Kestrova)\$" 2>/dev/null | wc -l) == 1)) ||
     fail "the tree still holds the deleted folder"
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 expect_equal "the folders named Trips or Journeys at the end" "$(folders)" 0
 expect_equal "the check of the file" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok

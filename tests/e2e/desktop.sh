@@ -81,11 +81,23 @@ window_of() {
     first_window "\"$2\" of process $1" --all --pid "$1" --name "^$2\$"
 }
 
+# Brings the window $1 to the front with the focus. A window that was asked to come forward before may still take the
+# focus back, so this waits until the window has kept it a moment.
+focus_window() {
+    local id=$1
+    for _ in $(seq $((wait_limit * 10))); do
+        xdotool windowactivate --sync "$id" 2>/dev/null || true
+        sleep 0.1
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$id" ]] && return
+    done
+    fail "the window $id did not keep the focus"
+}
+
 # Brings the window $1 to the front and presses the keys that follow, one after another.
 press_keys() {
     local id=$1
     shift
-    xdotool windowactivate --sync "$id"
+    focus_window "$id"
     xdotool key --clearmodifiers --delay 50 "$@"
 }
 
@@ -105,22 +117,50 @@ press_of() {
     press_keys "$id" "$@"
 }
 
-# Presses keys in the window that has the focus, once $2 visible windows are titled $1: a modal box that shares its
-# title with the main window.
-press_when() {
-    local title=$1 count=$2
+# The ID of a visible window titled $1 other than window $2, once there is one: a box that shares its title with the
+# main window. The options that follow narrow the search, such as to one process.
+other_window_named() {
+    local title=$1 excluded=$2 id
     shift 2
     for _ in $(seq $((wait_limit * 10))); do
-        (($(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | wc -l) >= count)) && break
+        id=$(xdotool search --onlyvisible "$@" --name "^$title\$" 2>/dev/null | grep -vx "$excluded" | head -n 1) || true
+        if [[ -n $id ]]; then
+            echo "$id"
+            return
+        fi
         sleep 0.1
     done
-    xdotool key --clearmodifiers --delay 50 "$@"
+    fail "no second window \"$title\" appeared"
+}
+
+# Presses the keys that follow $2 in the box titled $1 that is not window $2, once it has come: a box that shares its
+# title with the window that asked it.
+answer_box() {
+    local box
+    box=$(other_window_named "$1" "$2")
+    shift 2
+    press_keys "$box" "$@"
+}
+
+# Ctrl+Q in the main window, of process $1 where given, and Return in the question whether to exit, which must come.
+# The keys go to the question's own window: it may show before it has the focus.
+quit_by_keyboard() {
+    local main question search=()
+    if [[ -n ${1:-} ]]; then
+        search=(--all --pid "$1")
+        main=$(window_of "$1" Kestrova)
+    else
+        main=$(window_named Kestrova)
+    fi
+    press_keys "$main" ctrl+q
+    question=$(other_window_named Kestrova "$main" "${search[@]}")
+    press_keys "$question" Return
 }
 
 type_in() {
     local id
     id=$(window_named "$1")
-    xdotool windowactivate --sync "$id"
+    focus_window "$id"
     xdotool type --clearmodifiers --delay 20 "$2"
 }
 

@@ -14,13 +14,15 @@ before=$(sha256sum <"$database")
 
 # The folder tree has the focus, on the root: down to Contacts, then File, Export Current Folder. In the dialog the
 # format list has the focus with nothing chosen: the third entry is HTML; then the path, typed through "..".
-press_in Kestrova Down Down Down
+main=$(window_named Kestrova)
+press_keys "$main" Down Down Down
 press_in Kestrova alt+f e
-press_in Export Down Down Down Tab
+dialog=$(window_named Export)
+press_keys "$dialog" Down Down Down Tab
 type_in Export "$XDG_DATA_HOME/Zudu/../Zudu/zudu.mdb"
 press_in Export Return
 # The error box has the dialog's title.
-press_when Export 2 Return
+answer_box Export "$dialog" Return
 expect_equal "the database after the refused export" "$(sha256sum <"$database")" "$before"
 expect_equal "the check of the file" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
 
@@ -30,12 +32,11 @@ press_in Export ctrl+a
 type_in Export "$older"
 press_in Export Return
 # The question has the program's title and No preselected.
-press_when Kestrova 2 Return
+answer_box Kestrova "$main" Return
 expect_equal "the file after No" "$(cat "$older")" older
 
-press_in Export Escape
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+press_keys "$dialog" Escape
+quit_by_keyboard
 expect_program_end
 expect_equal "the check of the file at the end" "$(sqlite3 "$database" 'PRAGMA integrity_check')" ok
 echo "passed"

@@ -9,8 +9,7 @@ start_program "$1"
 # The login dialog offers the administrator, who has no password yet.
 press_in "Please Login - Kestrova" Return
 window_named Tip >/dev/null
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 
 database=$XDG_DATA_HOME/Zudu/zudu.mdb

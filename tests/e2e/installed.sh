@@ -57,8 +57,7 @@ start_program strace -f --seccomp-bpf -qq -e trace=openat,execve -e status=succe
 
 press_in "Please Login - Kestrova" Return
 window_named Tip >/dev/null
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 
 [[ -f $XDG_DATA_HOME/Zudu/zudu.mdb ]] || fail "no local database was made"

@@ -90,7 +90,6 @@ expect_equal "the window with the keyboard once the editor closed" "$(xdotool ge
 expect_equal "the new events" "$(sqlite3 "$database" 'SELECT count(*) FROM Events') $(sqlite3 "$database" \
     'SELECT EVE_Text FROM Events ORDER BY EVE_ID DESC LIMIT 1')" "$((events_before + 1)) Standup with team"
 
-press_keys "$main" ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard "$program_pid"
 expect_program_end
 echo "passed"

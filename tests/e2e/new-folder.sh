@@ -14,8 +14,7 @@ window_named Tip >/dev/null
 press_in Kestrova alt+f f n
 type_in Folder "Trips 2031"
 press_in Folder Return
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 
 database=$XDG_DATA_HOME/Zudu/zudu.mdb

@@ -23,8 +23,7 @@ for _ in $(seq $((wait_limit * 10))); do
 done
 [[ -s $printout ]] || fail "no printout at $printout"
 
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 
 expect_equal "the printout's pages" "$(pdfinfo "$printout" | sed -n 's/^Pages: *//p')" 1

@@ -10,8 +10,7 @@ database=$XDG_DATA_HOME/Zudu/zudu.mdb
 start_program "$1"
 press_in "Please Login - Kestrova" Return
 press_in Tip Escape
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 sqlite3 "$database" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
     INSERT INTO Alarms (ALA_FolderID, ALA_Text, ALA_StartDate, ALA_Reminder)
@@ -60,7 +59,6 @@ for a in "${frames[@]}"; do
 done
 press_keys "$editor" Escape
 
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 echo "passed"

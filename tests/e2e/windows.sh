@@ -59,8 +59,7 @@ xdotool windowsize --sync "$main" 900 500
 xdotool windowmove --sync "$main" 300 200
 preview_on_screen "the preview over a smaller window"
 
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 
 # At a larger font the contact editor grows with its page, where a window that Qt sizes by itself stops at two
@@ -76,7 +75,6 @@ read -r _ _ _ larger_height < <(frame_of "$editor")
     fail "at a larger font the contact editor is $larger_height high, at the usual one $usual_height"
 expect_on_screen "the contact editor at a larger font" "$editor"
 press_keys "$editor" Escape
-press_in Kestrova ctrl+q
-press_when Kestrova 2 Return
+quit_by_keyboard
 expect_program_end
 echo "passed"

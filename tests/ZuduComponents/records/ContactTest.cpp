@@ -338,6 +338,29 @@ TEST_F(ContactTest, AListedContactShowsInEachColumnWhatTheWholeOneShows)
     EXPECT_NE(whole->Email(), "");
 }
 
+TEST_F(ContactTest, AContactReadForAListIsSavedOnlyOnceReadWhole)
+{
+    const auto contact = newContact("Ann", "Miller");
+    contact->SetEmail("ann@example.com");
+    ASSERT_TRUE(contact->Save());
+    PackedRecords listed;
+    ASSERT_TRUE(session->LoadListedContacts(listed, {"CNT_LastName"}));
+    ASSERT_EQ(listed.size(), 1);
+    const auto partial = std::static_pointer_cast<CContact>(listed[0].unpack());
+
+    partial->SetLastName("Mills");
+    EXPECT_FALSE(partial->Save());
+    EXPECT_EQ(session->GetErrorProcedure(), "CContact.Save");
+    EXPECT_THAT(session->GetErrorDescription().toStdString(), testing::HasSubstr("read in part"));
+    EXPECT_THAT(rowsOf("SELECT CNT_LastName, CNT_Email FROM Contacts"), testing::ElementsAre("Miller|ann@example.com"));
+    EXPECT_TRUE(partial->IsModified());
+
+    ASSERT_TRUE(partial->Refresh());
+    partial->SetLastName("Mills");
+    ASSERT_TRUE(partial->Save()) << qUtf8Printable(session->GetEntireErrorDesc());
+    EXPECT_THAT(rowsOf("SELECT CNT_LastName, CNT_Email FROM Contacts"), testing::ElementsAre("Mills|ann@example.com"));
+}
+
 TEST_F(ContactTest, DefaultsAndCompanyDataFillAContact)
 {
     const auto contact = session->CreateContact();

@@ -1,6 +1,15 @@
 // Saving when the process dies, the disk is full or another program holds the file.
 
+#include "ZuduComponents/records/CAlarm.h"
+#include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
+#include "ZuduComponents/records/CNote.h"
+#include "ZuduComponents/records/CPhoneLog.h"
+#include "ZuduComponents/records/CTask.h"
+#include "ZuduComponents/session/CCategory.h"
+#include "ZuduComponents/session/CFolder.h"
+#include "ZuduComponents/session/CUser.h"
+#include "platform/database/Transaction.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -131,4 +140,88 @@ TEST_F(SaveFaultsTest, SavesOnceAnotherProgramHasLetGoOfTheFile)
     ASSERT_TRUE(event->Save()) << qPrintable(session->GetEntireErrorDesc());
     EXPECT_EQ(rowCount("Events"), 1);
     EXPECT_THAT(brokenItems(), testing::IsEmpty());
+}
+
+TEST_F(SaveFaultsTest, ASaveWhoseCommitFailedLeavesTheRecordAsItWas)
+{
+    // Each kind of record, stored and read again, with a text column that the test changes.
+    const struct {
+        const char* column;
+        std::function<std::shared_ptr<Record>()> make;
+        std::function<std::shared_ptr<Record>(int id)> read;
+    } kinds[] = {
+        {"FLD_Description", [&] { return session->GetFolder(addFolder("Work", FT_CONTACTS)); },
+         [&](int id) { return session->GetFolder(id); }},
+        {"CAT_Name", [&] { return session->GetCategory(addCategory("Clients")); },
+         [&](int id) { return session->GetCategory(id); }},
+        {"USR_FullName",
+         [&] {
+             auto user = std::make_shared<CUser>();
+             user->SetSession(session);
+             user->SetName("anna");
+             session->require(user->Save());
+             return session->GetUser(user->ID());
+         },
+         [&](int id) { return session->GetUser(id); }},
+        {"CNT_Phone", [&] { return session->GetContact(addContact({.last = "Miller"})->ID()); },
+         [&](int id) { return session->GetContact(id); }},
+        {"TSK_Name",
+         [&] {
+             const auto task = session->require(session->CreateTask());
+             task->SetFolderID(folderID("Tasks"));
+             session->require(task->Save());
+             return session->GetTask(task->ID());
+         },
+         [&](int id) { return session->GetTask(id); }},
+        {"NOT_Text", [&] { return session->GetNote(addNote("Plans")); }, [&](int id) { return session->GetNote(id); }},
+        {"EVE_Text",
+         [&] {
+             const auto event = numberedEvent(*session, 1);
+             session->require(event->Save());
+             return session->GetEvent(event->ID());
+         },
+         [&](int id) { return session->GetEvent(id); }},
+        {"ALA_Text",
+         [&] {
+             const auto alarm = session->require(session->CreateAlarm());
+             alarm->SetFolderID(folderID("Alarms"));
+             session->require(alarm->Save());
+             return session->GetAlarm(alarm->ID());
+         },
+         [&](int id) { return session->GetAlarm(id); }},
+        {"PL_Notes",
+         [&] {
+             const auto call = session->require(session->CreatePhoneLog());
+             call->SetContactID(addContact({.last = "Caller"})->ID());
+             session->require(call->Save());
+             return session->GetPhoneLog(call->ID());
+         },
+         [&](int id) { return session->GetPhoneLog(id); }},
+    };
+    database().setBusyTimeout(10ms);
+    const auto other = otherSession();
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.column);
+        const std::shared_ptr<Record> record = kind.make();
+        ASSERT_TRUE(record) << qPrintable(session->GetEntireErrorDesc());
+        const RecordTable& table = record->recordTable();
+        const auto field = std::ranges::find(table.fields, QString(kind.column), &RecordField::column);
+        ASSERT_NE(field, table.fields.end());
+        record->setValue(*field, QString("changed"));
+
+        {
+            // A reader holds the file, so the write goes through and only the commit fails.
+            const Transaction reading(other->database(), Connection::ToRead);
+            other->database().queryInteger("SELECT count(*) FROM Folders");
+            EXPECT_FALSE(record->Save());
+        }
+        EXPECT_FALSE(database().inTransaction());
+        EXPECT_TRUE(record->IsModified());
+        EXPECT_FALSE(record->rowChanged());
+
+        // Nobody else wrote meanwhile, so the same save goes through now.
+        ASSERT_TRUE(record->Save()) << qPrintable(session->GetEntireErrorDesc());
+        EXPECT_EQ(record->value(*field), kind.read(record->ID())->value(*field));
+        EXPECT_EQ(std::get<QString>(record->value(*field)), "changed");
+    }
 }

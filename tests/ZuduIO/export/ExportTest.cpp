@@ -73,6 +73,9 @@ TEST_F(ExportTest, TextQuotesOnlyWhatWouldBreakItsLines)
     EXPECT_EQ(textField("\"begins"), "\"\"\"begins\"");
     EXPECT_EQ(textField("a\tb"), "\"a\tb\"");
     EXPECT_EQ(textField("a\r\nb \"c\""), "\"a\r\nb \"\"c\"\"\"");
+    // Readers end a line at a carriage return alone too.
+    EXPECT_EQ(textField("a\rb"), "\"a\rb\"");
+    EXPECT_EQ(textField("a\nb"), "\"a\nb\"");
     EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
     EXPECT_EQ(csvField(""), "\"\"");
 }

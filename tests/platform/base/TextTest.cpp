@@ -23,6 +23,7 @@ TEST(Text, LinesAndEscaping)
 
 TEST(Numbers, APointIsADecimalSeparatorInEveryLocale)
 {
+    const QLocale before;
     QLocale::setDefault(QLocale("de_DE"));
     EXPECT_EQ(parseDecimal(u"0.5"), 0.5);
     EXPECT_EQ(parseDecimal(u" 0,5 "), 0.5);
@@ -31,6 +32,16 @@ TEST(Numbers, APointIsADecimalSeparatorInEveryLocale)
     EXPECT_EQ(parseInteger(u"1e12"), std::nullopt);
     EXPECT_EQ(leadingInteger(u" 15 minutes"), 15);
     EXPECT_EQ(formatDecimal(0.1 + 0.2), "0,3");
+
+    // Where the comma groups digits, it is not read as a thousands mark: a typed fraction is never taken for more.
+    QLocale::setDefault(QLocale("en_US"));
+    EXPECT_EQ(parseDecimal(u"1,250"), std::nullopt);
+    EXPECT_EQ(parseInteger(u"1,250"), std::nullopt);
+    EXPECT_EQ(parseDecimal(u"1250.5"), 1250.5);
+    QLocale::setDefault(QLocale("de_DE"));
+    EXPECT_EQ(parseDecimal(u"1.250"), 1.25);
+    EXPECT_EQ(parseDecimal(u"1.250,5"), std::nullopt);
+    QLocale::setDefault(before);
 }
 
 TEST(Files, AFailedReplacementLeavesTheOldFile)

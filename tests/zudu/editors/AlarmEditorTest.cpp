@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace {
@@ -159,11 +160,12 @@ TEST_F(AlarmEditorTest, TheTextMustNotBeBlankAndTheReminderMayBeTypedAsAnEntry)
 {
     const int id = storeAlarm();
     QWidget& editor = edit(FT_ALARMS, id);
+    const QPointer<QWidget> alive = &editor;
     EXPECT_EQ(editor.windowTitle(), "Wake up");
     typeInto(editor, "txtText", "   ");
     prompts.expect("[LoadObjectInControls] Alarm text cannot be empty");
     click(editor, "cmdOK");
-    ASSERT_TRUE(editor.isVisible());
+    ASSERT_TRUE(alive && alive->isVisible());
 
     typeInto(editor, "txtText", "  Leave  ");
     click(editor, "chkReminderDate");

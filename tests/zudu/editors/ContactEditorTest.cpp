@@ -147,13 +147,14 @@ TEST_F(ContactEditorTest, ADefaultPhoneMustBeChosenFromItsList)
     // A stored value outside the list shows no entry, and so does typing.
     const int id = storeContact({"Ann", "Lee"}, [](CContact& contact) { contact.SetDefaultPhoneNo(DEFAULTPHONE(7)); });
     QWidget& window = open(id);
+    const QPointer<QWidget> alive = &window;
     EXPECT_EQ(child<QComboBox>(window, "cmbDefaultPhone").currentText(), "");
     for (const char* typed : {"", "Fax"}) {
         typeInto(window, "cmbDefaultPhone", typed);
         prompts.expect("[UpdateObjectFromControls] Error: ");
         click(window, "cmdOK");
         settle();
-        ASSERT_TRUE(window.isVisible()) << typed;
+        ASSERT_TRUE(alive && alive->isVisible()) << typed;
     }
     choose(window, "cmbDefaultPhone", "Mobile");
     click(window, "cmdOK");

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -145,10 +146,11 @@ TEST_F(EventEditorTest, AReminderWithoutDigitsIsRefusedAndTheWindowStays)
 {
     const int id = storeEvent([](CEvent& event) { event.SetReminder(30); });
     QWidget& editor = edit(FT_EVENTS, id);
+    const QPointer<QWidget> alive = &editor;
     typeInto(editor, "cmbReminder", "soon");
     prompts.expect("[UpdateObjectFromControls] Error: ");
     click(editor, "cmdOK");
-    EXPECT_TRUE(editor.isVisible());
+    ASSERT_TRUE(alive && alive->isVisible());
     EXPECT_EQ(session->GetEvent(id)->Reminder(), 30);
 }
 
@@ -177,10 +179,11 @@ TEST_F(EventEditorTest, ABlankTextOrAnEndBeforeTheStartIsRefused)
 {
     const int id = storeEvent();
     QWidget& editor = edit(FT_EVENTS, id);
+    const QPointer<QWidget> alive = &editor;
     typeInto(editor, "txtText", " \r\n ");
     prompts.expect("The event text cannot be left blank.");
     click(editor, "cmdOK");
-    EXPECT_TRUE(editor.isVisible());
+    ASSERT_TRUE(alive && alive->isVisible());
 
     typeInto(editor, "txtText", "Dentist again");
     auto& endTime = child<QWidget>(editor, "dtpEndDate1");
@@ -188,7 +191,7 @@ TEST_F(EventEditorTest, ABlankTextOrAnEndBeforeTheStartIsRefused)
     QTest::keyClick(&endTime, Qt::Key_Down);
     prompts.expect("End Time and Date must be later than Start Time and Date.");
     click(editor, "cmdOK");
-    EXPECT_TRUE(editor.isVisible());
+    ASSERT_TRUE(alive && alive->isVisible());
     EXPECT_EQ(session->GetEvent(id)->Text(), "Dentist");
 
     // An end equal to the start is an event without duration.

@@ -236,6 +236,7 @@ TEST_F(ItemEditorTest, AFailedSaveKeepsTheWindowAndWhatWasTyped)
 {
     const int id = addNote("stored");
     QWidget& editor = open(FT_Notes, id);
+    const QPointer<QWidget> alive = &editor;
     typeInto(editor, "txtTitle", "typed");
     database().execute("DELETE FROM Notes");
 
@@ -243,7 +244,7 @@ TEST_F(ItemEditorTest, AFailedSaveKeepsTheWindowAndWhatWasTyped)
         prompts.expect("Error");
         click(editor, command);
         settle();
-        EXPECT_TRUE(editor.isVisible()) << command;
+        ASSERT_TRUE(alive && alive->isVisible()) << command;
         EXPECT_EQ(titleOf(editor), "typed");
     }
 }

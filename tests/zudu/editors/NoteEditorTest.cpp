@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -90,12 +91,13 @@ TEST_F(NoteEditorTest, ATypedCategoryIsCreatedOrTheFailureKeepsTheWindowOpen)
         EXPECT_EQ(session->GetNote(id)->CategoryID(), session->GetCategoryID4Name("Garden"));
     }
     QWidget& editor = edit(FT_Notes, id);
+    const QPointer<QWidget> alive = &editor;
     typeInto(editor, "txtText", "text that must not be lost");
     typeInto(editor, "cmbCategory", "Kitchen");
     session->SetUserRights(userRight::dataViewer);
     prompts.expect("105");
     click(editor, "cmdOK");
-    ASSERT_TRUE(editor.isVisible());
+    ASSERT_TRUE(alive && alive->isVisible());
     EXPECT_EQ(child<QPlainTextEdit>(editor, "txtText").toPlainText(), "text that must not be lost");
 
     session->SetAdministratorRights();

@@ -179,6 +179,7 @@ TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
 {
     const int id = storeTask();
     QWidget& window = open(id);
+    const QPointer<QWidget> alive = &window;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     auto& start = child<DayBox>(window, "dtpStartDate");
@@ -195,7 +196,7 @@ TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
         QTest::keyClicks(&start, "2/30/2024");
         QTest::keyClick(&start, shortcut.key(), shortcut.keyboardModifiers());
         settle();
-        EXPECT_TRUE(window.isVisible());
+        ASSERT_TRUE(alive && alive->isVisible());
         EXPECT_EQ(stored(id)->Name(), "Report");
         EXPECT_EQ(start.text(), "2/30/2024");
         EXPECT_EQ(start.pendingRefusal(), "February 2024 has no day 30.");
@@ -212,6 +213,7 @@ TEST_F(TaskEditorTest, AClickOnOkOverARefusedDayShowsTheRefusalInsteadOfSaving)
 {
     const int id = storeTask();
     QWidget& window = open(id);
+    const QPointer<QWidget> alive = &window;
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     typeInto(window, "txtName", "Renamed");
@@ -225,7 +227,7 @@ TEST_F(TaskEditorTest, AClickOnOkOverARefusedDayShowsTheRefusalInsteadOfSaving)
         prompts.expect("February 2024 has no day 30.");
         QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
         settle();
-        EXPECT_TRUE(window.isVisible());
+        ASSERT_TRUE(alive && alive->isVisible());
         EXPECT_EQ(stored(id)->Name(), "Report");
         EXPECT_TRUE(start.hasFocus());
         EXPECT_EQ(start.text(), "2/30/2024");
@@ -351,6 +353,7 @@ TEST_F(TaskEditorTest, ANamelessOrUncountedTaskIsRefusedAndTheWindowKeepsWhatWas
 {
     const int id = storeTask();
     QWidget& window = open(id);
+    const QPointer<QWidget> alive = &window;
     const struct {
         const char* name;
         const char* percentage;
@@ -365,7 +368,7 @@ TEST_F(TaskEditorTest, ANamelessOrUncountedTaskIsRefusedAndTheWindowKeepsWhatWas
         prompts.expect(c.refusal);
         click(window, "cmdOK");
         settle();
-        ASSERT_TRUE(window.isVisible()) << c.refusal;
+        ASSERT_TRUE(alive && alive->isVisible()) << c.refusal;
         EXPECT_EQ(child<QLineEdit>(window, "txtName").text(), c.name);
     }
     EXPECT_EQ(stored(id)->Name(), "Report");

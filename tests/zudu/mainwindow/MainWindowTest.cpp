@@ -833,6 +833,53 @@ void clickNode(QTreeWidget& tree, int folderID)
 
 } // namespace
 
+TEST_F(MainWindow, ContactsListedInPartAreMovedDroppedAndDuplicatedWhole)
+{
+    start();
+    setting::DeleteConfirmation.set(false);
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto clients = addFolder("Clients", FT_CONTACTS);
+    child<FolderTree>(*window, "tvFolders").AddFolderInTreeView(*clients);
+    const auto contact = gobjSession->require(gobjSession->CreateContact());
+    contact->SetLastName("Miller");
+    contact->SetEmail("ann@example.com");
+    contact->SetNotes("met at the fair");
+    contact->SetFolderID(contacts);
+    gobjSession->require(contact->Save());
+    const auto stored = [&] {
+        return rowsOf(gobjSession->database(), "SELECT CNT_FolderID, CNT_LastName, CNT_Email, CNT_Notes FROM Contacts");
+    };
+    const auto row = [&](int folder) { return QString("%1|Miller|ann@example.com|met at the fair").arg(folder); };
+
+    // The list reads only the columns that it shows.
+    window->GoToFolder(contacts);
+    window->selectRow(0);
+    {
+        const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
+            auto& picker = child<FolderView>(box, "tvFolders");
+            ASSERT_TRUE(picker.LoadFolderInTreeView(clients->ID()));
+            picker.setCurrentItem(picker.node(clients->ID()));
+            click(box, "cmdOK");
+        });
+        click(*window, "mnuContactsAction1");
+        settle();
+    }
+    EXPECT_THAT(stored(), testing::ElementsAre(row(clients->ID())));
+
+    window->GoToFolder(clients->ID());
+    window->selectRow(0);
+    child<FolderTree>(*window, "tvFolders").drop("C" + QString::number(contact->ID()), contacts);
+    settle();
+    EXPECT_THAT(stored(), testing::ElementsAre(row(contacts)));
+
+    window->GoToFolder(contacts);
+    window->selectRow(0);
+    click(*window, "mnuContactsAction0");
+    click(openWindow("frmContact"), "cmdOK");
+    settle();
+    EXPECT_THAT(stored(), testing::ElementsAre(row(contacts), row(contacts)));
+}
+
 TEST_F(MainWindow, ASavedItemReloadsTheShownListWithItsSelectionWhereverTheTreeHasGone)
 {
     start();

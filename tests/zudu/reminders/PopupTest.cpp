@@ -328,9 +328,10 @@ TEST_F(Popup, LeavesAnOpenMenuOpenAndComesWhenItCloses)
     settle();
     ASSERT_TRUE(menu.isVisible());
     ReminderPopup& popup = announce(storedAlarm(), at("2027-03-10 09:00"));
+    const QPointer<QWidget> alive = &popup;
     EXPECT_TRUE(menu.isVisible());
     EXPECT_FALSE(popup.isVisible());
     QTest::keyClick(&menu, Qt::Key_Escape);
     settle();
-    EXPECT_TRUE(popup.isVisible());
+    EXPECT_TRUE(alive && alive->isVisible());
 }
