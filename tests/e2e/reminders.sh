@@ -57,6 +57,29 @@ for a in "${frames[@]}"; do
     ((ax >= ex + ew || ax + aw <= ex || ay >= ey + eh || ay + ah <= ey)) ||
         fail "the contact editor at $ex,$ey ${ew}x$eh lies under a pop-up at $ax,$ay"
 done
+
+# Under a modal window the pop-ups still lie in their order, each lower one above the one before, so that every text
+# stays in sight.
+expect_popups_in_order() {
+    local stacking popup order=() previous=-1 index
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g')
+    for popup in "${popups[@]}"; do
+        read -r _ y _ _ < <(frame_of "$popup")
+        order+=("$y $(printf '0x%x' "$popup")")
+    done
+    while read -r _ popup; do
+        index=$(tr ' ' '\n' <<<"$stacking" | grep -n "^$popup\$" | cut -d: -f1)
+        ((index > previous)) || fail "$1: the pop-up $popup lies under the one above it"
+        previous=$index
+    done < <(printf '%s\n' "${order[@]}" | sort -n)
+}
+press_keys "$editor" alt+f v
+preview=$(window_named "Print Preview")
+sleep 0.5
+expect_popups_in_order "with the preview open"
+press_keys "$preview" Escape
+sleep 0.5
+expect_popups_in_order "with the preview closed"
 press_keys "$editor" Escape
 
 quit_by_keyboard

@@ -12,9 +12,10 @@ namespace {
 /// How near the bar may come to either edge of the window.
 constexpr int stopTwips = 500;
 
+/// The pixel nearest to the stop.
 int stop()
 {
-    return (stopTwips + twipsPerPixel - 1) / twipsPerPixel;
+    return (stopTwips + twipsPerPixel / 2) / twipsPerPixel;
 }
 
 } // namespace
@@ -29,9 +30,19 @@ int SplitterBar::splitterLeft() const
     return mSplitter.mapTo(&mWindow, QPoint()).x();
 }
 
+int SplitterBar::barPixel() const
+{
+    return splitterLeft() + mSplitter.sizes().value(0);
+}
+
 int SplitterBar::left() const
 {
-    return (splitterLeft() + mSplitter.sizes().value(0)) * twipsPerPixel;
+    // Until the bar is dragged, the place it was given, which may lie between two pixels or nearer the edge than the
+    // stops; dragged, it is counted in pixels, and at a stop it is the stop itself.
+    if (barPixel() == mSetAt)
+        return mTwips;
+    const int far = mWindow.width() * twipsPerPixel - stopTwips;
+    return std::clamp(barPixel() * twipsPerPixel, stopTwips, std::max(stopTwips, far));
 }
 
 void SplitterBar::setLeft(int twips)
@@ -42,6 +53,8 @@ void SplitterBar::setLeft(int twips)
         return;
     const int tree = std::max(1, twips / twipsPerPixel - splitterLeft());
     mSplitter.setSizes({tree, sizes[0] + sizes[1] - tree});
+    mTwips = twips;
+    mSetAt = barPixel();
 }
 
 void SplitterBar::keepPlaceWhile(const std::function<void()>& change)

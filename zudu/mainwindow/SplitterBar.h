@@ -8,9 +8,9 @@ class QSplitter;
 class QWidget;
 
 /// The bar between the folder tree and the content. Its place is the left edge of the bar counted from the window's
-/// edge, in twips, as the setting keeps it; dragged, it stops 500 twips from either edge of the window; and a toolbar
-/// that docks at the left edge, or leaves it, narrows or widens the tree, so that the bar and the content stay where
-/// they are.
+/// edge, in twips, as the setting keeps it; a place it is given is kept as given until the bar is dragged; dragged, it
+/// stops 500 twips from either edge of the window; and a toolbar that docks at the left edge, or leaves it, narrows or
+/// widens the tree, so that the bar and the content stay where they are.
 class SplitterBar : public QObject {
 public:
     SplitterBar(QWidget& window, QSplitter& splitter);
@@ -26,7 +26,10 @@ public:
 private:
     void applyStops();
     int splitterLeft() const;
+    int barPixel() const;
 
     QWidget& mWindow;
     QSplitter& mSplitter;
+    int mTwips = 0;
+    int mSetAt = -1;
 };

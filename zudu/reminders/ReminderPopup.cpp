@@ -171,12 +171,16 @@ void ReminderPopup::keepAbove(bool above)
     // Above a modal window it would hide that window's buttons, and it could not be answered itself. Only the
     // platform window drops the flag: changed on the widget, the flag would make it a new window.
     window->setFlag(Qt::WindowStaysOnTopHint, above);
-    // Put back on top one by one, they could come to lie in another order and hide each other's title bar.
+    // Put on top or let down one by one, they could come to lie in another order and hide each other's title bar and
+    // text.
     static bool raisePending = false;
-    if (above && !std::exchange(raisePending, true)) {
+    if (!std::exchange(raisePending, true)) {
         QTimer::singleShot(0, qApp, [] {
             raisePending = false;
             raiseInOrder();
+            // Beneath the modal window, which they must leave in sight.
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->raise();
         });
     }
 }

@@ -264,14 +264,30 @@ TEST_F(MainWindow, TheSplitterAndTheLetterStripFollowTheWindow)
         QTest::mouseRelease(&handle, Qt::LeftButton, {}, handle.mapFromGlobal(window->mapToGlobal(QPoint(toX, 100))));
         settle();
     };
-    const int stop = (500 + twipsPerPixel - 1) / twipsPerPixel;
+    // The pixel nearest to the stop, which is stored as the stop itself.
+    const int stop = (500 + twipsPerPixel / 2) / twipsPerPixel;
     drag(window->width() + 50);
     EXPECT_EQ(barLeft(), window->width() - stop);
     drag(-50);
     EXPECT_EQ(barLeft(), stop);
 
     ASSERT_TRUE(exit());
-    EXPECT_EQ(SettingKey("SlidebarPos").text(), QString::number(stop * twipsPerPixel));
+    EXPECT_EQ(SettingKey("SlidebarPos").text(), "500");
+}
+
+TEST_F(MainWindow, AStoredSplitterPlaceIsKeptUntilTheBarIsDragged)
+{
+    // One that falls between two pixels, and ones nearer the edge than a drag could bring the bar, as earlier
+    // versions stored them.
+    for (const char* place : {"2000", "495", "300"}) {
+        SettingKey("SlidebarPos").setText(place);
+        start();
+        window->GoToFolder(gobjSession->GetFolderID4Contacts());
+        settle();
+        ASSERT_TRUE(exit());
+        window.reset();
+        EXPECT_EQ(SettingKey("SlidebarPos").text(), place);
+    }
 }
 
 TEST_F(MainWindow, FitsAShortScreenWithEveryLetterButtonWhole)
