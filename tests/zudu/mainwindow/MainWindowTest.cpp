@@ -1084,6 +1084,47 @@ TEST_F(MainWindow, AfterADeclinedReloadASaveAndRefreshStillShowTheFolder)
     EXPECT_TRUE(window->watchesShownFolder());
 }
 
+TEST_F(MainWindow, AnotherUsersChangeJustBeforeOurSaveStillBringsTheQuestion)
+{
+    setting::ListRefreshInterval.set(1);
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const int first = addNote(*gobjSession, "a", notes);
+    const int second = addNote(*gobjSession, "b", notes);
+    window->GoToFolder(notes);
+    auto& list = child<ItemList>(*window, "lvNotes");
+    ASSERT_EQ(list.model().rowCount(), 2);
+    auto& watch = *window->findChild<ContentWatch*>();
+    const auto tickAMinute = [&] {
+        for (int tick = 0; tick < 6; ++tick)
+            watch.tick();
+    };
+
+    // Our own save alone is no news.
+    Clock::set(Clock::now().addMinutes(1));
+    window->openItem(FT_Notes, second);
+    typeInto(openWindow("frmNote"), "txtTitle", "b, changed");
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    tickAMinute();
+    ASSERT_TRUE(prompts.shown().empty());
+
+    const int theirs = addNote(*anotherUserAMinuteLater(), "c", notes);
+    window->openItem(FT_Notes, first);
+    typeInto(openWindow("frmNote"), "txtTitle", "a, changed");
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    ASSERT_EQ(list.model().rowCount(), 2) << "our save shows its own row alone";
+
+    prompts.expect("This folder was modified by another user. Do you want to reload your data?", QMessageBox::Yes);
+    tickAMinute();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_GE(list.model().rowOf(theirs), 0);
+    EXPECT_EQ(list.model().rowCount(), 3);
+    tickAMinute();
+    EXPECT_EQ(prompts.shown().size(), 1u) << "asked once";
+}
+
 TEST_F(MainWindow, ASavedContactTakesItsSortedRowWithoutTheFolderReadAgain)
 {
     setting::ListRefreshInterval.set(1);
