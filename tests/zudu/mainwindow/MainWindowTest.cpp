@@ -2,6 +2,7 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CNote.h"
+#include "ZuduComponents/records/CTask.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
@@ -1168,6 +1169,36 @@ TEST_F(MainWindow, ASavedContactTakesItsSortedRowWithoutTheFolderReadAgain)
     const QList<int> inPlace = window->listedItems().all;
     window->UpdateFolderContent();
     EXPECT_EQ(window->listedItems().all, inPlace);
+}
+
+TEST_F(MainWindow, ATaskCompletedInItsEditorLeavesTheShownListForTheCompletedTasks)
+{
+    setting::AutoMoveComplTasks.set(true);
+    start();
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    const auto addTask = [&](const QString& name) {
+        const auto task = gobjSession->require(gobjSession->CreateTask());
+        task->SetName(name);
+        task->SetFolderID(tasks);
+        gobjSession->require(task->Save());
+        return task->ID();
+    };
+    const int report = addTask("Report");
+    const int review = addTask("Review");
+    window->GoToFolder(tasks);
+    auto& list = child<ItemList>(*window, "lvTasks");
+    ASSERT_EQ(list.model().rowCount(), 2);
+
+    window->openItem(FT_TASKS, report);
+    choose(openWindow("frmTask"), "cmbStatus", "Completed");
+    click(openWindow("frmTask"), "cmdOK");
+    settle();
+    ASSERT_EQ(gobjSession->require(gobjSession->GetTask(report))->FolderID(),
+              gobjSession->GetFolderID4Completedtasks());
+    EXPECT_EQ(window->listedItems().all, QList<int>({review}));
+
+    window->GoToFolder(gobjSession->GetFolderID4Completedtasks());
+    EXPECT_EQ(window->listedItems().all, QList<int>({report}));
 }
 
 TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
