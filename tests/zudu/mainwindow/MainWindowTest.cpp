@@ -1199,6 +1199,20 @@ TEST_F(MainWindow, ATaskCompletedInItsEditorLeavesTheShownListForTheCompletedTas
 
     window->GoToFolder(gobjSession->GetFolderID4Completedtasks());
     EXPECT_EQ(window->listedItems().all, QList<int>({report}));
+
+    // The folder of all tasks holds those of every folder.
+    window->GoToFolder(folderNamed(FT_TASKS, "All Tasks"));
+    ASSERT_EQ(window->listedItems().all.size(), 2);
+    window->openItem(FT_TASKS, review);
+    typeInto(openWindow("frmTask"), "txtName", "Review, read");
+    click(openWindow("frmTask"), "cmdOK");
+    settle();
+    const int row = list.model().rowOf(review);
+    ASSERT_GE(row, 0);
+    QStringList texts;
+    for (int column = 0; column < list.model().columnCount(); ++column)
+        texts << list.model().textAt(row, column);
+    EXPECT_TRUE(texts.contains("Review, read")) << texts.join(" | ").toStdString();
 }
 
 TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
