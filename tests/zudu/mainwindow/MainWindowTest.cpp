@@ -1215,6 +1215,42 @@ TEST_F(MainWindow, ATaskCompletedInItsEditorLeavesTheShownListForTheCompletedTas
     EXPECT_TRUE(texts.contains("Review, read")) << texts.join(" | ").toStdString();
 }
 
+TEST_F(MainWindow, ANameChangedInItsEditorShowsInTheEventsFolderOfItsDate)
+{
+    start();
+    const auto contact = gobjSession->require(gobjSession->GetContact(addContact("Ann", "Ames")));
+    contact->SetBirthDate(Clock::now().addDays(3));
+    gobjSession->require(contact->Save());
+    const auto task = gobjSession->require(gobjSession->CreateTask());
+    task->SetName("Report");
+    task->SetDueDate(Clock::now().addDays(3));
+    task->SetFolderID(folderNamed(FT_TASKS, "Tasks"));
+    gobjSession->require(task->Save());
+
+    const struct {
+        const char* folder;
+        FolderType type;
+        int id;
+        const char* editor;
+        const char* field;
+        const char* name;
+    } cases[] = {{"Birthdays", FT_CONTACTS, contact->ID(), "frmContact", "txtLastName", "Brandt"},
+                 {"Tasks Due Dates", FT_TASKS, task->ID(), "frmTask", "txtName", "Review"}};
+    for (const auto& c : cases) {
+        window->GoToFolder(folderNamed(FT_EVENTS, c.folder));
+        click(*window, "mnuViewCalendarType5");
+        auto& list = child<ItemList>(*window, "lvEvents");
+        ASSERT_EQ(list.model().rowCount(), 1) << c.folder;
+        window->openItem(c.type, c.id);
+        typeInto(openWindow(c.editor), c.field, c.name);
+        click(openWindow(c.editor), "cmdOK");
+        settle();
+        ASSERT_EQ(list.model().rowCount(), 1) << c.folder;
+        EXPECT_TRUE(list.model().textAt(0, 0).contains(c.name))
+            << c.folder << ": " << list.model().textAt(0, 0).toStdString();
+    }
+}
+
 TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
 {
     start();
