@@ -468,6 +468,22 @@ TEST_F(MainWindow, TheTodayPageIsFilledAnewWhenShownAgain)
     EXPECT_TRUE(page.toPlainText().contains("Dentist")) << "shown again, the page is filled anew";
 }
 
+TEST_F(MainWindow, AnEventSavedInItsEditorShowsOnTheTodayPageAtOnce)
+{
+    start();
+    const int id = storeDentistToday()->ID();
+    auto& page = child<QTextBrowser>(*window, "wbToday");
+    click(*window, "mnuToday");
+    ASSERT_TRUE(page.toPlainText().contains("Dentist"));
+
+    window->openItem(FT_EVENTS, id);
+    typeInto(openWindow("frmEvent"), "txtText", "Optician");
+    click(openWindow("frmEvent"), "cmdOK");
+    settle();
+    EXPECT_EQ(window->shownContent().page, ShownContent::Page::Today);
+    EXPECT_TRUE(page.toPlainText().contains("Optician")) << page.toPlainText().toStdString();
+}
+
 TEST_F(MainWindow, TheTodayPageLetsItsListsGoWhileAFolderTakesItsPlace)
 {
     start();
