@@ -147,12 +147,12 @@ void ItemRecord::loadParts(std::span<ItemRecord* const> items)
 
 void ItemRecord::store()
 {
+    mStamped = {};
     if (!IsNew() && !hasRow()) {
         if (IsModified())
             rowVanished();
         return;
     }
-    mStamped = {};
     // A change of a sub-record alone is news to the others as well.
     const bool changed = IsNew() || IsModified();
     for (const Part& part : parts())
