@@ -147,6 +147,7 @@ void ItemRecord::loadParts(std::span<ItemRecord* const> items)
 
 void ItemRecord::store()
 {
+    mStamped = {};
     if (!IsNew() && !hasRow()) {
         if (IsModified())
             rowVanished();
@@ -227,6 +228,12 @@ void ItemRecord::deletePart(const SubRecord& record, int id)
 void ItemRecord::stampFolders(Date now)
 {
     Connection& database = session().database();
+    // Read inside the save's write lock, so that nobody else's stamp can come between this look and the write.
+    for (Recordset rows = database.query("SELECT FLD_ID, FLD_ContentUpdated FROM Folders WHERE FLD_ID IN (?,?)",
+                                         {mFolderID, overviewFolderID()});
+         !rows.atEnd(); rows.next())
+        mStamped.before.append({rows.integer(0), rows.date(1)});
+    mStamped.stamp = now;
     const QString stamp = "UPDATE Folders SET FLD_ContentUpdated=? WHERE FLD_ID=?";
     // An item in a folder that is gone would be stored where no tree can show it.
     if (database.execute(stamp, {now, mFolderID}) == 0 && mFolderID > 0)

@@ -41,6 +41,15 @@ public:
     void ResetFlagsX(bool modified, bool isNew) override;
     void GetValuesFromRS(const Recordset& row) override;
 
+    /// The folders that the last save stamped, each with the stamp it had just before, and the stamp it gave them; none
+    /// when that save changed nothing. A window that read a folder at one stamp tells by it whether anybody else
+    /// changed the folder in between.
+    struct Stamped {
+        QVarLengthArray<std::pair<int, Date>, 2> before;
+        Date stamp;
+    };
+    const Stamped& lastStamped() const { return mStamped; }
+
     /// Writes the display rows, and then those of each sub-record. The captions are those of GetFieldsArray.
     bool Save2File(const QString& path, const QString& custom1 = {}, const QString& custom2 = {}) const;
     /// The display rows as lines, each ended by CR LF.
@@ -106,4 +115,6 @@ private:
     void deletePart(const SubRecord& record, int id);
     void stampFolders(Date now);
     void copyTo(ItemRecord& target) const;
+
+    Stamped mStamped;
 };

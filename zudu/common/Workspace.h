@@ -46,8 +46,10 @@ struct ItemChange {
     /// The item's folder before the save and after it; 0 where it had none: new, or deleted.
     int folderBefore = 0;
     int folderAfter = 0;
-    /// When the save stamped the folders that it changed.
+    /// When the save stamped the folders that it changed; null when it stamped none.
     Date stamp;
+    /// Each folder that the save stamped, with the stamp that it had just before.
+    QList<std::pair<int, Date>> stampedFrom;
 };
 
 /// The main window, as the rest of the program sees it.

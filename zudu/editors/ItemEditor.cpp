@@ -1,7 +1,6 @@
 #include "zudu/editors/ItemEditor.h"
 
 #include "ZuduComponents/session/CSession.h"
-#include "platform/base/Clock.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/Loading.h"
 #include "zudu/common/OpenWindows.h"
@@ -166,7 +165,9 @@ bool ItemEditor::saveItem()
     takeControlsAsStored();
     itemSaved();
     const int before = std::exchange(mStoredFolderID, mItem->FolderID());
-    mWorkspace.showItemChange({mKind.type, mItem->ID(), before, mStoredFolderID, Clock::now()});
+    const ItemRecord::Stamped& stamped = mItem->lastStamped();
+    mWorkspace.showItemChange({mKind.type, mItem->ID(), before, mStoredFolderID, stamped.stamp,
+                               QList<std::pair<int, Date>>(stamped.before.begin(), stamped.before.end())});
     return true;
 }
 

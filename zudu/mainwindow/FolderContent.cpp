@@ -65,7 +65,12 @@ void FolderContent::showChange(const ItemChange& change)
                                          ? loadListedItem(change.type, change.itemID, list->columnKeys())
                                          : ListRows());
     });
-    mContentUpdated = std::max(mContentUpdated, change.stamp);
+    // Our own stamp is no news; but where another user had stamped the folder since we read it, their change is
+    // still to come in.
+    for (const auto& [folderID, before] : change.stampedFrom) {
+        if (folderID == mFolderID && before <= mContentUpdated)
+            mContentUpdated = std::max(mContentUpdated, change.stamp);
+    }
 }
 
 void FolderContent::setShownPage(ShownContent::Page page)

@@ -34,7 +34,8 @@ public:
     void reload();
     /// Follows a save of one item: a list of its kind that holds it, or is to, has its row replaced, added or removed
     /// alone; the calendar and a list of events, where contacts and tasks have entries too, are shown again; other
-    /// content has nothing of it. Our own save is no news for ContentWatch.
+    /// content has nothing of it. Our own save is no news for ContentWatch, unless another user had changed the folder
+    /// before it.
     void showChange(const ItemChange& change);
 
     /// What is shown. The Today page and the empty page are the window's to choose; no folder is followed under them.

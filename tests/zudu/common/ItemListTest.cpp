@@ -265,6 +265,37 @@ TEST_F(ItemListTest, DatesAndNumbersSortByValueAndEveryClickTurnsTheDirection)
     EXPECT_THAT(texts(*list, "Completed"), ElementsAre("100", "25", "0", "0", "0"));
 }
 
+TEST_F(ItemListTest, AnItemPutAgainTakesItsSortedPlaceInEitherDirectionWithItsMarks)
+{
+    const ItemPtr early = task("early", at("2024-12-10"));
+    const auto list = shownList(ListType::Tasks, {task("late", at("2025-01-05")), early, task("none")});
+    const auto changed = [&](Date due, int completed) {
+        const auto stored = session->GetTask(early->ID());
+        stored->SetDueDate(due);
+        stored->SetCompleted(completed);
+        EXPECT_TRUE(stored->Save());
+        return Items{stored};
+    };
+    const auto isBold = [&](int row) {
+        return list->model().data(list->model().index(row, 0), Qt::FontRole).value<QFont>().bold();
+    };
+
+    clickHeader(*list, "Due date");
+    ASSERT_THAT(texts(*list, "Name"), ElementsAre("late", "early", "none"));
+    list->putItem(early->ID(), changed(at("2026-03-01"), 100));
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("early", "late", "none"));
+    EXPECT_TRUE(isBold(0)) << "completed";
+
+    clickHeader(*list, "Due date");
+    ASSERT_THAT(texts(*list, "Name"), ElementsAre("none", "late", "early"));
+    list->putItem(early->ID(), changed(at("2025-01-01"), 0));
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("none", "early", "late"));
+    EXPECT_FALSE(isBold(1));
+
+    list->putItem(early->ID(), {});
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("none", "late"));
+}
+
 TEST_F(ItemListTest, DaysShowWithoutTheTimeTheyWereSetAtAndMomentsWithIt)
 {
     // Earlier versions saved days with the time of day at which they were chosen.

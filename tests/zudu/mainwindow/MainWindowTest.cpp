@@ -2,6 +2,7 @@
 #include "ZuduComponents/records/CContact.h"
 #include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CNote.h"
+#include "ZuduComponents/records/CTask.h"
 #include "ZuduComponents/session/CFolder.h"
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
@@ -481,6 +482,22 @@ TEST_F(MainWindow, TheTodayPageIsFilledAnewWhenShownAgain)
     EXPECT_FALSE(page.toPlainText().contains("Dentist"));
     click(*window, "mnuToday");
     EXPECT_TRUE(page.toPlainText().contains("Dentist")) << "shown again, the page is filled anew";
+}
+
+TEST_F(MainWindow, AnEventSavedInItsEditorShowsOnTheTodayPageAtOnce)
+{
+    start();
+    const int id = storeDentistToday()->ID();
+    auto& page = child<QTextBrowser>(*window, "wbToday");
+    click(*window, "mnuToday");
+    ASSERT_TRUE(page.toPlainText().contains("Dentist"));
+
+    window->openItem(FT_EVENTS, id);
+    typeInto(openWindow("frmEvent"), "txtText", "Optician");
+    click(openWindow("frmEvent"), "cmdOK");
+    settle();
+    EXPECT_EQ(window->shownContent().page, ShownContent::Page::Today);
+    EXPECT_TRUE(page.toPlainText().contains("Optician")) << page.toPlainText().toStdString();
 }
 
 TEST_F(MainWindow, TheTodayPageLetsItsListsGoWhileAFolderTakesItsPlace)
@@ -1147,6 +1164,47 @@ TEST_F(MainWindow, AfterADeclinedReloadASaveAndRefreshStillShowTheFolder)
     EXPECT_TRUE(window->watchesShownFolder());
 }
 
+TEST_F(MainWindow, AnotherUsersChangeJustBeforeOurSaveStillBringsTheQuestion)
+{
+    setting::ListRefreshInterval.set(1);
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const int first = addNote(*gobjSession, "a", notes);
+    const int second = addNote(*gobjSession, "b", notes);
+    window->GoToFolder(notes);
+    auto& list = child<ItemList>(*window, "lvNotes");
+    ASSERT_EQ(list.model().rowCount(), 2);
+    auto& watch = *window->findChild<ContentWatch*>();
+    const auto tickAMinute = [&] {
+        for (int tick = 0; tick < 6; ++tick)
+            watch.tick();
+    };
+
+    // Our own save alone is no news.
+    Clock::set(Clock::now().addMinutes(1));
+    window->openItem(FT_Notes, second);
+    typeInto(openWindow("frmNote"), "txtTitle", "b, changed");
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    tickAMinute();
+    ASSERT_TRUE(prompts.shown().empty());
+
+    const int theirs = addNote(*anotherUserAMinuteLater(), "c", notes);
+    window->openItem(FT_Notes, first);
+    typeInto(openWindow("frmNote"), "txtTitle", "a, changed");
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    ASSERT_EQ(list.model().rowCount(), 2) << "our save shows its own row alone";
+
+    prompts.expect("This folder was modified by another user. Do you want to reload your data?", QMessageBox::Yes);
+    tickAMinute();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_GE(list.model().rowOf(theirs), 0);
+    EXPECT_EQ(list.model().rowCount(), 3);
+    tickAMinute();
+    EXPECT_EQ(prompts.shown().size(), 1u) << "asked once";
+}
+
 TEST_F(MainWindow, ASavedContactTakesItsSortedRowWithoutTheFolderReadAgain)
 {
     setting::ListRefreshInterval.set(1);
@@ -1190,6 +1248,86 @@ TEST_F(MainWindow, ASavedContactTakesItsSortedRowWithoutTheFolderReadAgain)
     const QList<int> inPlace = window->listedItems().all;
     window->UpdateFolderContent();
     EXPECT_EQ(window->listedItems().all, inPlace);
+}
+
+TEST_F(MainWindow, ATaskCompletedInItsEditorLeavesTheShownListForTheCompletedTasks)
+{
+    setting::AutoMoveComplTasks.set(true);
+    start();
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    const auto addTask = [&](const QString& name) {
+        const auto task = gobjSession->require(gobjSession->CreateTask());
+        task->SetName(name);
+        task->SetFolderID(tasks);
+        gobjSession->require(task->Save());
+        return task->ID();
+    };
+    const int report = addTask("Report");
+    const int review = addTask("Review");
+    window->GoToFolder(tasks);
+    auto& list = child<ItemList>(*window, "lvTasks");
+    ASSERT_EQ(list.model().rowCount(), 2);
+
+    window->openItem(FT_TASKS, report);
+    choose(openWindow("frmTask"), "cmbStatus", "Completed");
+    click(openWindow("frmTask"), "cmdOK");
+    settle();
+    ASSERT_EQ(gobjSession->require(gobjSession->GetTask(report))->FolderID(),
+              gobjSession->GetFolderID4Completedtasks());
+    EXPECT_EQ(window->listedItems().all, QList<int>({review}));
+
+    window->GoToFolder(gobjSession->GetFolderID4Completedtasks());
+    EXPECT_EQ(window->listedItems().all, QList<int>({report}));
+
+    // The folder of all tasks holds those of every folder.
+    window->GoToFolder(folderNamed(FT_TASKS, "All Tasks"));
+    ASSERT_EQ(window->listedItems().all.size(), 2);
+    window->openItem(FT_TASKS, review);
+    typeInto(openWindow("frmTask"), "txtName", "Review, read");
+    click(openWindow("frmTask"), "cmdOK");
+    settle();
+    const int row = list.model().rowOf(review);
+    ASSERT_GE(row, 0);
+    QStringList texts;
+    for (int column = 0; column < list.model().columnCount(); ++column)
+        texts << list.model().textAt(row, column);
+    EXPECT_TRUE(texts.contains("Review, read")) << texts.join(" | ").toStdString();
+}
+
+TEST_F(MainWindow, ANameChangedInItsEditorShowsInTheEventsFolderOfItsDate)
+{
+    start();
+    const auto contact = gobjSession->require(gobjSession->GetContact(addContact("Ann", "Ames")));
+    contact->SetBirthDate(Clock::now().addDays(3));
+    gobjSession->require(contact->Save());
+    const auto task = gobjSession->require(gobjSession->CreateTask());
+    task->SetName("Report");
+    task->SetDueDate(Clock::now().addDays(3));
+    task->SetFolderID(folderNamed(FT_TASKS, "Tasks"));
+    gobjSession->require(task->Save());
+
+    const struct {
+        const char* folder;
+        FolderType type;
+        int id;
+        const char* editor;
+        const char* field;
+        const char* name;
+    } cases[] = {{"Birthdays", FT_CONTACTS, contact->ID(), "frmContact", "txtLastName", "Brandt"},
+                 {"Tasks Due Dates", FT_TASKS, task->ID(), "frmTask", "txtName", "Review"}};
+    for (const auto& c : cases) {
+        window->GoToFolder(folderNamed(FT_EVENTS, c.folder));
+        click(*window, "mnuViewCalendarType5");
+        auto& list = child<ItemList>(*window, "lvEvents");
+        ASSERT_EQ(list.model().rowCount(), 1) << c.folder;
+        window->openItem(c.type, c.id);
+        typeInto(openWindow(c.editor), c.field, c.name);
+        click(openWindow(c.editor), "cmdOK");
+        settle();
+        ASSERT_EQ(list.model().rowCount(), 1) << c.folder;
+        EXPECT_TRUE(list.model().textAt(0, 0).contains(c.name))
+            << c.folder << ": " << list.model().textAt(0, 0).toStdString();
+    }
 }
 
 TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
