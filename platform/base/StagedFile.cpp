@@ -124,6 +124,14 @@ void record(const QString& folder)
     symlink(native(folder).constData(), name.constData());
 }
 
+/// Keeps the errno of the failure that led to it.
+void forget(const QString& folder)
+{
+    const int error = errno;
+    unlink(recordOf(folder).constData());
+    errno = error;
+}
+
 /// The folder that a record names; empty where it is not a record of a folder.
 QString recordedFolder(const QString& record)
 {
@@ -161,6 +169,9 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
         if (mDescriptor < 0) {
             if (errno == EEXIST)
                 continue;
+            // A folder that is not there holds nothing to be recorded.
+            if (errno == ENOENT || errno == ENOTDIR)
+                forget(info.absolutePath());
             throw creationFailure(target);
         }
         struct flock mark = writingMark(F_WRLCK);
