@@ -119,7 +119,9 @@ void record(const QString& folder)
     const QByteArray name = recordOf(folder);
     if (symlink(native(folder).constData(), name.constData()) == 0 || errno != ENOENT)
         return;
-    if (!madeLocalDataFolder() || (mkdir(native(recordFolder()).constData(), S_IRWXU) != 0 && errno != EEXIST))
+    // No file can be made in a folder that is not there, and nothing is made for it.
+    if (!QFileInfo(folder).isDir() || !madeLocalDataFolder() ||
+        (mkdir(native(recordFolder()).constData(), S_IRWXU) != 0 && errno != EEXIST))
         return;
     symlink(native(folder).constData(), name.constData());
 }
