@@ -234,12 +234,14 @@ bool CZuduIO::exportItems(const CFolder& folder, const QString& fileName, EXPORT
 template <typename Item>
 bool CZuduIO::exportToOutlook(const KeyedCollection<Item>& items, IMPORTEXPORT_OUTLOOK_MODE mode)
 {
-    const OutlookExport writer(OutlookDirectory(), mode, [&, painting = Painting()](int position, int count) mutable {
-        painting.now();
-        mExportCompletionPercent = roundToInt(position * 100.0 / count);
-    });
-    if constexpr (requires { writer.write(items); })
-        return trap("ExportFolder2File", [&] { writer.write(items); });
+    if constexpr (requires(const OutlookExport& writer) { writer.write(items); })
+        return trap("ExportFolder2File", [&] {
+            const auto progress = [&, painting = Painting()](int position, int count) mutable {
+                painting.now();
+                mExportCompletionPercent = roundToInt(position * 100.0 / count);
+            };
+            OutlookExport(OutlookDirectory(), mode, progress, session().database().copyMode()).write(items);
+        });
     return false;
 }
 

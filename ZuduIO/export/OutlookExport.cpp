@@ -135,8 +135,8 @@ struct OutlookExport::Kind {
     const char* procedure;
 };
 
-OutlookExport::OutlookExport(QString directory, IMPORTEXPORT_OUTLOOK_MODE mode, Progress progress)
-    : mDirectory(std::move(directory)), mMode(mode), mProgress(std::move(progress))
+OutlookExport::OutlookExport(QString directory, IMPORTEXPORT_OUTLOOK_MODE mode, Progress progress, FileMode newFiles)
+    : mDirectory(std::move(directory)), mMode(mode), mProgress(std::move(progress)), mNewFiles(newFiles)
 {
 }
 
@@ -144,7 +144,7 @@ template <typename Item>
 void OutlookExport::writeAll(const KeyedCollection<Item>& records, const Kind& kind) const
 {
     try {
-        OutlookFolder folder = OutlookFolder::openOrCreate(mDirectory, kind.items);
+        OutlookFolder folder = OutlookFolder::openOrCreate(mDirectory, kind.items, mNewFiles);
         Matches matches = mMode == IEOM_ADDALL ? Matches() : itemsByName(folder, kind.items);
         int position = 0;
         for (const auto& record : records) {

@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/session/Collections.h"
 #include "ZuduIO/OutlookMode.h"
+#include "platform/base/Files.h"
 
 #include <functional>
 
@@ -14,7 +15,8 @@ public:
     /// Called before each record, with its position from 0.
     using Progress = std::function<void(int position, int count)>;
 
-    OutlookExport(QString directory, IMPORTEXPORT_OUTLOOK_MODE mode, Progress progress);
+    /// The files of new items get `newFiles` (Files.h).
+    OutlookExport(QString directory, IMPORTEXPORT_OUTLOOK_MODE mode, Progress progress, FileMode newFiles = {});
 
     void write(const CContacts& contacts) const;
     void write(const CEvents& events) const;
@@ -29,4 +31,5 @@ private:
     QString mDirectory;
     IMPORTEXPORT_OUTLOOK_MODE mMode;
     Progress mProgress;
+    FileMode mNewFiles;
 };

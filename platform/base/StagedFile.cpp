@@ -3,6 +3,7 @@
 #include "platform/base/Error.h"
 #include "platform/base/Paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -95,50 +97,61 @@ void removeLeftoversOnce(const QString& folder)
     }
 }
 
-/// Where the staged files of every run are recorded.
+/// Where the folders that staged files are written into are recorded.
 QString recordFolder()
 {
     return localDataFolder() + "/unfinished";
 }
 
-QByteArray recordOf(const QString& staged)
+/// A record is a symbolic link to the folder, named after it, so that every file staged there has the same one.
+QByteArray recordOf(const QString& folder)
 {
-    return native(recordFolder() + '/' + QFileInfo(staged).fileName());
+    const QByteArray name = QCryptographicHash::hash(native(folder), QCryptographicHash::Sha256).toHex().left(32);
+    return native(recordFolder()) + '/' + name;
 }
 
-/// Made before the file, so that a process killed in between leaves a record without a file, which the next start
-/// removes, rather than a file without a record. Without a record the file is still found by the next staged file in
-/// its folder. False when nothing was recorded.
-bool record(const QString& staged)
+/// Made before each file, so that a process killed in between leaves a record without a file, which the next start
+/// removes, rather than a file without a record. The record stays until a start finds nothing unfinished in the
+/// folder; so a folder of many files written one by one costs one look for each, and not a new link. Without a
+/// record the file is still found by the next staged file in its folder.
+void record(const QString& folder)
 {
-    if (!madeLocalDataFolder())
-        return false;
-    const QByteArray folder = native(recordFolder());
-    if (mkdir(folder.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return false;
-    return symlink(native(staged).constData(), recordOf(staged).constData()) == 0;
+    const QByteArray name = recordOf(folder);
+    if (symlink(native(folder).constData(), name.constData()) == 0 || errno != ENOENT)
+        return;
+    // No file can be made in a folder that is not there, and nothing is made for it.
+    if (!QFileInfo(folder).isDir() || !madeLocalDataFolder() ||
+        (mkdir(native(recordFolder()).constData(), S_IRWXU) != 0 && errno != EEXIST))
+        return;
+    symlink(native(folder).constData(), name.constData());
 }
 
 /// Keeps the errno of the failure that led to it.
-void forget(const QString& staged)
+void forget(const QString& folder)
 {
     const int error = errno;
-    unlink(recordOf(staged).constData());
+    unlink(recordOf(folder).constData());
     errno = error;
 }
 
-/// The file that a record names; empty where it is not a record of a staged file.
-QString recordedFile(const QString& record)
+/// The folder that a record names; empty where it is not a record of a folder.
+QString recordedFolder(const QString& record)
 {
     QByteArray target(PATH_MAX, '\0');
     const ssize_t length = readlink(native(record).constData(), target.data(), size_t(target.size()));
     if (length <= 0 || length >= target.size())
         return {};
     const QString path = QFile::decodeName(target.left(length));
-    const QRegularExpressionMatch match = leftoverName().match(QFileInfo(path).fileName());
-    if (!QFileInfo(path).isAbsolute() || !match.hasMatch() || match.capturedLength(1) != 0)
+    if (!QFileInfo(path).isAbsolute() || recordOf(path) != native(record))
         return {};
     return path;
+}
+
+bool holdsStagedFiles(const QString& folder)
+{
+    const QStringList names =
+        QDir(folder).entryList({QString(".*") + StagedFile::suffix + '*'}, QDir::Files | QDir::Hidden | QDir::System);
+    return std::ranges::any_of(names, [](const QString& name) { return leftoverName().match(name).hasMatch(); });
 }
 
 } // namespace
@@ -153,13 +166,14 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
     for (;;) {
         mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
         const QByteArray name = native(mPath);
-        const bool recorded = record(mPath);
+        record(info.absolutePath());
         mDescriptor = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode.value_or(0666));
         if (mDescriptor < 0) {
-            if (recorded)
-                forget(mPath);
             if (errno == EEXIST)
                 continue;
+            // A folder that is not there holds nothing to be recorded.
+            if (errno == ENOENT || errno == ENOTDIR)
+                forget(info.absolutePath());
             throw creationFailure(target);
         }
         struct flock mark = writingMark(F_WRLCK);
@@ -169,8 +183,6 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
         if ((marked || (errno != EAGAIN && errno != EACCES)) && sameFile(mDescriptor, name))
             break;
         close(mDescriptor);
-        if (recorded)
-            forget(mPath);
     }
     // The umask may have taken bits away, never added any. A file system without permissions, such as that of a
     // memory stick, refuses the change and gives what its mount allows.
@@ -183,7 +195,6 @@ StagedFile::~StagedFile()
     if (!mPublished)
         unlink(native(mPath).constData());
     close(mDescriptor);
-    forget(mPath);
 }
 
 void StagedFile::sync() const
@@ -243,17 +254,19 @@ void StagedFile::removeLeftovers(const QString& folder)
 void StagedFile::removeRecordedLeftovers()
 {
     const QDir records(recordFolder());
-    const QStringList names = records.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // A record of a folder that is still there is listed as a folder.
+    const QStringList names = records.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        const QString record = records.filePath(name);
-        const QString staged = recordedFile(record);
-        if (!staged.isEmpty()) {
-            removeIfAbandoned(staged);
-            if (QFileInfo(staged).exists() || QFileInfo(staged).isSymLink())
+        const QString entry = records.filePath(name);
+        const QString folder = recordedFolder(entry);
+        if (!folder.isEmpty()) {
+            removeLeftovers(folder);
+            if (holdsStagedFiles(folder))
                 continue;
-            // Its file is gone, published or dropped, so the engine's journal of it is nobody's.
-            unlink(native(staged + "-journal").constData());
         }
-        unlink(native(record).constData());
+        unlink(native(entry).constData());
+        // A file staged meanwhile may have found the record still there; it has one again.
+        if (!folder.isEmpty() && holdsStagedFiles(folder))
+            record(folder);
     }
 }

@@ -15,11 +15,11 @@
 /// lock on the first byte, apart from the bytes that the database engine locks, so the file may be opened as a
 /// database while it is staged.
 ///
-/// The folders that were written into are not known at start, so each staged file is recorded while it exists: a
-/// symbolic link to it, of its own name, in the folder `unfinished` of the user's local data folder, made just before
-/// the file and removed once it is published or dropped. A record whose file is missing is removed at start; so a copy
-/// of the program that starts in the moment between another's record and file takes that file, should its writer be
-/// killed, for one that only the next staged file in its folder sees.
+/// The folders that were written into are not known at start, so each folder is recorded before a file is staged in
+/// it: a symbolic link to it, named after it, in the folder `unfinished` of the user's local data folder. A start
+/// looks through every recorded folder and removes the record once nothing unfinished is left there. So a copy of the
+/// program that starts in the moment between another's look at the record and its new file may remove the record;
+/// should that writer be killed, its file is for the next staged file in its folder to find.
 class StagedFile {
 public:
     static constexpr const char* suffix = ".kestrova-partial";
@@ -56,7 +56,7 @@ public:
     /// database: look before opening one, as the constructor does.
     static void removeLeftovers(const QString& folder);
     /// Removes what interrupted writes of earlier runs, and of other copies of the program, left wherever they wrote,
-    /// as their record tells; files that are still being written stay, and so do their records.
+    /// as the records tell; files that are still being written stay, and so do the records of their folders.
     static void removeRecordedLeftovers();
 
 private:

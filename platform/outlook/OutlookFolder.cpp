@@ -92,12 +92,12 @@ OutlookFolder OutlookFolder::open(const QString& directory, OutlookKind kind)
     return {path, kind};
 }
 
-OutlookFolder OutlookFolder::openOrCreate(const QString& directory, OutlookKind kind)
+OutlookFolder OutlookFolder::openOrCreate(const QString& directory, OutlookKind kind, FileMode newFiles)
 {
     const QString path = defaultPath(directory, kind);
     if (!QDir().mkpath(path))
         throw Error(errorNumber::permissionDenied, QString("The Outlook folder '%1' cannot be created.").arg(path));
-    return {path, kind};
+    return {path, kind, newFiles};
 }
 
 /// Links are not followed, because they could lead in a circle.
@@ -163,7 +163,7 @@ void OutlookFolder::save(OutlookItem& item)
         return;
     item.prepareForSaving();
     if (!file.isOnDisk)
-        createFile(file.path, file.content.toBytes());
+        createFile(file.path, file.content.toBytes(), mNewFiles);
     else if (holdsOneItem(file.content))
         replaceFile(file.path, file.content.toBytes());
     else

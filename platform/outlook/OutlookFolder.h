@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Error.h"
+#include "platform/base/Files.h"
 #include "platform/outlook/OutlookItem.h"
 
 #include <functional>
@@ -17,7 +18,8 @@ class OutlookFolder {
 public:
     /// The default folder of a kind, such as `directory`/Contacts. Throws when it does not exist.
     static OutlookFolder open(const QString& directory, OutlookKind kind);
-    static OutlookFolder openOrCreate(const QString& directory, OutlookKind kind);
+    /// The files of new items get `newFiles` (Files.h); a file that is replaced keeps its own permissions.
+    static OutlookFolder openOrCreate(const QString& directory, OutlookKind kind, FileMode newFiles = {});
     static QString defaultPath(const QString& directory, OutlookKind kind);
 
     /// The subfolders, in the order of their names.
@@ -34,10 +36,14 @@ public:
     void flush();
 
 private:
-    OutlookFolder(QString path, OutlookKind kind) : mPath(std::move(path)), mKind(kind) {}
+    OutlookFolder(QString path, OutlookKind kind, FileMode newFiles = {})
+        : mPath(std::move(path)), mKind(kind), mNewFiles(newFiles)
+    {
+    }
 
     QString mPath;
     OutlookKind mKind;
+    FileMode mNewFiles;
     QByteArray mIdPrefix;
     int mCreatedCount = 0;
     std::set<std::shared_ptr<OutlookFile>> mUnwritten;

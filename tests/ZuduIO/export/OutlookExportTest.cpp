@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 using enum OutlookText;
@@ -145,6 +147,27 @@ TEST_F(OutlookExportTest, AnUnwritableDirectoryFailsUnderTheWritersName)
     EXPECT_FALSE(io.ExportFolder2File(*folder("Calendar"), {}, EXP_FORMAT_OUTLOOK, IEOM_ADDALL));
     EXPECT_EQ(io.GetErrorProcedure(), "ExportEvents2Outlook");
     EXPECT_TRUE(io.GetErrorDescription().contains(homePath("file"))) << qUtf8Printable(io.GetErrorDescription());
+}
+
+TEST_F(OutlookExportTest, AnItemFileIsForTheReadersOfItsDatabaseAndAnotherProgramsFileKeepsItsPermissions)
+{
+    const mode_t umaskBefore = umask(022);
+    ASSERT_EQ(chmod(QFile::encodeName(database().path()).constData(), 0600), 0);
+    givenAppointment("Dentist");
+    const QString folderPath = OutlookFolder::defaultPath(outlookDirectory(), OutlookKind::Appointment);
+    ASSERT_EQ(chmod(QFile::encodeName(folderPath + "/given.ics").constData(), 0644), 0);
+    addEvent("Dentist", "ours");
+    addEvent("Gym", "ours");
+    exportTo("Calendar", IEOM_VORNOVEROUTLOOK);
+    umask(umaskBefore);
+
+    EXPECT_EQ(locations(), (std::vector<QString>{"Dentist@ours", "Gym@ours"}));
+    for (const QString& name : QDir(folderPath).entryList(QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(folderPath + '/' + name).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, name == "given.ics" ? 0644 : 0600);
+    }
 }
 
 } // namespace

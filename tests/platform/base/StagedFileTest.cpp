@@ -84,6 +84,12 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+/// The records of folders, which are links to them.
+QStringList recordsIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 mode_t modeOf(const QString& path)
 {
     struct stat status {};
@@ -108,9 +114,20 @@ TEST(StagedFile, WhatAKilledWriterLeftGoesAndWhatIsBeingWrittenStays)
     for (const QString& name : own)
         writeTextFile(folder + '/' + name, "mine");
 
+    // Links of our names, which another user could plant in a shared folder, are not followed.
+    const QString theirs = homePath("theirs.txt");
+    writeTextFile(theirs, "theirs");
+    for (const QString& name : {".a.txt.00112233445566dd" + QString(StagedFile::suffix),
+                                ".b.txt.00112233445566ee" + QString(StagedFile::suffix) + "-journal"})
+        ASSERT_EQ(symlink(QFile::encodeName(theirs).constData(), QFile::encodeName(folder + '/' + name).constData()),
+                  0);
+
     const StagedFile writing(folder + "/report.csv");
     StagedFile::removeLeftovers(folder);
-    QStringList expected = own + QStringList{QFileInfo(writing.path()).fileName()};
+    StagedFile::removeRecordedLeftovers();
+    EXPECT_EQ(readTextFile(theirs), "theirs");
+    QStringList expected = own + QStringList{QFileInfo(writing.path()).fileName(),
+                                             ".a.txt.00112233445566dd" + QString(StagedFile::suffix)};
     expected.sort();
     EXPECT_EQ(filesIn(folder), expected);
 
@@ -168,23 +185,28 @@ TEST(StagedFile, WhatKilledWritersLeftAnywhereGoesAtTheNextStartAndWhatIsBeingWr
     EXPECT_THAT(filesIn(folders[0]), ElementsAre(".notes.txt.00112233445566aa.kestrova-partial.txt"));
     EXPECT_THAT(filesIn(folders[1]), testing::SizeIs(1));
     EXPECT_THAT(filesIn(folders[2]), IsEmpty());
-    EXPECT_THAT(filesIn(records), testing::SizeIs(1));
+    EXPECT_THAT(recordsIn(records), testing::SizeIs(1));
 
     writers[1]->kill();
     StagedFile::removeRecordedLeftovers();
     EXPECT_THAT(filesIn(folders[1]), IsEmpty());
-    EXPECT_THAT(filesIn(records), IsEmpty());
+    EXPECT_THAT(recordsIn(records), IsEmpty());
     EXPECT_EQ(readTextFile(own), "mine");
 }
 
-TEST(StagedFile, AFinishedFileLeavesNoRecord)
+TEST(StagedFile, AFolderHasOneRecordWhichAStartRemovesOnceNothingThereIsUnfinished)
 {
     const QString records = localDataFolder() + "/unfinished";
     {
         const StagedFile dropped(homePath("dropped.txt"));
-        EXPECT_THAT(filesIn(records), testing::SizeIs(1));
+        EXPECT_THAT(recordsIn(records), testing::SizeIs(1));
     }
-    writeTextFile(homePath("written.txt"), "whole");
-    EXPECT_THAT(filesIn(records), IsEmpty());
+    for (const char* name : {"one.txt", "two.txt", "three.txt"})
+        writeTextFile(homePath(name), "whole");
+    ASSERT_TRUE(QDir().mkpath(homePath("other")));
+    writeTextFile(homePath("other/four.txt"), "whole");
+    EXPECT_THAT(recordsIn(records), testing::SizeIs(2));
+    StagedFile::removeRecordedLeftovers();
+    EXPECT_THAT(recordsIn(records), IsEmpty());
     EXPECT_EQ(QFileInfo(localDataFolder()).permissions() & 0x0077, 0);
 }

@@ -8,6 +8,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "platform/base/StagedFile.h"
 #include "platform/database/Connection.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/FakeModem.h"
@@ -158,16 +159,26 @@ TEST_F(MainWindow, TheFirstStartCreatesTheLocalDatabaseAndTheExitRemembersIt)
 
 TEST_F(MainWindow, TheStartRemovesWhatAWriterKilledInAnEarlierRunLeftAnywhere)
 {
-    // An export that was killed, and its record in the data folder.
-    ASSERT_TRUE(QDir().mkpath(homePath("exports")) && QDir().mkpath(localDataFolder() + "/unfinished"));
+    // An export that was killed, and the record of its folder in the data folder.
+    ASSERT_TRUE(QDir().mkpath(homePath("exports")));
+    {
+        const StagedFile recorded(homePath("exports/list.csv"));
+    }
+    const QString records = localDataFolder() + "/unfinished";
+    const auto recordsNow = [&] {
+        return QDir(records).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    ASSERT_THAT(recordsNow(), testing::SizeIs(1));
+    const QString exportsRecord = recordsNow().front();
     const QString left = homePath("exports/.list.csv.00112233445566aa.kestrova-partial");
-    writeTextFile(left, "half");
-    ASSERT_TRUE(QFile::link(left, localDataFolder() + "/unfinished/.list.csv.00112233445566aa.kestrova-partial"));
+    QFile half(left);
+    ASSERT_TRUE(half.open(QIODevice::WriteOnly) && half.write("half") == 4);
+    half.close();
 
     start();
     EXPECT_FALSE(QFile::exists(left));
-    EXPECT_THAT(QDir(localDataFolder() + "/unfinished").entryList(QDir::Files | QDir::System | QDir::Hidden),
-                testing::IsEmpty());
+    // What the start itself writes is recorded anew.
+    EXPECT_THAT(recordsNow(), testing::Not(testing::Contains(exportsRecord)));
 }
 
 TEST_F(MainWindow, CallerIdentificationRunsFromTheStartToTheExit)
