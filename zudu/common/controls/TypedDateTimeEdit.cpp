@@ -1,5 +1,7 @@
 #include "zudu/common/controls/TypedDateTimeEdit.h"
 
+#include "zudu/common/ErrorBox.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,7 +10,9 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -149,7 +153,8 @@ void TypedDateTimeEdit::mousePressEvent(QMouseEvent* event)
 
 void TypedDateTimeEdit::showEvent(QShowEvent* event)
 {
-    QDateTimeEdit::showEvent(event);
+    // A box shown again on its page, or in its window, writes its value over its text.
+    keepingTyped([&] { QDateTimeEdit::showEvent(event); });
     placeNote();
 }
 
@@ -346,4 +351,24 @@ void TypedDateTimeEdit::placeNote()
     if (inSight)
         mNote->move(mapToGlobal(QPoint(0, height())));
     mNote->setVisible(inSight);
+}
+
+void throwOnRefusedBox(const QWidget& window)
+{
+    const QList<TypedDateTimeEdit*> boxes = window.findChildren<TypedDateTimeEdit*>();
+    const auto refused = std::ranges::find_if(boxes, [](const auto* box) { return !box->pendingRefusal().isEmpty(); });
+    if (refused == boxes.end())
+        return;
+    TypedDateTimeEdit& box = **refused;
+    // The box may stand on a page that is not shown.
+    for (QWidget* above = box.parentWidget(); above && above != &window; above = above->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(above)) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (tabs->widget(page)->isAncestorOf(&box))
+                    tabs->setCurrentIndex(page);
+            }
+        }
+    }
+    box.setFocus();
+    throw Failure(box.pendingRefusal());
 }

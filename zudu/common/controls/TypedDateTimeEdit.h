@@ -72,3 +72,7 @@ private:
     /// The key of a shortcut that was kept from acting on a refused value; its key press is dropped.
     int mRefusedKey = 0;
 };
+
+/// Puts the focus on the first box of `window` that holds a refused text and throws its note; does nothing where
+/// every box holds a value.
+void throwOnRefusedBox(const QWidget& window);
