@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,35 @@ TEST(TypingTest, TheNoteSaysWhyADateIsRefused)
     form.tabOut();
     EXPECT_EQ(form.box->value(), at("2028-02-02"));
     EXPECT_EQ(shownRefusal(*form.box), "");
+}
+
+TEST(TypingTest, TheNoteGivesWayToTheBoxBeingWorkedIn)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget window;
+    auto* above = named<QLineEdit>("above");
+    auto* box = named<DayBox>("box");
+    auto* below = named<QLineEdit>("below");
+    auto* form = new QFormLayout(&window);
+    for (QWidget* field : {static_cast<QWidget*>(above), static_cast<QWidget*>(box), static_cast<QWidget*>(below)})
+        form->addRow(field->objectName(), field);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto globalRect = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); };
+
+    box->setFocus();
+    QTest::keyClicks(box, "2/30/2027");
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), below);
+    const auto* note = box->findChild<QLabel*>("lblRefusal");
+    ASSERT_TRUE(note && note->isVisible());
+    // The next row is the one being typed in, and stays in sight; so does the row above, once it is.
+    EXPECT_FALSE(globalRect(*note).intersects(globalRect(*below)));
+    above->setFocus();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(globalRect(*note).intersects(globalRect(*above)));
+    EXPECT_FALSE(globalRect(*note).intersects(globalRect(*box)));
 }
 
 TEST(TypingTest, ATypedTimeIsReadOnEitherClock)

@@ -2,6 +2,7 @@
 
 #include "zudu/common/ErrorBox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -334,6 +335,7 @@ void TypedDateTimeEdit::setRefusal(const QString& note)
         mNote->setFrameShape(QFrame::Box);
         mNote->setMargin(2);
         mNote->setAttribute(Qt::WA_ShowWithoutActivating);
+        connect(qApp, &QApplication::focusChanged, mNote, [this] { placeNote(); });
     }
     mNote->setText(note);
     mNote->adjustSize();
@@ -348,8 +350,14 @@ void TypedDateTimeEdit::placeNote()
     if (!mNote)
         return;
     const bool inSight = !mRefusal.isEmpty() && isVisible() && window()->isActiveWindow();
-    if (inSight)
-        mNote->move(mapToGlobal(QPoint(0, height())));
+    if (inSight) {
+        // Below the box, unless that hides the box being typed in, such as the next row; then above it.
+        const QPoint below = mapToGlobal(QPoint(0, height()));
+        const QWidget* focus = QApplication::focusWidget();
+        const bool hidesFocus = focus && focus != this && focus->window() == window() &&
+                                QRect(focus->mapToGlobal(QPoint()), focus->size()).intersects({below, mNote->size()});
+        mNote->move(hidesFocus ? mapToGlobal(QPoint(0, -mNote->height())) : below);
+    }
     mNote->setVisible(inSight);
 }
 
