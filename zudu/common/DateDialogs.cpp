@@ -1,6 +1,7 @@
 #include "zudu/common/DateDialogs.h"
 
 #include "platform/base/Clock.h"
+#include "zudu/common/ErrorBox.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/common/controls/DateBoxes.h"
 
@@ -31,6 +32,13 @@ public:
     {
         mForm->addRow(okCancelButtons(this));
         return exec() == Accepted;
+    }
+
+    void accept() override
+    {
+        // A click on OK takes the focus from a box with a refused date, which would give the date shown before.
+        if (guarded(this, "cmdOK_Click", [this] { throwOnRefusedBox(*this); }))
+            QDialog::accept();
     }
 
 private:

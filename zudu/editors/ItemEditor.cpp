@@ -107,12 +107,7 @@ void ItemEditor::LoadObjectInControls()
 
 void ItemEditor::UpdateObjectFromControls()
 {
-    for (TypedDateTimeEdit* box : centralWidget()->findChildren<TypedDateTimeEdit*>()) {
-        if (const QString note = box->pendingRefusal(); !note.isEmpty()) {
-            box->setFocus();
-            throw Failure(note);
-        }
-    }
+    throwOnRefusedBox(*centralWidget());
     try {
         validate();
         for (const Section& section : mSections)

@@ -62,7 +62,7 @@ ChoiceBox* frmEvent::addContactBox()
         if (!loaded)
             throw sessionFailure();
     };
-    addSection(load, [=, this] { record().SetContactID(box->selectedID().value_or(record().ContactID())); });
+    addSection(load, [=, this] { record().SetContactID(chosenID(*box, "contact", record().ContactID())); });
     return box;
 }
 

@@ -56,7 +56,7 @@ Form* frmTask::classificationColumn()
     mStatusBox = form->add("Status", named<ChoiceBox>("cmbStatus", lookupChoices(this, &CSession::LoadTaskStatusList)));
     mStatusBox->setEntriesOnly(true);
     addSection([this] { loadStatus(); },
-               [this] { record().SetStatusID(mStatusBox->selectedID().value_or(record().StatusID())); });
+               [this] { record().SetStatusID(chosenID(*mStatusBox, "status", record().StatusID())); });
     auto* priority = named<ChoiceBox>("cmbPriority", lookupChoices(this, &CSession::LoadTaskPriorityList));
     form->add("Priority", bind(priority, &CTask::Priority, &CTask::SetPriority));
     form->add("Category", addCategoryBox());

@@ -1,6 +1,7 @@
 // Typing into the date, time and choice boxes as a person does: from the keyboard, into a box between others.
 
 #include "platform/base/Clock.h"
+#include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/DateDialogs.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,12 +178,45 @@ TEST(TypingTest, TheNoteSaysWhyADateIsRefused)
     form.tabOut();
     QTest::keyClicks(form.after, "elsewhere");
     EXPECT_EQ(shownRefusal(*form.box), "February 2027 has no day 30.");
+    // A page turned away and back keeps the text too.
+    form.box->hide();
+    form.box->show();
+    EXPECT_EQ(form.box->text(), "2/30/2027");
     form.box->setFocus();
     QTest::keyClick(form.box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(form.box, "2/2/2028");
     form.tabOut();
     EXPECT_EQ(form.box->value(), at("2028-02-02"));
     EXPECT_EQ(shownRefusal(*form.box), "");
+}
+
+TEST(TypingTest, TheNoteGivesWayToTheBoxBeingWorkedIn)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget window;
+    auto* above = named<QLineEdit>("above");
+    auto* box = named<DayBox>("box");
+    auto* below = named<QLineEdit>("below");
+    auto* form = new QFormLayout(&window);
+    for (QWidget* field : {static_cast<QWidget*>(above), static_cast<QWidget*>(box), static_cast<QWidget*>(below)})
+        form->addRow(field->objectName(), field);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto globalRect = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); };
+
+    box->setFocus();
+    QTest::keyClicks(box, "2/30/2027");
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), below);
+    const auto* note = box->findChild<QLabel*>("lblRefusal");
+    ASSERT_TRUE(note && note->isVisible());
+    // The next row is the one being typed in, and stays in sight; so does the row above, once it is.
+    EXPECT_FALSE(globalRect(*note).intersects(globalRect(*below)));
+    above->setFocus();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(globalRect(*note).intersects(globalRect(*above)));
+    EXPECT_FALSE(globalRect(*note).intersects(globalRect(*box)));
 }
 
 TEST(TypingTest, ATypedTimeIsReadOnEitherClock)
@@ -359,6 +394,38 @@ TEST(TypingTest, EnterDoesNotAcceptADialogWithARefusedDate)
         chosen = selectDate(nullptr);
     }
     EXPECT_EQ(chosen, at("2024-02-03"));
+}
+
+TEST(TypingTest, AClickOnOkDoesNotAcceptADialogWithARefusedDate)
+{
+    Clock::set(at("2024-03-20 10:00"));
+    std::optional<DateInterval> chosen;
+    {
+        ScriptedPrompts prompts;
+        const ExpectedDialog dialog("frmSelectInterval", [&prompts](QWidget& window) {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            auto& end = child<DayBox>(window, "dtpEndDate");
+            end.setFocus();
+            QTest::keyClick(&end, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(&end, "2/30/2024");
+            // The click takes the focus from the box, which refuses the day; OK stays refused until it is corrected.
+            for (int click = 0; click < 2; ++click) {
+                prompts.expect("February 2024 has no day 30.");
+                QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
+                EXPECT_TRUE(window.isVisible());
+                EXPECT_TRUE(end.hasFocus());
+                EXPECT_EQ(end.text(), "2/30/2024");
+            }
+            QTest::keyClick(&end, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(&end, "3/30/2024");
+            QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
+            EXPECT_FALSE(window.isVisible());
+        });
+        chosen = selectInterval(nullptr, {at("2024-03-01"), at("2024-03-02")});
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->end, at("2024-03-30"));
 }
 
 TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)

@@ -219,9 +219,18 @@ TEST_F(EventEditorTest, TheContactIsChosenFromAllContactsAndCanBeCleared)
         click(editor, "cmdOK");
         EXPECT_EQ(session->GetEvent(id)->ContactID(), second);
     }
+    {
+        QWidget& editor = edit(FT_EVENTS, id);
+        child<QComboBox>(editor, "cmbContact").setCurrentIndex(0);
+        click(editor, "cmdOK");
+        EXPECT_EQ(session->GetEvent(id)->ContactID(), 0);
+    }
+    // A name that is no contact's is refused, rather than the event keeping its contact unsaid.
     QWidget& editor = edit(FT_EVENTS, id);
-    child<QComboBox>(editor, "cmbContact").setCurrentIndex(0);
+    typeInto(editor, "cmbContact", "Nobody");
+    prompts.expect("Please choose the contact from its list");
     click(editor, "cmdOK");
+    EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(session->GetEvent(id)->ContactID(), 0);
 }
 

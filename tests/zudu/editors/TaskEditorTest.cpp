@@ -144,6 +144,23 @@ TEST_F(TaskEditorTest, TheStatusThePercentageAndTheCompletionDateFollowEachOther
     EXPECT_FALSE(child<QWidget>(window, "dtpDateCompleted").isEnabled());
 }
 
+TEST_F(TaskEditorTest, AStatusThatIsNoEntryStopsOkAndIsNotStoredAsAnother)
+{
+    AddItem(workspace, FT_TASKS, folderID("Tasks"));
+    QWidget& window = openWindow("frmTask");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    typeInto(window, "txtName", "Typed");
+    auto& statusBox = child<QComboBox>(window, "cmbStatus");
+    statusBox.setFocus();
+    QTest::keyClicks(&statusBox, "Done");
+    prompts.expect("Please choose the status from its list");
+    click(window, "cmdOK");
+    settle();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(rowsOf("SELECT TSK_Name FROM Tasks"), QStringList());
+}
+
 TEST_F(TaskEditorTest, TypedDaysAndAStatusLetterAreStoredAsShown)
 {
     AddItem(workspace, FT_TASKS, folderID("Tasks"));

@@ -6,6 +6,7 @@
 #include "zudu/common/Globals.h"
 #include "zudu/common/ListLayouts.h"
 #include "zudu/common/Settings.h"
+#include "zudu/common/controls/DateBoxes.h"
 #include "zudu/frame/preferences/frmOptions.h"
 
 #include <QCheckBox>
@@ -195,6 +196,29 @@ TEST_F(PreferencesTest, AMarginThatIsNoNumberStopsOkAndApplyWithItsMessage)
     click(dialog, "cmdOK");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(setting::CustomField1.exists());
+}
+
+TEST_F(PreferencesTest, ARefusedTimeStopsOkAndApplyWithItsNote)
+{
+    const Date start = setting::PlannerStart();
+    child<QTabWidget>(dialog, "tbsOptions").setCurrentWidget(&child(dialog, "fraPlanner"));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto& box = child<TimeBox>(dialog, "dtpStart");
+    box.setFocus();
+    QTest::keyClicks(&box, "2561");
+    const QString note = "\"2561\" is not a time of day. Type it as 9, 9:30, 0930, 9:30 pm or 21:30.";
+    for (const char* button : {"cmdApply", "cmdOK"}) {
+        // The click takes the focus from the box, which refuses the time, and would store the one shown before. The
+        // box's page comes back to be corrected.
+        prompts.expect(note);
+        QTest::mouseClick(&child<QWidget>(dialog, button), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << button;
+        EXPECT_TRUE(box.hasFocus()) << button;
+        EXPECT_EQ(box.text(), "2561") << button;
+        child<QTabWidget>(dialog, "tbsOptions").setCurrentWidget(&child(dialog, "fraLists"));
+    }
+    EXPECT_EQ(setting::PlannerStart(), start);
 }
 
 TEST_F(PreferencesTest, AnIntervalOpensAsAWholeNumber)

@@ -1,5 +1,8 @@
 #include "zudu/common/controls/TypedDateTimeEdit.h"
 
+#include "zudu/common/ErrorBox.h"
+
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,7 +11,9 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -149,7 +154,8 @@ void TypedDateTimeEdit::mousePressEvent(QMouseEvent* event)
 
 void TypedDateTimeEdit::showEvent(QShowEvent* event)
 {
-    QDateTimeEdit::showEvent(event);
+    // A box shown again on its page, or in its window, writes its value over its text.
+    keepingTyped([&] { QDateTimeEdit::showEvent(event); });
     placeNote();
 }
 
@@ -329,6 +335,7 @@ void TypedDateTimeEdit::setRefusal(const QString& note)
         mNote->setFrameShape(QFrame::Box);
         mNote->setMargin(2);
         mNote->setAttribute(Qt::WA_ShowWithoutActivating);
+        connect(qApp, &QApplication::focusChanged, mNote, [this] { placeNote(); });
     }
     mNote->setText(note);
     mNote->adjustSize();
@@ -343,7 +350,33 @@ void TypedDateTimeEdit::placeNote()
     if (!mNote)
         return;
     const bool inSight = !mRefusal.isEmpty() && isVisible() && window()->isActiveWindow();
-    if (inSight)
-        mNote->move(mapToGlobal(QPoint(0, height())));
+    if (inSight) {
+        // Below the box, unless that hides the box being typed in, such as the next row; then above it.
+        const QPoint below = mapToGlobal(QPoint(0, height()));
+        const QWidget* focus = QApplication::focusWidget();
+        const bool hidesFocus = focus && focus != this && focus->window() == window() &&
+                                QRect(focus->mapToGlobal(QPoint()), focus->size()).intersects({below, mNote->size()});
+        mNote->move(hidesFocus ? mapToGlobal(QPoint(0, -mNote->height())) : below);
+    }
     mNote->setVisible(inSight);
+}
+
+void throwOnRefusedBox(const QWidget& window)
+{
+    const QList<TypedDateTimeEdit*> boxes = window.findChildren<TypedDateTimeEdit*>();
+    const auto refused = std::ranges::find_if(boxes, [](const auto* box) { return !box->pendingRefusal().isEmpty(); });
+    if (refused == boxes.end())
+        return;
+    TypedDateTimeEdit& box = **refused;
+    // The box may stand on a page that is not shown.
+    for (QWidget* above = box.parentWidget(); above && above != &window; above = above->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(above)) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (tabs->widget(page)->isAncestorOf(&box))
+                    tabs->setCurrentIndex(page);
+            }
+        }
+    }
+    box.setFocus();
+    throw Failure(box.pendingRefusal());
 }

@@ -2,9 +2,10 @@
 
 // What the day and time boxes share: a value can be typed whole. The first digit replaces the box's text wherever the
 // cursor was, and the typed text is read when the box is left or Enter is pressed. A text that names no day or time is
-// refused there: it stays in the box, marked, with a note below the box, until it is corrected or Escape in the box
-// gives back the value shown before, which is the box's value meanwhile; a shortcut pressed then does nothing.
-// Arrow keys step the part under the cursor, F4 and Alt+Down open the calendar, and Tab leaves the box.
+// refused there: it stays in the box, marked, with a note below the box (above it while the box below is typed in),
+// until it is corrected or Escape in the box gives back the value shown before, which is the box's value meanwhile; a
+// shortcut pressed then does nothing. Arrow keys step the part under the cursor, F4 and Alt+Down open the calendar, and
+// Tab leaves the box.
 
 #include <QDateTimeEdit>
 
@@ -72,3 +73,7 @@ private:
     /// The key of a shortcut that was kept from acting on a refused value; its key press is dropped.
     int mRefusedKey = 0;
 };
+
+/// Puts the focus on the first box of `window` that holds a refused text and throws its note; does nothing where
+/// every box holds a value.
+void throwOnRefusedBox(const QWidget& window);

@@ -20,3 +20,12 @@ Choices lookupChoices(QWidget* parent, bool (CSession::*load)(CTags&))
     ShowErrorMessage(parent, sessionFailure().description());
     return {};
 }
+
+int chosenID(const ChoiceBox& box, const QString& what, int kept)
+{
+    if (const std::optional<int> id = box.selectedID())
+        return *id;
+    if (box.value().trimmed().isEmpty())
+        return kept;
+    throw Error(errorNumber::invalidArgument, QString("Please choose the %1 from its list").arg(what));
+}

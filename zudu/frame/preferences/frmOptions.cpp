@@ -2,6 +2,7 @@
 
 #include "zudu/common/ErrorBox.h"
 #include "zudu/common/Widgets.h"
+#include "zudu/common/controls/TypedDateTimeEdit.h"
 #include "zudu/frame/preferences/CategoriesPage.h"
 #include "zudu/frame/preferences/ListsPage.h"
 #include "zudu/frame/preferences/SettingsPages.h"
@@ -62,6 +63,7 @@ void frmOptions::turnPage(int step)
 bool frmOptions::apply()
 {
     return guarded(this, "cmdApply_Click", [this] {
+        throwOnRefusedBox(*this);
         for (const PreferencePage* page : mPages)
             page->validate();
         for (const PreferencePage* page : mPages)
