@@ -186,6 +186,19 @@ frame_of() {
         /Width/ {w = $2} /Height/ {h = $2} END {print x, y, w, h}'
 }
 
+# Waits until the frame of window $1 has stopped moving: a window may still be put in its place after it shows.
+wait_settled() {
+    local before now
+    before=$(frame_of "$1")
+    for _ in $(seq $((wait_limit * 5))); do
+        sleep 0.2
+        now=$(frame_of "$1")
+        [[ $now == "$before" ]] && return
+        before=$now
+    done
+    fail "the window $1 did not come to rest"
+}
+
 # Fails unless the frame of window $2 stands centred over that of window $3, within a pixel or two; $1 names it.
 expect_centred_over() {
     local x y w h px py pw ph

@@ -24,6 +24,8 @@ expect_centred_over "the box that refuses a new event" "$box" "$main"
 xdotool key --clearmodifiers Return
 # Find's Add opens the criterion over Find.
 press_in Kestrova ctrl+f
+# As a person would, Add is pressed once Find stands where it opens.
+wait_settled "$(window_named "Find Item")"
 press_in "Find Item" alt+a
 expect_centred_over "the criterion" "$(window_named Criteria)" "$(window_named "Find Item")"
 press_in Criteria Escape
