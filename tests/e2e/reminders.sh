@@ -6,7 +6,8 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 database=$XDG_DATA_HOME/Zudu/zudu.mdb
 
-# A first start makes the database; twenty alarms of the last minutes of today wait in it for the second.
+# A first start makes the database; twenty alarms of the last minutes of today, each with two lines of text, wait in it
+# for the second: more than the column has room for.
 start_program "$1"
 press_in "Please Login - Kestrova" Return
 press_in Tip Escape
@@ -14,7 +15,7 @@ quit_by_keyboard
 expect_program_end
 sqlite3 "$database" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
     INSERT INTO Alarms (ALA_FolderID, ALA_Text, ALA_StartDate, ALA_Reminder)
-    SELECT (SELECT FLD_ID FROM Folders WHERE FLD_Type = 6 AND FLD_ParentID = 0), 'Alarm number ' || i,
+    SELECT (SELECT FLD_ID FROM Folders WHERE FLD_Type = 6 AND FLD_ParentID = 0), 'Alarm number ' || i || char(10) || 'and its second line',
            max(datetime('now', 'localtime', 'start of day'), datetime('now', 'localtime', '-' || (21 - i) || ' minutes')),
            0 FROM n"
 
@@ -81,6 +82,39 @@ press_keys "$preview" Escape
 sleep 0.5
 expect_popups_in_order "with the preview closed"
 press_keys "$editor" Escape
+
+# Dismissed, the lowest pop-up makes room for one that waits, which stands below the others as far down as those did:
+# no frame covers the text of the one above it.
+popups_by_top() {
+    local popup
+    for popup in $(xdotool search --onlyvisible --name '^Reminder - ' 2>/dev/null); do
+        echo "$(frame_of "$popup") $popup"
+    done | sort -n -k2
+}
+mapfile -t column < <(popups_by_top)
+((${#column[@]} < 20)) || fail "all ${#column[@]} pop-ups are shown, none waits"
+read -r _ first_top _ _ _ <<<"${column[0]}"
+read -r _ second_top _ _ _ <<<"${column[1]}"
+step=$((second_top - first_top))
+read -r _ _ _ _ lowest <<<"${column[-1]}"
+press_keys "$lowest" alt+d
+for _ in $(seq $((wait_limit * 10))); do
+    ! xdotool search --onlyvisible --name '^Reminder - ' 2>/dev/null | grep -qx "$lowest" &&
+        (($(xdotool search --onlyvisible --name '^Reminder - ' 2>/dev/null | wc -l) == ${#column[@]})) && break
+    sleep 0.1
+done
+sleep 1
+mapfile -t after < <(popups_by_top)
+((${#after[@]} == ${#column[@]})) || fail "${#after[@]} pop-ups after the dismissal, not ${#column[@]}"
+previous=
+for line in "${after[@]}"; do
+    read -r x y w h _ <<<"$line"
+    if [[ -n $previous ]]; then
+        read -r px py pw ph <<<"$previous"
+        ((y - py >= step)) || fail "the pop-up at $x,$y covers the text of the one at $px,$py (the column steps by $step)"
+    fi
+    previous="$x $y $w $h"
+done
 
 quit_by_keyboard
 expect_program_end

@@ -155,6 +155,17 @@ void ReminderPopup::waitFor(QWidget& inTheWay)
 
 bool ReminderPopup::event(QEvent* event)
 {
+    if (mFrameAwaited && (event->type() == QEvent::Move || event->type() == QEvent::Paint) &&
+        geometry() != frameGeometry()) {
+        // The desktop has drawn the frame, which may not stand where it was to go when the title bar turned out higher
+        // than guessed.
+        mFrameAwaited = false;
+        if (frameGeometry().topLeft() != mCorner)
+            QTimer::singleShot(0, this, [this] {
+                if (!mFrameAwaited && frameGeometry().topLeft() != mCorner)
+                    move(mCorner);
+            });
+    }
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
         keepAbove(event->type() == QEvent::WindowUnblocked);
     return QDialog::event(event);
@@ -242,15 +253,32 @@ bool ReminderPopup::placeAmongOthers()
     const Column at = column();
     int top = at.area.top() + at.top;
     for (const ReminderPopup* popup : above)
-        top = std::max(top, popup->frameGeometry().top() + popup->heightInSight());
+        top = std::max(top, popup->corner().y() + popup->heightInSight());
     QRect frame({}, size().grownBy(at.margins));
     frame.moveTopRight(QPoint(at.area.right() - at.margin, top));
     if (!above.isEmpty() && frame.bottom() > at.area.bottom())
         return false;
     mPlace = above.isEmpty() ? 0 : above.last()->mPlace + 1;
     frame.moveLeft(std::max(frame.left(), at.area.left()));
-    move(frame.topLeft());
+    moveFrameTo(frame.topLeft(), at.margins);
     return true;
+}
+
+QPoint ReminderPopup::corner() const
+{
+    return mFrameAwaited ? mCorner : frameGeometry().topLeft();
+}
+
+void ReminderPopup::moveFrameTo(QPoint corner, const QMargins& margins)
+{
+    mCorner = corner;
+    mFrameAwaited = geometry() == frameGeometry();
+    // A window that is not shown yet is moved by its frame once the desktop draws it; one that is shown without a
+    // frame so far is moved by its inside, as far as the frames of the other windows tell how wide the frame will be.
+    if (mFrameAwaited && testAttribute(Qt::WA_WState_Created))
+        move(corner + QPoint(margins.left(), margins.top()));
+    else
+        move(corner);
 }
 
 void ReminderPopup::closeRanks()
@@ -260,9 +288,9 @@ void ReminderPopup::closeRanks()
         const Column at = shown.front()->column();
         int top = at.area.top() + at.top;
         for (ReminderPopup* popup : shown) {
-            if (popup->frameGeometry().top() > top)
-                popup->move(popup->frameGeometry().left(), top);
-            top = std::max(top, popup->frameGeometry().top()) + popup->heightInSight();
+            if (popup->corner().y() > top)
+                popup->moveFrameTo(QPoint(popup->corner().x(), top), popup->column().margins);
+            top = std::max(top, popup->corner().y()) + popup->heightInSight();
         }
     }
     // Those that wait come in the order in which they fell due, as long as there is room.

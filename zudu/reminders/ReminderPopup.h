@@ -60,6 +60,9 @@ private:
     int heightInSight() const;
     /// Moves it below the pop-ups shown; false when the column has no room for it.
     bool placeAmongOthers();
+    /// Where its frame's top left corner stands, or is to stand while the desktop has not drawn the frame yet.
+    QPoint corner() const;
+    void moveFrameTo(QPoint corner, const QMargins& margins);
     static QList<ReminderPopup*> shownInOrder(const ReminderPopup* except = nullptr);
     static QList<QPointer<ReminderPopup>>& waiting();
     static void closeRanks();
@@ -72,5 +75,7 @@ private:
     qint64 mSnoozeTime = 0;
     bool mSoundDue = true;
     int mPlace = 0;
+    QPoint mCorner;
+    bool mFrameAwaited = false;
     QPointer<QWindow> mAwaited;
 };
