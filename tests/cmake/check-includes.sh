@@ -35,7 +35,8 @@ check() {
     (cd "$build_dir" && "$source_dir/cmake/check-layer.sh" "$work/rules" "${command[@]}" \
         -MD -MT out -MF "$work/out.d" -o "$work/out.i" -c "$file") >"$work/messages" 2>&1
 }
-refused_by_layer() { ! check "$1" && grep -q "may not include" "$work/messages"; }
+# A refused object must not stay behind, or the next build would take it as up to date.
+refused_by_layer() { ! check "$1" && grep -q "may not include" "$work/messages" && [[ ! -e $work/out.i ]]; }
 
 failures=0
 planted=$copy/zudu/common/Planted.cpp
