@@ -29,14 +29,14 @@ EOF
 )
 sed "1s|.*|$copy|" "$build_dir/layers/zudu_common.rules" >"$work/rules"
 
-# Runs the check on `file`; its messages go to $work/messages.
+# Runs the check on `file`, under the rules of zudu/common or those given; its messages go to $work/messages.
 check() {
-    local file=$1
-    (cd "$build_dir" && "$source_dir/cmake/check-layer.sh" "$work/rules" "${command[@]}" \
+    local file=$1 rules=${2:-$work/rules}
+    (cd "$build_dir" && "$source_dir/cmake/check-layer.sh" "$rules" "${command[@]}" \
         -MD -MT out -MF "$work/out.d" -o "$work/out.i" -c "$file") >"$work/messages" 2>&1
 }
 # A refused object must not stay behind, or the next build would take it as up to date.
-refused_by_layer() { ! check "$1" && grep -q "may not include" "$work/messages" && [[ ! -e $work/out.i ]]; }
+refused_by_layer() { ! check "$@" && grep -q "may not include" "$work/messages" && [[ ! -e $work/out.i ]]; }
 
 failures=0
 planted=$copy/zudu/common/Planted.cpp
@@ -111,6 +111,15 @@ if ! refused_by_layer "$copy/zudu/common/Headers.cpp"; then
     failures=$((failures + 1))
 fi
 
+# A later folder whose name begins with that of an allowed one is not allowed with it.
+sed "1s|.*|$copy|" "$build_dir/layers/platform_jet.rules" >"$work/jet.rules"
+printf '#pragma once\n' >"$copy/platform/jethelper/Planted.h"
+printf '#include "platform/jethelper/Planted.h"\n' >"$copy/platform/jet/Planted.cpp"
+if ! refused_by_layer "$copy/platform/jet/Planted.cpp" "$work/jet.rules"; then
+    echo "let through: platform/jet including platform/jethelper"
+    failures=$((failures + 1))
+fi
+
 # Every folder's objects go through the check, under the rules of their own folder.
 for layer in "$@"; do
     if ! grep -qx "$layer" <(sed -s -n 3p "$build_dir"/layers/*.rules); then
@@ -127,5 +136,5 @@ for rules in "$build_dir"/layers/*.rules; do
     fi
 done
 
-echo "$failures of $((${#refused[@]} + ${#allowed[@]} + 2)) includes judged wrongly, or targets left unchecked"
+echo "$failures of $((${#refused[@]} + ${#allowed[@]} + 3)) includes judged wrongly, or targets left unchecked"
 ((failures == 0))
