@@ -136,5 +136,13 @@ for rules in "$build_dir"/layers/*.rules; do
     fi
 done
 
+# Without ccache the check runs the compiler itself, with no empty word before it.
+cmake -S "$source_dir" -B "$work/plain" -G Ninja -DCCACHE=OFF >/dev/null
+launched=$(grep -o 'check-layer\.sh [^ ]*\.rules [^ ]*' "$work/plain/CMakeFiles/rules.ninja")
+if [[ -z $launched ]] || grep -v ' /[^ ]*$' <<<"$launched"; then
+    echo "without ccache the objects are not compiled through the check"
+    failures=$((failures + 1))
+fi
+
 echo "$failures of $((${#refused[@]} + ${#allowed[@]} + 3)) includes judged wrongly, or targets left unchecked"
 ((failures == 0))
