@@ -10,7 +10,8 @@ shift 2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-copy=$(realpath "$work")/tree
+# A path with a blank, which the compiler's dependency file escapes.
+copy="$(realpath "$work")/the tree"
 mkdir "$copy"
 git -C "$source_dir" ls-files -z --cached --others --exclude-standard -- cmake tests/support "$@" |
     (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
