@@ -37,12 +37,13 @@ function(kestrova_layer target layer)
         target_sources(${target} PRIVATE ${headers})
     endif()
 
+    # Without ccache there is no launcher to run after the check, and no empty word may stand in its place.
+    set(launchers ${PROJECT_SOURCE_DIR}/cmake/check-layer.sh ${rules})
     get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
-    if(NOT launcher)
-        set(launcher "")
+    if(launcher)
+        list(APPEND launchers ${launcher})
     endif()
-    set_target_properties(${target} PROPERTIES
-        CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/check-layer.sh;${rules};${launcher}")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${launchers}")
 endfunction()
 
 # A target that only holds a precompiled header, for others to reuse.

@@ -29,8 +29,9 @@ fi
     mapfile -t allowed
 } <"$rules"
 
-# The first word names the object; a backslash at the end of a line continues it.
-mapfile -t included < <(sed 's/\\$//' "$depfile" | tr -s ' \t' '\n' | sed '/^$/d; /:$/d')
+# The first word names the object; a backslash at the end of a line continues it, and one before a blank keeps the
+# blank in the path.
+mapfile -t included < <(sed 's/\\$//; s/\\ /\x01/g' "$depfile" | tr -s ' \t' '\n' | sed '/^$/d; /:$/d' | tr '\001' ' ')
 wrong=()
 while read -r path; do
     [[ $path == "$root"/* && $path != "$build"/* ]] || continue

@@ -10,7 +10,8 @@ shift 2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-copy=$(realpath "$work")/tree
+# A path with a blank, which the compiler's dependency file escapes.
+copy="$(realpath "$work")/the tree"
 mkdir "$copy"
 git -C "$source_dir" ls-files -z --cached --others --exclude-standard -- cmake tests/support "$@" |
     (cd "$source_dir" && xargs -0 cp --parents -t "$copy")
@@ -29,13 +30,14 @@ EOF
 )
 sed "1s|.*|$copy|" "$build_dir/layers/zudu_common.rules" >"$work/rules"
 
-# Runs the check on `file`; its messages go to $work/messages.
+# Runs the check on `file`, under the rules of zudu/common or those given; its messages go to $work/messages.
 check() {
-    local file=$1
-    (cd "$build_dir" && "$source_dir/cmake/check-layer.sh" "$work/rules" "${command[@]}" \
+    local file=$1 rules=${2:-$work/rules}
+    (cd "$build_dir" && "$source_dir/cmake/check-layer.sh" "$rules" "${command[@]}" \
         -MD -MT out -MF "$work/out.d" -o "$work/out.i" -c "$file") >"$work/messages" 2>&1
 }
-refused_by_layer() { ! check "$1" && grep -q "may not include" "$work/messages"; }
+# A refused object must not stay behind, or the next build would take it as up to date.
+refused_by_layer() { ! check "$@" && grep -q "may not include" "$work/messages" && [[ ! -e $work/out.i ]]; }
 
 failures=0
 planted=$copy/zudu/common/Planted.cpp
@@ -110,6 +112,15 @@ if ! refused_by_layer "$copy/zudu/common/Headers.cpp"; then
     failures=$((failures + 1))
 fi
 
+# A later folder whose name begins with that of an allowed one is not allowed with it.
+sed "1s|.*|$copy|" "$build_dir/layers/platform_jet.rules" >"$work/jet.rules"
+printf '#pragma once\n' >"$copy/platform/jethelper/Planted.h"
+printf '#include "platform/jethelper/Planted.h"\n' >"$copy/platform/jet/Planted.cpp"
+if ! refused_by_layer "$copy/platform/jet/Planted.cpp" "$work/jet.rules"; then
+    echo "let through: platform/jet including platform/jethelper"
+    failures=$((failures + 1))
+fi
+
 # Every folder's objects go through the check, under the rules of their own folder.
 for layer in "$@"; do
     if ! grep -qx "$layer" <(sed -s -n 3p "$build_dir"/layers/*.rules); then
@@ -126,5 +137,13 @@ for rules in "$build_dir"/layers/*.rules; do
     fi
 done
 
-echo "$failures of $((${#refused[@]} + ${#allowed[@]} + 2)) includes judged wrongly, or targets left unchecked"
+# Without ccache the check runs the compiler itself, with no empty word before it.
+cmake -S "$source_dir" -B "$work/plain" -G Ninja -DCCACHE=OFF >/dev/null
+launched=$(grep -o 'check-layer\.sh [^ ]*\.rules [^ ]*' "$work/plain/CMakeFiles/rules.ninja")
+if [[ -z $launched ]] || grep -v ' /[^ ]*$' <<<"$launched"; then
+    echo "without ccache the objects are not compiled through the check"
+    failures=$((failures + 1))
+fi
+
+echo "$failures of $((${#refused[@]} + ${#allowed[@]} + 3)) includes judged wrongly, or targets left unchecked"
 ((failures == 0))

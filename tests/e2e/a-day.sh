@@ -28,7 +28,7 @@ trap end_day EXIT
 type_of() {
     local id
     id=$(window_of "$1" "$2")
-    xdotool windowactivate --sync "$id"
+    focus_window "$id"
     xdotool type --clearmodifiers --delay 20 "$3"
     xdotool key --clearmodifiers Tab
 }
@@ -94,7 +94,7 @@ add_contact() {
     press_of "$1" Kestrova ctrl+n
     local id
     id=$(window_of "$1" Contact)
-    xdotool windowactivate --sync "$id"
+    focus_window "$id"
     xdotool type --clearmodifiers --delay 20 "$2"
     xdotool key --clearmodifiers Tab
     xdotool type --clearmodifiers --delay 20 "$3"
@@ -179,7 +179,7 @@ press_of "$program_pid" Kestrova alt+v l e
 press_of "$program_pid" Kestrova alt+e n
 # The title follows the text once the page changes. Back on the first page: the recurrence page has its own Alt+O.
 id=$(window_of "$program_pid" Event)
-xdotool windowactivate --sync "$id"
+focus_window "$id"
 xdotool type --clearmodifiers --delay 20 "Morning walk"
 xdotool key --clearmodifiers ctrl+Tab
 press_of "$program_pid" "Morning walk" alt+d ctrl+shift+Tab alt+o
@@ -193,7 +193,7 @@ done
 click_folder "$program_pid" 4
 press_of "$program_pid" Kestrova ctrl+n
 id=$(window_of "$program_pid" Note)
-xdotool windowactivate --sync "$id"
+focus_window "$id"
 xdotool type --clearmodifiers --delay 20 "Seeds"
 for _ in $(seq $((wait_limit * 10))); do
     (($(popups_of "$program_pid" | wc -l) >= 2)) && break

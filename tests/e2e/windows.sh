@@ -21,7 +21,7 @@ done
 sleep 0.5
 [[ $box != "$main" ]] || fail "no box refused the new event"
 expect_centred_over "the box that refuses a new event" "$box" "$main"
-xdotool key --clearmodifiers Return
+press_keys "$box" Return
 # Find's Add opens the criterion over Find.
 press_in Kestrova ctrl+f
 # As a person would, Add is pressed once Find stands where it opens.

@@ -196,6 +196,18 @@ TEST_F(FieldMapImportTest, ABadValueStopsAllButContactsAndKeepsWhatWasSaved)
     EXPECT_EQ((*three)->BirthDate(), Date());
 }
 
+TEST_F(FieldMapImportTest, ANumberWithAThousandsMarkStopsTheImportRatherThanBeingMisread)
+{
+    // Where the comma groups digits it may as well have been typed as a fraction: neither 1250 nor nothing is taken.
+    const QString path = file("Text,Reminder\r\nfirst,15\r\nsecond,\"1,250\"\r\n");
+    const CZuduIO io = failingImport("Alarms", path, {{"Text", "Text"}, {"Reminder", "Reminder"}});
+    EXPECT_EQ(io.GetErrorDescription(), "\"1,250\" is not a number");
+    EXPECT_EQ(io.ImportedItemsNo(), 1);
+    const CAlarms alarms = itemsOf(&CSession::LoadAlarmsWithCriteria);
+    ASSERT_EQ(alarms.Count(), 1);
+    EXPECT_EQ(alarms.ItemByIdx(1)->Reminder(), 15);
+}
+
 TEST_F(FieldMapImportTest, TasksTakeTheirCustomFieldsStatusAndCategory)
 {
     const int category = addCategory("Work");
