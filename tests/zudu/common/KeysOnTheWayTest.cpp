@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 /// A window with one text box, shown and active.
