@@ -204,7 +204,11 @@ void ReminderPopup::raiseInOrder()
 
 QList<QPointer<ReminderPopup>>& ReminderPopup::waiting()
 {
-    static QList<QPointer<ReminderPopup>> popups;
+    static QList<QPointer<ReminderPopup>> popups = [] {
+        // Those that never had their turn were never shown, so closing the program's windows passes them over.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { qDeleteAll(QList(waiting())); });
+        return QList<QPointer<ReminderPopup>>();
+    }();
     popups.removeAll(nullptr);
     return popups;
 }

@@ -69,13 +69,14 @@ private:
 
     const ReminderKind mKind;
     const std::shared_ptr<ReminderItem> mItem;
+    // Before the controls, whose making already sends the window events that read them.
+    QPoint mCorner;
+    bool mFrameAwaited = false;
     QComboBox* mReminder;
     QWidget* mText = nullptr;
     Ticker* mCountdown;
     qint64 mSnoozeTime = 0;
     bool mSoundDue = true;
     int mPlace = 0;
-    QPoint mCorner;
-    bool mFrameAwaited = false;
     QPointer<QWindow> mAwaited;
 };

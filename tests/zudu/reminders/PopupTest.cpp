@@ -58,6 +58,12 @@ protected:
     ~Popup() override
     {
         QApplication::closeAllWindows();
+        // Those still waiting for room are hidden, so closing the windows passes them over.
+        QList<QPointer<ReminderPopup>> popups;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* popup = dynamic_cast<ReminderPopup*>(window))
+                popups.append(popup);
+        qDeleteAll(popups);
         settle();
     }
 
