@@ -199,13 +199,18 @@ wait_settled() {
     fail "the window $1 did not come to rest"
 }
 
-# Fails unless the frame of window $2 stands centred over that of window $3, within a pixel or two; $1 names it.
-expect_centred_over() {
+# Whether the frame of window $1 stands centred over that of window $2, within a pixel or two.
+centred_over() {
     local x y w h px py pw ph
-    read -r x y w h < <(frame_of "$2")
-    read -r px py pw ph < <(frame_of "$3")
-    (((x + w / 2 - px - pw / 2) ** 2 <= 4 && (y + h / 2 - py - ph / 2) ** 2 <= 4)) ||
-        fail "$1 stands at $x,$y ${w}x$h, not centred over $px,$py ${pw}x$ph"
+    read -r x y w h < <(frame_of "$1")
+    read -r px py pw ph < <(frame_of "$2")
+    (((x + w / 2 - px - pw / 2) ** 2 <= 4 && (y + h / 2 - py - ph / 2) ** 2 <= 4))
+}
+
+# Fails unless the frame of window $2 stands centred over that of window $3; $1 names it.
+expect_centred_over() {
+    centred_over "$2" "$3" ||
+        fail "$1 stands at $(frame_of "$2" | awk '{print $1 "," $2 " " $3 "x" $4}'), not centred over $(frame_of "$3" | awk '{print $1 "," $2 " " $3 "x" $4}')"
 }
 
 # Fails unless the frame of window $2 lies wholly on the 1280 x 720 screen; $1 names it.
