@@ -144,6 +144,12 @@ TEST_F(SaveFaultsTest, SavesOnceAnotherProgramHasLetGoOfTheFile)
 
 TEST_F(SaveFaultsTest, ASaveWhoseCommitFailedLeavesTheRecordAsItWas)
 {
+    // A new item of the folder, stored as it is; its ID.
+    const auto storedIn = [&](const auto& item, const char* folder) {
+        item->SetFolderID(folderID(folder));
+        session->require(item->Save());
+        return item->ID();
+    };
     // Each kind of record, stored and read again, with a text column that the test changes.
     const struct {
         const char* column;
@@ -165,13 +171,7 @@ TEST_F(SaveFaultsTest, ASaveWhoseCommitFailedLeavesTheRecordAsItWas)
          [&](int id) { return session->GetUser(id); }},
         {"CNT_Phone", [&] { return session->GetContact(addContact({.last = "Miller"})->ID()); },
          [&](int id) { return session->GetContact(id); }},
-        {"TSK_Name",
-         [&] {
-             const auto task = session->require(session->CreateTask());
-             task->SetFolderID(folderID("Tasks"));
-             session->require(task->Save());
-             return session->GetTask(task->ID());
-         },
+        {"TSK_Name", [&] { return session->GetTask(storedIn(session->require(session->CreateTask()), "Tasks")); },
          [&](int id) { return session->GetTask(id); }},
         {"NOT_Text", [&] { return session->GetNote(addNote("Plans")); }, [&](int id) { return session->GetNote(id); }},
         {"EVE_Text",
@@ -181,13 +181,7 @@ TEST_F(SaveFaultsTest, ASaveWhoseCommitFailedLeavesTheRecordAsItWas)
              return session->GetEvent(event->ID());
          },
          [&](int id) { return session->GetEvent(id); }},
-        {"ALA_Text",
-         [&] {
-             const auto alarm = session->require(session->CreateAlarm());
-             alarm->SetFolderID(folderID("Alarms"));
-             session->require(alarm->Save());
-             return session->GetAlarm(alarm->ID());
-         },
+        {"ALA_Text", [&] { return session->GetAlarm(storedIn(session->require(session->CreateAlarm()), "Alarms")); },
          [&](int id) { return session->GetAlarm(id); }},
         {"PL_Notes",
          [&] {

@@ -36,6 +36,17 @@ protected:
         gobjSession.reset();
     }
 
+    /// A new task's window from the folder's New, active, with its name typed.
+    QWidget& newTaskNamed(const QString& name)
+    {
+        AddItem(workspace, FT_TASKS, folderID("Tasks"));
+        QWidget& window = openWindow("frmTask");
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        typeInto(window, "txtName", name);
+        return window;
+    }
+
     int storeTask(const std::function<void(CTask&)>& fill = {}) const
     {
         const auto task = session->CreateTask();
@@ -146,11 +157,7 @@ TEST_F(TaskEditorTest, TheStatusThePercentageAndTheCompletionDateFollowEachOther
 
 TEST_F(TaskEditorTest, AStatusThatIsNoEntryStopsOkAndIsNotStoredAsAnother)
 {
-    AddItem(workspace, FT_TASKS, folderID("Tasks"));
-    QWidget& window = openWindow("frmTask");
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    typeInto(window, "txtName", "Typed");
+    QWidget& window = newTaskNamed("Typed");
     auto& statusBox = child<QComboBox>(window, "cmbStatus");
     statusBox.setFocus();
     QTest::keyClicks(&statusBox, "Done");
@@ -163,11 +170,7 @@ TEST_F(TaskEditorTest, AStatusThatIsNoEntryStopsOkAndIsNotStoredAsAnother)
 
 TEST_F(TaskEditorTest, TypedDaysAndAStatusLetterAreStoredAsShown)
 {
-    AddItem(workspace, FT_TASKS, folderID("Tasks"));
-    QWidget& window = openWindow("frmTask");
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    typeInto(window, "txtName", "Typed");
+    QWidget& window = newTaskNamed("Typed");
 
     auto& dueTick = child<QCheckBox>(window, "chkDueDate");
     dueTick.setFocus();
