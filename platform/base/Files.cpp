@@ -55,31 +55,82 @@ QByteArray beginningOf(QFile& file, qint64 maxSize)
     return content;
 }
 
-Error writeFailure(const QString& path)
-{
-    if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)
-        return Error(errorNumber::diskFull, "There is not enough space on the disk for " + path);
-    return Error(errorNumber::inputOutput, "Could not write the file " + path);
-}
+/// Writes to a descriptor through a buffer of its own. Unlike a QFile, which takes a part of a long write and tells
+/// nobody, it takes every write whole or fails it, and the first failure of the system's write fails every later one.
+class DescriptorWriter : public QIODevice {
+public:
+    explicit DescriptorWriter(int descriptor) : mDescriptor(descriptor) { open(WriteOnly | Unbuffered); }
+
+    /// Writes out what is held back, and gives the errno of the first failure, or 0.
+    int finish()
+    {
+        writeOut();
+        return mFailure;
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return mEnd; }
+    bool seek(qint64 position) override
+    {
+        if (!writeOut())
+            return false;
+        if (lseek(mDescriptor, position, SEEK_SET) < 0) {
+            mFailure = errno;
+            return false;
+        }
+        return QIODevice::seek(position);
+    }
+
+protected:
+    qint64 readData(char* /*data*/, qint64 /*maxSize*/) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (mFailure != 0)
+            return -1;
+        mHeld.append(data, qsizetype(size));
+        if (mHeld.size() >= chunk && !writeOut())
+            return -1;
+        mEnd = std::max(mEnd, pos() + size);
+        return size;
+    }
+
+private:
+    static constexpr qsizetype chunk = qsizetype(1) << 16;
+
+    bool writeOut()
+    {
+        for (qsizetype written = 0; mFailure == 0 && written < mHeld.size();) {
+            const ssize_t step = ::write(mDescriptor, mHeld.constData() + written, size_t(mHeld.size() - written));
+            if (step > 0)
+                written += step;
+            else if (step == 0 || errno != EINTR)
+                mFailure = step == 0 ? EIO : errno;
+        }
+        mHeld.clear();
+        return mFailure == 0;
+    }
+
+    int mDescriptor;
+    QByteArray mHeld;
+    qint64 mEnd = 0;
+    int mFailure = 0;
+};
 
 /// Writes the file without a name, which it gets only once it is complete: a killed process leaves nothing. False
 /// where the file system cannot, and nothing was done.
 bool createUnnamed(const QString& path, const QByteArray& content, FileMode mode)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int descriptor = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode.value_or(0666));
+    const int descriptor = open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(mode));
     if (descriptor < 0)
         return false;
     const auto closing = qScopeGuard([descriptor] { close(descriptor); });
-    // As for a staged file: the umask may have taken bits away, and a file system without permissions refuses.
-    if (mode)
-        fchmod(descriptor, *mode);
-    for (qsizetype written = 0; written < content.size();) {
-        const ssize_t step = write(descriptor, content.constData() + written, size_t(content.size() - written));
-        if (step < 0 && errno != EINTR)
-            throw writeFailure(path);
-        written += std::max<ssize_t>(step, 0);
-    }
+    DescriptorWriter device(descriptor);
+    device.write(content);
+    if (const int failure = device.finish())
+        throw writeFailure(path, failure);
+    if (!flushesAsClosed(descriptor))
+        throw writeFailure(path, errno);
     const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(descriptor);
     if (linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0)
         return true;
@@ -93,12 +144,10 @@ bool createUnnamed(const QString& path, const QByteArray& content, FileMode mode
 
 void writeStaged(const StagedFile& file, const std::function<void(QIODevice&)>& write)
 {
-    QFile device;
-    if (!device.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-        throw failureOf(device, file.target());
+    DescriptorWriter device(file.descriptor());
     write(device);
-    if (device.error() != QFileDevice::NoError || !device.flush())
-        throw failureOf(device, file.target());
+    if (const int failure = device.finish())
+        throw writeFailure(file.target(), failure);
 }
 
 QByteArray readFile(const QString& path, qint64 maxSize)

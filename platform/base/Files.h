@@ -17,8 +17,9 @@ class StagedFile;
 /// With a `maxSize`, only the beginning of the file.
 QByteArray readFile(const QString& path, qint64 maxSize = -1);
 
-/// The permission bits of a file written out, where the file system keeps them: with a mode, that mode whatever the
-/// umask; without, those of the file it replaces, or else what open(2) gives a new file.
+/// The permission bits wanted for a file written out: with a mode, that mode; without, those of the file it replaces,
+/// or else what open(2) gives a new file. Where the file system keeps permissions, the file gets only their read and
+/// write bits that the umask leaves (creationMode in StagedFile.h).
 using FileMode = std::optional<mode_t>;
 
 /// Fails when `path` names a file already, and leaves no part of the new one behind. Does not wait for the disk.

@@ -69,9 +69,11 @@ bool save(const QString& path, const Sections& sections)
             text += encoded(key, u"=[") + '=' + encoded(value) + '\n';
     }
 
+    // A QSaveFile, like any QFile, may take only the beginning of a long write and report no error.
+    const QByteArray bytes = text.toUtf8();
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(text.toUtf8()) >= 0 && file.flush() && file.commit();
+           file.write(bytes) == bytes.size() && file.flush() && file.commit();
 }
 
 /// What this process knows of a file. Settings are read while painting, so the file is read only once.

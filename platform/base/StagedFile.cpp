@@ -78,7 +78,7 @@ Error creationFailure(const QString& target)
         return Error(errorNumber::pathNotFound, "Path not found: " + target);
     case ENOSPC:
     case EDQUOT:
-        return Error(errorNumber::diskFull, "There is not enough space on the disk for " + target);
+        return writeFailure(target, errno);
     default:
         return Error(errorNumber::permissionDenied, "Could not write the file " + target);
     }
@@ -167,7 +167,7 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
         mPath = info.absoluteDir().filePath('.' + info.fileName() + '.' + randomPart() + suffix);
         const QByteArray name = native(mPath);
         record(info.absolutePath());
-        mDescriptor = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode.value_or(0666));
+        mDescriptor = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, creationMode(mode));
         if (mDescriptor < 0) {
             if (errno == EEXIST)
                 continue;
@@ -184,27 +184,28 @@ StagedFile::StagedFile(const QString& target, std::optional<mode_t> mode, Sweep 
             break;
         close(mDescriptor);
     }
-    // The umask may have taken bits away, never added any. A file system without permissions, such as that of a
-    // memory stick, refuses the change and gives what its mount allows.
-    if (mode)
-        fchmod(mDescriptor, *mode);
 }
 
 StagedFile::~StagedFile()
 {
-    if (!mPublished)
+    if (!mPublished) {
         unlink(native(mPath).constData());
+        // A copy of a database that failed half-way, on a full disk say, leaves the engine's journal.
+        unlink(native(mPath + "-journal").constData());
+    }
     close(mDescriptor);
 }
 
 void StagedFile::sync() const
 {
     if (fsync(mDescriptor) != 0)
-        throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
+        throw writeFailure(mTarget, errno);
 }
 
 void StagedFile::publishAsNew()
 {
+    if (!flushesAsClosed(mDescriptor))
+        throw writeFailure(mTarget, errno);
     const QByteArray from = native(mPath);
     const QByteArray to = native(mTarget);
     int renamed = renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
@@ -221,6 +222,8 @@ void StagedFile::publishAsNew()
 
 void StagedFile::publishOverTarget()
 {
+    if (!flushesAsClosed(mDescriptor))
+        throw writeFailure(mTarget, errno);
     if (std::rename(native(mPath).constData(), native(mTarget).constData()) != 0)
         throw Error(errorNumber::permissionDenied, "Could not write the file " + mTarget);
     mPublished = true;
@@ -269,4 +272,28 @@ void StagedFile::removeRecordedLeftovers()
         if (!folder.isEmpty() && holdsStagedFiles(folder))
             record(folder);
     }
+}
+
+mode_t creationMode(std::optional<mode_t> mode)
+{
+    constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    return mode.value_or(readAndWrite) & readAndWrite;
+}
+
+Error writeFailure(const QString& target, int error)
+{
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        return Error(errorNumber::diskFull, "There is not enough space on the disk for " + target);
+    return Error(errorNumber::inputOutput, "Could not write the file " + target);
+}
+
+bool flushesAsClosed(int descriptor)
+{
+    const int copy = dup(descriptor);
+    if (copy < 0)
+        return false;
+    if (close(copy) == 0)
+        return true;
+    // Closed all the same, unless a signal came first.
+    return errno == EINTR;
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class Error;
+
 /// A new file written beside its target, which takes the target's name only once it is complete.
 ///
 /// Until then it is a hidden file whose name ends in `suffix` and which only this class makes, and it holds a lock
@@ -29,13 +31,14 @@ public:
     /// left there.
     enum class Sweep { OncePerRun, Always };
 
-    /// Creates the file with `mode`, whatever the umask, where the file system keeps permissions; with no mode, as
-    /// open(2) would. Throws an Error.
+    /// Creates the file with at most the read and write bits of `mode` that the umask leaves (creationMode), where the
+    /// file system keeps permissions. Throws an Error.
     explicit StagedFile(const QString& target, std::optional<mode_t> mode = std::nullopt,
                         Sweep sweep = Sweep::OncePerRun);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
-    /// Removes the file unless it has taken the target's name.
+    /// Removes the file, and the journal that the database engine may have made beside it, unless it has taken the
+    /// target's name.
     ~StagedFile();
 
     const QString& target() const { return mTarget; }
@@ -45,7 +48,8 @@ public:
 
     /// Waits until the content is on the disk.
     void sync() const;
-    /// Fails when the target exists.
+    /// Both fail, and leave the target as it was, when the file system reports a failed write at last. This one fails
+    /// when the target exists, too.
     void publishAsNew();
     void publishOverTarget();
     /// Makes the new name last through a loss of power.
@@ -65,3 +69,17 @@ private:
     int mDescriptor = -1;
     bool mPublished = false;
 };
+
+/// The permission bits that a new file is created with for a wanted mode: its read and write bits, never more, and of
+/// those only what the umask leaves, since open(2) takes that away; without a mode, what open(2) gives a new file.
+/// Every written file is made with these, so none is ever executable or more open than its data asks.
+mode_t creationMode(std::optional<mode_t> mode);
+
+/// The failure of a write, sync or close of a file written for `target`, by its errno: no space, a quota or a limit on
+/// the file's size are reported as a full disk.
+Error writeFailure(const QString& target, int error);
+
+/// Hands what was written through the descriptor to the file system as closing it does, and tells whether that
+/// succeeded: a network file system may report a failed write only then. The descriptor stays open, and with it the
+/// locks that it holds.
+bool flushesAsClosed(int descriptor);

@@ -78,7 +78,8 @@ public:
     /// Reads the whole file, and throws when it is damaged.
     void checkIntegrity();
     /// The permission bits of a file that holds a copy of the data, a backup or an export: the database file's own,
-    /// and write for its owner, so that the copy is for the same readers.
+    /// and write for its owner, so that the copy is for the same readers; a file is made with only their read and
+    /// write bits that the umask leaves (creationMode).
     mode_t copyMode() const;
     /// Writes a consistent copy while others go on working. It replaces `path` only once it has passed the check.
     void backupTo(const QString& path);

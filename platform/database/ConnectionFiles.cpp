@@ -24,6 +24,16 @@ std::filesystem::path nativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+/// Runs `write` on the staged file, whose failures the engine reports under the staged file's hidden name.
+void asTarget(const StagedFile& file, const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const Error& failure) {
+        throw Error(failure.number(), failure.description().replace(file.path(), file.target()));
+    }
+}
+
 /// The engine would play the journal of an earlier file of the target's name into the new one.
 void forgetEarlierJournal(const QString& target)
 {
@@ -39,13 +49,13 @@ void Connection::create(const QString& path, const QString& password, const std:
         throw Error(errorNumber::fileExists, "File already exists: " + path);
 
     StagedFile file(path, mode, StagedFile::Sweep::Always);
-    {
+    asTarget(file, [&] {
         Connection database(Unchecked(), file.path(), ReadWrite);
         Transaction transaction(database);
         fill(database);
         setDatabasePassword(database, password);
         transaction.commit();
-    }
+    });
     file.publishAsNew();
     forgetEarlierJournal(path);
     file.syncFolder();
@@ -71,11 +81,11 @@ void Connection::backupTo(const QString& path)
 
     // The copy holds all that the database holds, so it is for the same readers, from its first moment on.
     StagedFile file(path, copyMode(), StagedFile::Sweep::Always);
-    {
+    asTarget(file, [&] {
         Connection copy(Unchecked(), file.path(), ReadWrite);
         copy.copyFrom(*this);
         copy.checkIntegrity();
-    }
+    });
     file.sync();
     file.publishOverTarget();
     forgetEarlierJournal(path);

@@ -1,11 +1,15 @@
 // Exports whose process is killed half-way, and the permissions of exported files.
 
+#include "platform/base/Error.h"
+#include "platform/base/Files.h"
 #include "platform/base/StagedFile.h"
 #include "tests/ZuduIO/ExchangeTest.h"
 #include "tests/support/Home.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTimer>
 
@@ -146,4 +150,35 @@ TEST_F(InterruptedExportTest, AnExportIsForTheReadersOfItsDatabase)
         }
     }
     umask(umaskBefore);
+}
+
+TEST_F(InterruptedExportTest, AnExportOntoAFullDiskFailsAndLeavesNothing)
+{
+    for (int i = 0; i < 150; ++i)
+        addContact(QString(200, QChar('x')) + QString::number(i));
+    const SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    disk.fill(16 * 1024);
+    CZuduIO io;
+    io.Connect2Session(session);
+    for (const auto& [format, suffix] : formats) {
+        SCOPED_TRACE(suffix);
+        const QString target = disk.path(QString("contacts.") + suffix);
+        EXPECT_FALSE(io.ExportFolder2File(*folder("Contacts"), target, format));
+        EXPECT_EQ(io.GetErrorCode(), errorNumber::diskFull);
+        EXPECT_EQ(io.GetErrorDescription(), "There is not enough space on the disk for " + target);
+        EXPECT_THAT(disk.files(), IsEmpty());
+    }
+
+    // An Outlook folder, a file for each item: those written are whole, and nothing else is left.
+    io.SetOutlookDirectory(disk.path("outlook"));
+    EXPECT_FALSE(io.ExportFolder2File(*folder("Contacts"), {}, EXP_FORMAT_OUTLOOK, IEOM_ADDALL));
+    EXPECT_EQ(io.GetErrorCode(), errorNumber::diskFull);
+    QDirIterator files(disk.path("outlook"), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(files.fileName().startsWith('.'));
+        EXPECT_TRUE(readTextFile(path).trimmed().endsWith("END:VCARD"));
+    }
 }

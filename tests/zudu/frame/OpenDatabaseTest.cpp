@@ -303,6 +303,7 @@ TEST(OpenDatabase, TheProgramsOwnDatabaseIsItsUsersAloneAndAChosenOneKeepsItsPer
     OpenDatabase(session, chosen);
     session.database().backupTo(homePath("backup.mdb"));
     EXPECT_EQ(modeOf(chosen), shared);
-    EXPECT_EQ(modeOf(homePath("backup.mdb")), shared | QFile::WriteOwner);
+    // Only what the umask allows.
+    EXPECT_EQ(modeOf(homePath("backup.mdb")), (shared & ~QFile::WriteGroup) | QFile::WriteOwner);
     umask(umaskBefore);
 }
