@@ -1416,3 +1416,23 @@ TEST_F(MainWindow, TheDeleteKeyInTheTreeDeletesTheFolderWhicheverWayItWasShown)
         EXPECT_NE(gobjSession->GetContact(ann), nullptr) << route;
     }
 }
+
+TEST_F(MainWindow, TabAndShiftTabGoBetweenTheTreeAndTheList)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const int ann = addContact("Ann", "Lee");
+    addContact("Bob", "Moe");
+    auto& tree = child<FolderTree>(*window, "tvFolders");
+    clickNode(tree, contacts);
+    ASSERT_EQ(QApplication::focusWidget(), &tree);
+
+    QTest::keyClick(&tree, Qt::Key_Tab);
+    QWidget* list = child<ItemList>(*window, "lvContacts").view();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(window->listedItems().selected, QList<int>{ann});
+    QTest::keyClick(list, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &tree);
+}
