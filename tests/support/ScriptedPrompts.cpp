@@ -2,6 +2,8 @@
 
 #include "tests/support/Values.h"
 
+#include <QWidget>
+
 namespace {
 
 template <typename Answer>
@@ -38,9 +40,10 @@ void ScriptedPrompts::expect(const QString& text, QMessageBox::StandardButton an
     mExpected.push_back({text, answer, std::move(whileOpen)});
 }
 
-QMessageBox::StandardButton ScriptedPrompts::show(QWidget*, const Message& message)
+QMessageBox::StandardButton ScriptedPrompts::show(QWidget* parent, const Message& message)
 {
     mShown.push_back(message);
+    mOwners.push_back(parent ? parent->window() : nullptr);
     const Expected expected = takeNext(mExpected, message.text);
     if (expected.answer == QMessageBox::NoButton)
         return QMessageBox::Cancel;

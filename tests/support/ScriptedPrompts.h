@@ -23,6 +23,8 @@ public:
     void answerFont(std::optional<QFont> font) { mFonts.push_back(std::move(font)); }
 
     const std::vector<Message>& shown() const { return mShown; }
+    /// The window that each shown box belonged to, and that the keyboard goes back to once it closes.
+    const std::vector<const QWidget*>& owners() const { return mOwners; }
     const FileRequest& lastFileRequest() const { return mLastFileRequest; }
 
 private:
@@ -42,5 +44,6 @@ private:
     std::deque<std::optional<QColor>> mColors;
     std::deque<std::optional<QFont>> mFonts;
     std::vector<Message> mShown;
+    std::vector<const QWidget*> mOwners;
     FileRequest mLastFileRequest;
 };

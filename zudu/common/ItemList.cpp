@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QListView>
@@ -91,6 +92,17 @@ protected:
             mList.openCurrent();
         else
             moveWith(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Base::focusInEvent(event);
+        // Reached by Tab with nothing selected, the row that the view makes current is selected too, so that what
+        // the commands act on is the row that the focus frame shows.
+        const QModelIndex current = this->currentIndex();
+        const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        if (tabbed && current.isValid() && !this->selectionModel()->hasSelection())
+            this->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override { emit mList.menuWanted(event->globalPos()); }

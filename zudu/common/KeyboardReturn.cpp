@@ -1,5 +1,7 @@
 #include "zudu/common/KeyboardReturn.h"
 
+#include "zudu/common/OpenWindows.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -15,8 +17,7 @@ bool KeyboardReturn::eventFilter(QObject* watched, QEvent* event)
     if ((event->type() != QEvent::Close && event->type() != QEvent::Hide) || !watched->isWidgetType())
         return false;
     auto& window = static_cast<QWidget&>(*watched);
-    const Qt::WindowType type = window.windowType();
-    if ((type != Qt::Window && type != Qt::Dialog) || &window == &mMainWindow || !window.isActiveWindow())
+    if (!isOwnWindow(window) || &window == &mMainWindow || !window.isActiveWindow())
         return false;
     QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : &mMainWindow;
     // A window that is asked to close may stay open; one that closes may be deleted. Whatever the window manager has

@@ -1,5 +1,7 @@
 #include "zudu/common/NewWindows.h"
 
+#include "zudu/common/OpenWindows.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLayout>
@@ -39,8 +41,7 @@ QRect onto(QRect frame, const QRect& screen)
 
 bool isArrangedKind(const QWidget& widget)
 {
-    const Qt::WindowType type = widget.windowType();
-    return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
+    return isOwnWindow(widget);
 }
 
 bool hasFixedSize(const QWidget& window)

@@ -8,19 +8,23 @@ namespace {
 
 const char* const tagProperty = "Tag";
 
-/// Leaves out menus, tool tips and the like, which Qt counts as windows too.
 QList<QPointer<QWidget>> openWindows()
 {
     QList<QPointer<QWidget>> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+        if (widget->isVisible() && isOwnWindow(*widget))
             windows.append(widget);
     }
     return windows;
 }
 
 } // namespace
+
+bool isOwnWindow(const QWidget& widget)
+{
+    const Qt::WindowType type = widget.windowType();
+    return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
+}
 
 void setWindowTag(QWidget& window, const QString& tag)
 {

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+/// Whether the widget is one of the program's own windows: a main window, dialog or tool window, not a menu, tool tip
+/// or other pop-up, which Qt counts as windows too.
+bool isOwnWindow(const QWidget& widget);
+
 void setWindowTag(QWidget& window, const QString& tag);
 
 /// Brings the open window with this tag forward. False when there is none.

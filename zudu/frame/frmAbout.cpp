@@ -98,6 +98,8 @@ QWidget* frmAbout::createLink(const QString& name, const QString& caption, const
 {
     auto* label = named<QLabel>(name, QString("<a href='#'>%1</a>").arg((caption + address).toHtmlEscaped()));
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // Reached by Tab, Return follows the link; a click leaves the keyboard where it was, so Return then presses OK.
+    label->setFocusPolicy(Qt::TabFocus);
     connect(label, &QLabel::linkActivated, this,
             [=, this] { guarded(this, name + "_Click", [&] { follow(address); }); });
     return label;

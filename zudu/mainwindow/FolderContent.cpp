@@ -3,6 +3,7 @@
 #include "ZuduComponents/session/CFolder.h"
 #include "zudu/common/Loading.h"
 #include "zudu/editors/Editors.h"
+#include "zudu/editors/FolderView.h"
 
 #include <algorithm>
 
@@ -123,7 +124,9 @@ void FolderContent::show(const CFolder& folder)
         showInList(list, folder);
     else
         emit calendarWanted(folder.ID());
-    if (list.isVisible())
+    // A folder shown from the tree leaves the keyboard there, where Delete and F2 act on the folder.
+    const QWidget* focus = mWorkspace.mainWindow() ? mWorkspace.mainWindow()->focusWidget() : nullptr;
+    if (list.isVisible() && !qobject_cast<const FolderView*>(focus))
         list.setFocus();
 }
 

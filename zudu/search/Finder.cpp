@@ -96,7 +96,8 @@ void Finder::forgetHitInOtherData()
 void Finder::FindItem(bool showList)
 {
     forgetHitInOtherData();
-    QWidget* parent = mWorkspace.mainWindow();
+    // What is said goes over the window that asked, which then has the keyboard back.
+    QWidget* parent = showList && mDialog ? mDialog.get() : mWorkspace.mainWindow();
     std::optional<Hit> hit;
     if (!guarded(parent, "FindItem", [&] { hit = firstHit(buildFindQuery(mRequest, mFolderID, mLastHitID)); }))
         return;

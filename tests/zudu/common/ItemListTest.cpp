@@ -533,6 +533,39 @@ TEST_F(ItemListTest, AMoveByTheKeyboardSelectsTheRowItReaches)
     }
 }
 
+TEST_F(ItemListTest, TabbedIntoWithNothingSelectedTheListSelectsTheRowItFrames)
+{
+    const Items tasks = {task("Alpha"), task("Beta"), task("Gamma")};
+    for (const ListStyle style : {ListStyle::Report, ListStyle::Icons}) {
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QWidget window;
+            auto* before = new QLineEdit;
+            auto* list = new ItemList(ListType::Tasks);
+            auto* after = new QLineEdit;
+            window.setLayout(row({before, list, after}));
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            list->setItems(tasks);
+            list->setListStyle(style);
+            QLineEdit* from = key == Qt::Key_Tab ? before : after;
+            from->setFocus();
+            QTest::keyClick(from, key);
+            ASSERT_EQ(QApplication::focusWidget(), list->view()) << int(style) << " " << key;
+            const QModelIndex current = list->view()->currentIndex();
+            EXPECT_TRUE(current.isValid()) << int(style) << " " << key;
+            EXPECT_EQ(list->listedItems().selected, QList<int>{list->model().idAt(current.row())})
+                << int(style) << " " << key;
+
+            // A selection made before stays as it was.
+            list->selectItem(list->model().idAt(2));
+            from->setFocus();
+            QTest::keyClick(from, key);
+            EXPECT_EQ(list->listedItems().selected, QList<int>{list->model().idAt(2)}) << int(style) << " " << key;
+        }
+    }
+}
+
 TEST_F(ItemListTest, LetterTabsSelectByTheInitialOfTheChosenColumn)
 {
     setting::Fields4Lists[1].set(";CNT_FirstName;CNT_LastName;CNT_Company;");

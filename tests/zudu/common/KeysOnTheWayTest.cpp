@@ -54,6 +54,30 @@ TEST(KeysOnTheWayTest, KeysTypedMeanwhileGoOnToTheNewWindowInOrderUntilItHasTheK
     EXPECT_EQ(text->text(), "Standup");
 }
 
+TEST(KeysOnTheWayTest, KeysHeldGoOnToANewWindowThatAlreadyHasTheKeyboard)
+{
+    TextWindow typedIn;
+    auto keys = std::make_unique<KeysOnTheWay>(*typedIn.box);
+    QTest::keyClicks(typedIn.box, "tand");
+
+    QWidget opened;
+    auto* text = new QLineEdit("S", &opened);
+    opened.show();
+    opened.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+    text->setFocus();
+    KeysOnTheWay::handOn(std::move(keys), &opened);
+    EXPECT_EQ(text->text(), "Stand");
+    EXPECT_EQ(typedIn.box->text(), "");
+    settle();
+
+    // Nothing is held any more.
+    typedIn.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&typedIn.window));
+    QTest::keyClicks(typedIn.box, "x");
+    EXPECT_EQ(typedIn.box->text(), "x");
+}
+
 TEST(KeysOnTheWayTest, AClickInTheWindowTypedInEndsIt)
 {
     TextWindow typedIn;

@@ -34,3 +34,19 @@ TEST(AboutBox, SystemInfoStartsWhatTheDesktopHas)
     click(box, "cmdSysInfo");
     information.awaitCalls();
 }
+
+TEST(AboutBox, ReturnAfterAClickOnALinkPressesOK)
+{
+    const RecordingOpener opener;
+    frmAbout box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QWidget& link = child(box, "lblEMail");
+    QTest::mouseClick(&link, Qt::LeftButton, {}, {10, link.height() / 2});
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(opener.calls().size(), 1);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}

@@ -1365,3 +1365,74 @@ TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
     window->showItemChange({FT_CONTACTS, ann, friends->ID(), friends->ID(), Clock::now()});
     EXPECT_EQ(window->listedItems().all, QList<int>({bo, cy}));
 }
+
+TEST_F(MainWindow, TheDeleteKeyInTheTreeDeletesTheFolderWhicheverWayItWasShown)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    setting::DeleteConfirmation.set(false);
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const auto clients = addFolder("Clients", FT_CONTACTS, contacts);
+    auto& tree = child<FolderTree>(*window, "tvFolders");
+    tree.AddFolderInTreeView(*clients);
+    const struct {
+        const char* route;
+        std::function<void()> reach;
+    } routes[] = {
+        {"a click on the shown folder", [&] { clickNode(tree, contacts); }},
+        {"a click on another folder, then back",
+         [&] {
+             clickNode(tree, clients->ID());
+             clickNode(tree, contacts);
+         }},
+        {"the arrow keys between folders of one kind",
+         [&] {
+             clickNode(tree, contacts);
+             QTest::keyClick(&tree, Qt::Key_Down);
+             settle();
+             ASSERT_EQ(window->shownFolderID(), clients->ID());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+             settle();
+         }},
+        {"a refresh",
+         [&] {
+             clickNode(tree, contacts);
+             click(*window, "mnuViewRefresh");
+             settle();
+         }},
+    };
+    for (const auto& [route, reach] : routes) {
+        const int ann = addContact("Ann", route);
+        window->GoToFolder(contacts);
+        child<ItemList>(*window, "lvContacts").selectItem(ann);
+        ASSERT_EQ(window->listedItems().selected, QList<int>{ann}) << route;
+        reach();
+        ASSERT_EQ(window->shownFolderID(), contacts) << route;
+        EXPECT_EQ(QApplication::focusWidget(), &tree) << route;
+        prompts.expect("You cannot delete a protected folder!");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        settle();
+        EXPECT_NE(gobjSession->GetContact(ann), nullptr) << route;
+    }
+}
+
+TEST_F(MainWindow, TabAndShiftTabGoBetweenTheTreeAndTheList)
+{
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const int ann = addContact("Ann", "Lee");
+    addContact("Bob", "Moe");
+    auto& tree = child<FolderTree>(*window, "tvFolders");
+    clickNode(tree, contacts);
+    ASSERT_EQ(QApplication::focusWidget(), &tree);
+
+    QTest::keyClick(&tree, Qt::Key_Tab);
+    QWidget* list = child<ItemList>(*window, "lvContacts").view();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(window->listedItems().selected, QList<int>{ann});
+    QTest::keyClick(list, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &tree);
+}

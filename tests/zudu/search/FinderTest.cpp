@@ -145,6 +145,16 @@ TEST_F(FinderTest, FindGoesFromHitToHitAndFindNextStopsAfterTheLast)
     EXPECT_THAT(wentTo(), ElementsAre(QString("GoToItem 3 %1 %2 0").arg(notes).arg(first)));
 }
 
+TEST_F(FinderTest, NoMatchIsSaidOverTheWindowThatAskedForIt)
+{
+    addNote("Call Bert");
+    finder.findCallNotes("Anna");
+    prompts.expect("No records found to match your criteria");
+    click(dialog(), "cmdFind");
+    ASSERT_EQ(prompts.owners().size(), 1);
+    EXPECT_EQ(prompts.owners()[0], &dialog()) << "the keyboard goes back there once the box closes";
+}
+
 TEST_F(FinderTest, EnterFindsWhenTheDialogComesBackAfterItsCloseButton)
 {
     const int first = addNote("Call Bert");
