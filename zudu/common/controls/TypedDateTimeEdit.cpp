@@ -93,8 +93,11 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
     }
     const QChar typed = typedCharacter(*event);
     const bool pastes = event->matches(QKeySequence::Paste);
-    if (!mTyping && (typed.isDigit() || pastes))
+    // The first digit typed into a box that was come back to starts a value afresh, also over a refused one.
+    if ((!mTyping || std::exchange(mAfresh, false)) && (typed.isDigit() || pastes))
         startTyping();
+    if (!isModifier(*event))
+        mAfresh = false;
 
     if (mTyping) {
         // Shift alone, on the way to a colon or a capital, goes on typing.
@@ -119,6 +122,7 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
 
 void TypedDateTimeEdit::focusInEvent(QFocusEvent* event)
 {
+    mAfresh = mTyping;
     keepingTyped([&] { QDateTimeEdit::focusInEvent(event); });
 }
 

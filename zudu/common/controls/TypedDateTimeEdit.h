@@ -1,11 +1,11 @@
 #pragma once
 
 // What the day and time boxes share: a value can be typed whole. The first digit replaces the box's text wherever the
-// cursor was, and the typed text is read when the box is left or Enter is pressed. A text that names no day or time is
-// refused there: it stays in the box, marked, with a note below the box (above it while the box below is typed in),
-// until it is corrected or Escape in the box gives back the value shown before, which is the box's value meanwhile; a
-// shortcut pressed then does nothing. Arrow keys step the part under the cursor, F4 and Alt+Down open the calendar, and
-// Tab leaves the box.
+// cursor was, a refused text's too once the box is come back to, and the typed text is read when the box is left or
+// Enter is pressed. A text that names no day or time is refused there: it stays in the box, marked, with a note below
+// the box (above it while the box below is typed in), until it is corrected or Escape in the box gives back the value
+// shown before, which is the box's value meanwhile; a shortcut pressed then does nothing. Arrow keys step the part
+// under the cursor, F4 and Alt+Down open the calendar, and Tab leaves the box.
 
 #include <QDateTimeEdit>
 
@@ -65,6 +65,8 @@ private:
     void placeNote();
 
     bool mTyping = false;
+    /// The box was come back to while it held a refused text, and nothing has been typed since.
+    bool mAfresh = false;
     /// While a value is being taken from the typed text, the change is the box's own.
     bool mTaking = false;
     QString mRefusal;
