@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
+#include "tests/support/WholeDates.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/DateDialogs.h"
 #include "zudu/common/Settings.h"
@@ -18,8 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -472,6 +476,45 @@ TEST(TypingTest, AClickOnOkDoesNotAcceptADialogWithARefusedDate)
     }
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->end, at("2024-03-30"));
+}
+
+TEST(TypingTest, DateAndTimeBoxesShowTheirWholeTextAtALargeFont)
+{
+    const QFont before = QApplication::font();
+    const QString styleBefore = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(before);
+        QApplication::setStyle(styleBefore);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    });
+    // Styles give the frame and the button room of their own, and in some fonts the digits differ in width.
+    for (const char* style : {"Fusion", "Windows"}) {
+        QApplication::setStyle(style);
+        for (const auto& [family, points] : {std::pair("DejaVu Sans", 14), std::pair("DejaVu Sans", 20),
+                                             std::pair("URW Gothic", 14), std::pair("Z003", 14)}) {
+            QFont larger(family);
+            larger.setPointSize(points);
+            QApplication::setFont(larger);
+            for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Japanese)}) {
+                QLocale::setDefault(locale);
+                for (const bool twelveHours : {true, false}) {
+                    setting::Planner12Hour.set(twelveHours);
+                    QWidget window;
+                    auto* optional = new OptionalDayBox("&Due Date", "optional");
+                    auto* rows = new QVBoxLayout(&window);
+                    rows->addLayout(row({named<DayBox>("day"), named<TimeBox>("time"), nullptr}));
+                    rows->addLayout(row({optional, optional->picker(), nullptr}));
+                    rows->addWidget(new MomentBox("moment", "Moment"));
+                    window.show();
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                    EXPECT_EQ(boxesCutShort(window), QStringList())
+                        << style << ", " << family << " at " << points << " pt in " << qPrintable(locale.name())
+                        << (twelveHours ? " on 12 hours" : " on 24 hours");
+                }
+            }
+        }
+    }
 }
 
 TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)

@@ -1,8 +1,12 @@
 // The item editors on a screen too short for their pages: the page scrolls, OK and Cancel stay in sight.
 
+#include "tests/support/WholeDates.h"
 #include "tests/zudu/editors/EditorWindows.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTabWidget>
 
 namespace {
 
@@ -37,6 +41,38 @@ TEST_F(ShortScreenTest, EveryEditorFitsWithOKAndCancelInSight)
         }
         closeEditors();
     }
+}
+
+TEST_F(ShortScreenTest, EveryDateBoxShowsItsWholeDateAtALargeFont)
+{
+    const QFont before = QApplication::font();
+    const QString styleBefore = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(before);
+        QApplication::setStyle(styleBefore);
+    });
+    for (const char* style : {"Fusion", "Windows"})
+        for (const int points : {14, 20}) {
+            QApplication::setStyle(style);
+            QFont larger = before;
+            larger.setPointSize(points);
+            QApplication::setFont(larger);
+            for (const auto& [type, folder, window] :
+                 {std::tuple(FT_TASKS, "Tasks", "frmTask"), std::tuple(FT_EVENTS, "Calendar", "frmEvent"),
+                  std::tuple(FT_ALARMS, "Alarms", "frmAlarm")}) {
+                AddItem(workspace, type, folderID(folder));
+                QWidget& editor = openWindow(window);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+                auto* tabs = editor.findChild<QTabWidget*>();
+                for (int page = 0; page < tabs->count(); ++page) {
+                    tabs->setCurrentIndex(page);
+                    settle();
+                    EXPECT_EQ(boxesCutShort(editor), QStringList())
+                        << window << " page " << page << " at " << points << " in " << style;
+                }
+                closeEditors();
+            }
+        }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -67,6 +68,75 @@ TypedDateTimeEdit::TypedDateTimeEdit(QTime time) : QDateTimeEdit(time)
 {
     setTimeSpec(Qt::UTC);
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &TypedDateTimeEdit::dropRefused);
+}
+
+QSize TypedDateTimeEdit::sizeHint() const
+{
+    ensurePolished();
+    const QSize base = QDateTimeEdit::sizeHint();
+    const QLineEdit& line = *lineEdit();
+    // A line edit keeps two pixels on either side of its text, and one for the cursor.
+    constexpr int lineMargins = 2 * 2 + 1;
+    const QMargins margins = line.textMargins() + line.contentsMargins();
+    const int needed = fontMetrics().horizontalAdvance(widestText()) + lineMargins + margins.left() + margins.right();
+    // The frame and the button take what the style gives them, which may grow with the box.
+    int width = base.width();
+    for (int step = 0; step < 4; ++step) {
+        const int lacking = needed - textFieldWidth(width, base.height());
+        if (lacking <= 0)
+            break;
+        width += lacking;
+    }
+    return {width, base.height()};
+}
+
+QString TypedDateTimeEdit::widestText() const
+{
+    const QLocale shownIn = locale();
+    const QString key = font().key() + '|' + displayFormat() + '|' + shownIn.name();
+    if (key == mWidestFor)
+        return mWidest;
+    const QFontMetrics metrics = fontMetrics();
+    QString widestDigit;
+    for (int digit = 0; digit < 10; ++digit) {
+        const QString text = shownIn.toString(digit);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = text;
+    }
+    // Every month's name, a week of day names, and both halves of the day.
+    QString widest;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            for (const int hour : {10, 22}) {
+                QString text = shownIn.toString(QDateTime(QDate(2028, month, day), QTime(hour, 0)), displayFormat());
+                QString wide;
+                for (const QChar character : text)
+                    wide += character.isDigit() ? widestDigit : QString(character);
+                if (metrics.horizontalAdvance(wide) > metrics.horizontalAdvance(widest))
+                    widest = wide;
+            }
+        }
+    }
+    mWidest = widest;
+    mWidestFor = key;
+    return mWidest;
+}
+
+int TypedDateTimeEdit::textFieldWidth(int width, int height) const
+{
+    // As the box itself places its text: as a drop-down list's where it opens a calendar, else as a spin box's.
+    if (calendarPopup()) {
+        QStyleOptionComboBox option;
+        option.initFrom(this);
+        option.rect = QRect(0, 0, width, height);
+        option.editable = true;
+        option.subControls = QStyle::SC_ComboBoxEditField;
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+    }
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, width, height);
+    return style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this).width();
 }
 
 bool TypedDateTimeEdit::event(QEvent* event)

@@ -22,6 +22,10 @@ public:
     /// at once, so a window is to save nothing while there is one.
     QString pendingRefusal() const { return mRefusal; }
 
+    /// Wide enough for the widest text of the box's format in its locale, with its frame and its button.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     explicit TypedDateTimeEdit(QDate day);
     explicit TypedDateTimeEdit(QTime time);
@@ -49,6 +53,10 @@ protected:
     QValidator::State validate(QString& input, int& position) const override;
 
 private:
+    /// A text at least as wide as any that the box's format gives: every digit as wide as the widest one.
+    QString widestText() const;
+    /// The width of the field that holds the text in a box `width` wide.
+    int textFieldWidth(int width, int height) const;
     /// F4 and Alt+Down open the calendar, as in a drop-down list.
     bool opensCalendar(const QKeyEvent& event) const;
     void showCalendar();
@@ -72,6 +80,9 @@ private:
     QString mRefusal;
     QLabel* mNote = nullptr;
     QPalette mUnmarked;
+    /// The widest text, and the font, format and locale it was found for.
+    mutable QString mWidest;
+    mutable QString mWidestFor;
     /// The key of a shortcut that was kept from acting on a refused value; its key press is dropped.
     int mRefusedKey = 0;
 };
