@@ -1,8 +1,11 @@
-// The item editors on a screen too short for their pages: the page scrolls, OK and Cancel stay in sight.
+// The item editors where room is short: on a screen too short for their pages the page scrolls and OK and Cancel stay
+// in sight; at a large font the dates show whole; a refused date's note stands clear of the controls.
 
 #include "tests/support/WholeDates.h"
 #include "tests/zudu/editors/EditorWindows.h"
+#include "zudu/common/controls/DateBoxes.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
@@ -73,6 +76,48 @@ TEST_F(ShortScreenTest, EveryDateBoxShowsItsWholeDateAtALargeFont)
                 closeEditors();
             }
         }
+}
+
+TEST_F(ShortScreenTest, ARefusedDatesNoteCoversNoControl)
+{
+    const auto globalRect = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint()), widget.size()); };
+    const struct {
+        FolderType type;
+        const char* folder;
+        const char* window;
+        const char* box;
+    } cases[] = {{FT_TASKS, "Tasks", "frmTask", "dtpStartDate"},
+                 {FT_TASKS, "Tasks", "frmTask", "dtpDueDate"},
+                 {FT_EVENTS, "Calendar", "frmEvent", "dtpStartDate0"},
+                 {FT_EVENTS, "Calendar", "frmEvent", "dtpEndDate0"},
+                 {FT_ALARMS, "Alarms", "frmAlarm", "dtpStartDate0"}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.box);
+        AddItem(workspace, entry.type, folderID(entry.folder));
+        QWidget& editor = openWindow(entry.window);
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        auto& box = child<DayBox>(editor, entry.box);
+        box.setEnabled(true);
+        box.setFocus();
+        QTest::keyClicks(&box, "2/30/2027");
+        // Refused by Enter, the box keeps the focus; then Tab takes it to the next control.
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            settle();
+            const auto* note = box.findChild<QLabel*>("lblRefusal");
+            ASSERT_TRUE(note && note->isVisible()) << key;
+            for (const QWidget* control : editor.findChildren<QWidget*>()) {
+                if (control->isVisible() && control->focusPolicy() != Qt::NoFocus && control != &box &&
+                    !box.isAncestorOf(control) && !control->isAncestorOf(&box)) {
+                    EXPECT_FALSE(globalRect(*note).intersects(globalRect(*control)))
+                        << qPrintable(control->objectName()) << " " << qPrintable(control->metaObject()->className())
+                        << " after " << key;
+                }
+            }
+        }
+        closeEditors();
+    }
 }
 
 } // namespace

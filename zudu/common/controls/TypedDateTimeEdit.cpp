@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -424,15 +426,55 @@ void TypedDateTimeEdit::placeNote()
     if (!mNote)
         return;
     const bool inSight = !mRefusal.isEmpty() && isVisible() && window()->isActiveWindow();
-    if (inSight) {
-        // Below the box, unless that hides the box being typed in, such as the next row; then above it.
-        const QPoint below = mapToGlobal(QPoint(0, height()));
-        const QWidget* focus = QApplication::focusWidget();
-        const bool hidesFocus = focus && focus != this && focus->window() == window() &&
-                                QRect(focus->mapToGlobal(QPoint()), focus->size()).intersects({below, mNote->size()});
-        mNote->move(hidesFocus ? mapToGlobal(QPoint(0, -mNote->height())) : below);
-    }
+    if (inSight)
+        mNote->move(notePlace());
     mNote->setVisible(inSight);
+}
+
+QPoint TypedDateTimeEdit::notePlace() const
+{
+    // Below the box, else above it, else on its row to the right of it and of what stands beside it, else left of it,
+    // else further along below or above: where it covers no control of the window and stays on the screen.
+    const QSize note = mNote->size();
+    const QRect box(mapToGlobal(QPoint()), size());
+    const QPoint below = box.bottomLeft() + QPoint(0, 1);
+    const QPoint above = box.topLeft() - QPoint(0, note.height());
+    QList<QRect> controls;
+    for (const QWidget* widget : window()->findChildren<QWidget*>()) {
+        const bool isControl = widget->focusPolicy() != Qt::NoFocus && widget->isVisible();
+        if (isControl && widget != this && !isAncestorOf(widget) && !widget->isAncestorOf(this))
+            controls << QRect(widget->mapToGlobal(QPoint()), widget->size());
+    }
+    const QScreen* shownOn = screen();
+    const QRect inside = shownOn ? shownOn->availableGeometry() : window()->geometry();
+    /// The first place from `start` rightwards that covers no control, if `slides`; else `start` if it covers none.
+    const auto clearPlace = [&](QPoint start, bool slides) -> std::optional<QPoint> {
+        for (QRect area(start, note); inside.contains(area);) {
+            const auto covered =
+                std::ranges::find_if(controls, [&](const QRect& control) { return control.intersects(area); });
+            if (covered == controls.end())
+                return area.topLeft();
+            if (!slides)
+                break;
+            area.moveLeft(covered->right() + 1);
+        }
+        return {};
+    };
+    const std::pair<QPoint, bool> tries[] = {{below, false},
+                                             {above, false},
+                                             {box.topRight() + QPoint(1, 0), true},
+                                             {box.topLeft() - QPoint(note.width(), 0), false},
+                                             {below, true},
+                                             {above, true}};
+    for (const auto& [start, slides] : tries) {
+        if (const std::optional<QPoint> place = clearPlace(start, slides))
+            return *place;
+    }
+    // Where every place covers some control, at least not the one being typed in.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool hidesFocus = focus && focus != this && focus->window() == window() &&
+                            QRect(focus->mapToGlobal(QPoint()), focus->size()).intersects({below, note});
+    return hidesFocus ? above : below;
 }
 
 void throwOnRefusedBox(const QWidget& window)

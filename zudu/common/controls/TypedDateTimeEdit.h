@@ -2,10 +2,10 @@
 
 // What the day and time boxes share: a value can be typed whole. The first digit replaces the box's text wherever the
 // cursor was, a refused text's too once the box is come back to, and the typed text is read when the box is left or
-// Enter is pressed. A text that names no day or time is refused there: it stays in the box, marked, with a note below
-// the box (above it while the box below is typed in), until it is corrected or Escape in the box gives back the value
-// shown before, which is the box's value meanwhile; a shortcut pressed then does nothing. Arrow keys step the part
-// under the cursor, F4 and Alt+Down open the calendar, and Tab leaves the box.
+// Enter is pressed. A text that names no day or time is refused there: it stays in the box, marked, with a note beside
+// the box, where it covers no control, until it is corrected or Escape in the box gives back the value shown before,
+// which is the box's value meanwhile; a shortcut pressed then does nothing. Arrow keys step the part under the cursor,
+// F4 and Alt+Down open the calendar, and Tab leaves the box.
 
 #include <QDateTimeEdit>
 
@@ -69,8 +69,10 @@ private:
     void keepingTyped(const std::function<void()>& handle);
     void showValue();
     void setRefusal(const QString& note);
-    /// Shows the note below the box while its window is the active one, where it moves with the window.
+    /// Shows the note beside the box while its window is the active one, where it moves with the window.
     void placeNote();
+    /// Where the note is to stand, in global coordinates.
+    QPoint notePlace() const;
 
     bool mTyping = false;
     /// The box was come back to while it held a refused text, and nothing has been typed since.
