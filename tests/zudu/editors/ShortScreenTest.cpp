@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
