@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/Values.h"
+#include "tests/support/WholeDates.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/DateDialogs.h"
 #include "zudu/common/Settings.h"
@@ -18,8 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -156,11 +160,17 @@ TEST(TypingTest, ATypedDateReplacesTheWholeDayWhereverTheCursorWas)
 TEST(TypingTest, TheNoteSaysWhyADateIsRefused)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The example is a day to come.
+    Clock::set(at("2027-06-15 10:00"));
     const std::pair<const char*, const char*> cases[] = {
         {"2/30/2027", "February 2027 has no day 30."},
         {"4/31/24", "April 2024 has no day 31."},
-        {"13/1/2024", "\"13/1/2024\" is not a whole date. Type it as 12/31/2024."},
-        {"3/4", "\"3/4\" is not a whole date. Type it as 12/31/2024."},
+        {"2/0/2027", "February 2027 has no day 0."},
+        {"13/1/2024", "2024 has no month 13."},
+        {"2027-13-01", "2027 has no month 13."},
+        {"0/5/2027", "2027 has no month 0."},
+        {"3/4", "\"3/4\" is not a whole date. Type it as 12/31/2027."},
+        {"3/4/", "\"3/4/\" is not a whole date. Type it as 12/31/2027."},
     };
     for (const auto& [typed, note] : cases) {
         const FormRow<DayBox> form;
@@ -188,6 +198,46 @@ TEST(TypingTest, TheNoteSaysWhyADateIsRefused)
     form.tabOut();
     EXPECT_EQ(form.box->value(), at("2028-02-02"));
     EXPECT_EQ(shownRefusal(*form.box), "");
+}
+
+TEST(TypingTest, ADateTypedIntoARefusedBoxComeBackToStartsAfresh)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Back with Shift+Tab, or with a click into the refused text.
+    for (const bool clicked : {false, true}) {
+        const FormRow<DayBox> form;
+        form.tabIn();
+        QTest::keyClicks(form.box, "2027-02-30");
+        form.tabOut();
+        ASSERT_EQ(form.box->pendingRefusal(), "February 2027 has no day 30.");
+        if (clicked) {
+            auto& line = *form.box->findChild<QLineEdit*>();
+            QTest::mouseClick(&line, Qt::LeftButton, {}, {4, line.height() / 2});
+        } else {
+            QTest::keyClick(form.after, Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), form.box);
+        QTest::keyClicks(form.box, "2027-02-26");
+        EXPECT_EQ(form.box->text(), "2027-02-26") << clicked;
+        form.tabOut();
+        EXPECT_EQ(form.box->value(), at("2027-02-26")) << clicked;
+        EXPECT_EQ(form.box->pendingRefusal(), "") << clicked;
+    }
+
+    // An editing key first goes on with the refused text; so does typing after a refused Enter.
+    const FormRow<DayBox> form;
+    form.tabIn();
+    QTest::keyClicks(form.box, "2/30/202");
+    QTest::keyClick(form.box, Qt::Key_Return);
+    QTest::keyClicks(form.box, "7");
+    form.tabOut();
+    EXPECT_EQ(form.box->text(), "2/30/2027");
+    QTest::keyClick(form.after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(form.box, Qt::Key_Home);
+    QTest::keyClick(form.box, Qt::Key_Delete);
+    QTest::keyClicks(form.box, "3");
+    form.tabOut();
+    EXPECT_EQ(form.box->value(), at("2027-03-30"));
 }
 
 TEST(TypingTest, TheNoteGivesWayToTheBoxBeingWorkedIn)
@@ -428,6 +478,45 @@ TEST(TypingTest, AClickOnOkDoesNotAcceptADialogWithARefusedDate)
     EXPECT_EQ(chosen->end, at("2024-03-30"));
 }
 
+TEST(TypingTest, DateAndTimeBoxesShowTheirWholeTextAtALargeFont)
+{
+    const QFont before = QApplication::font();
+    const QString styleBefore = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(before);
+        QApplication::setStyle(styleBefore);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    });
+    // Styles give the frame and the button room of their own, and in some fonts the digits differ in width.
+    for (const char* style : {"Fusion", "Windows"}) {
+        QApplication::setStyle(style);
+        for (const auto& [family, points] : {std::pair("DejaVu Sans", 14), std::pair("DejaVu Sans", 20),
+                                             std::pair("URW Gothic", 14), std::pair("Z003", 14)}) {
+            QFont larger(family);
+            larger.setPointSize(points);
+            QApplication::setFont(larger);
+            for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Japanese)}) {
+                QLocale::setDefault(locale);
+                for (const bool twelveHours : {true, false}) {
+                    setting::Planner12Hour.set(twelveHours);
+                    QWidget window;
+                    auto* optional = new OptionalDayBox("&Due Date", "optional");
+                    auto* rows = new QVBoxLayout(&window);
+                    rows->addLayout(row({named<DayBox>("day"), named<TimeBox>("time"), nullptr}));
+                    rows->addLayout(row({optional, optional->picker(), nullptr}));
+                    rows->addWidget(new MomentBox("moment", "Moment"));
+                    window.show();
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+                    EXPECT_EQ(boxesCutShort(window), QStringList())
+                        << style << ", " << family << " at " << points << " pt in " << qPrintable(locale.name())
+                        << (twelveHours ? " on 12 hours" : " on 24 hours");
+                }
+            }
+        }
+    }
+}
+
 TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
 {
     const Choices statuses = {
@@ -481,7 +570,7 @@ TEST(TypingTest, ALetterChoosesTheNextEntryThatBeginsWithIt)
     }
 }
 
-TEST(TypingTest, TypedLettersKeepTheirCaseAndOnlyTheMarkedRestIsAdded)
+TEST(TypingTest, ATakenCompletionIsTheEntryAndARefusedOneIsWhatWasTyped)
 {
     const Choices countries = {{"Uganda", 1}, {"Ukraine", 2}, {"United Kingdom", 3}};
     const struct Case {
@@ -491,20 +580,35 @@ TEST(TypingTest, TypedLettersKeepTheirCaseAndOnlyTheMarkedRestIsAdded)
         const char* text;
         std::optional<int> id;
     } cases[] = {
-        {"UK", Qt::Key_unknown, "UKraine", 2},         {"UK", Qt::Key_Delete, "UK", std::nullopt},
-        {"UK", Qt::Key_Backspace, "UK", std::nullopt}, {"uk", Qt::Key_Delete, "uk", std::nullopt},
-        {"UKx", Qt::Key_unknown, "UKx", std::nullopt}, {"UNI", Qt::Key_unknown, "UNIted Kingdom", 3},
+        {"UK", Qt::Key_unknown, "Ukraine", 2},      {"UK", Qt::Key_Return, "Ukraine", 2},
+        {"uk", Qt::Key_unknown, "Ukraine", 2},      {"UNI", Qt::Key_unknown, "United Kingdom", 3},
+        {"UK", Qt::Key_Delete, "UK", std::nullopt}, {"UK", Qt::Key_Backspace, "UK", std::nullopt},
+        {"uk", Qt::Key_Delete, "uk", std::nullopt}, {"UKx", Qt::Key_unknown, "UKx", std::nullopt},
+        {"UKRAINE", Qt::Key_unknown, "UKRAINE", 2},
     };
     for (const Case& c : cases) {
         const FormRow<ChoiceBox> form(countries);
         form.tabIn();
         QTest::keyClicks(form.box, c.typed);
+        const auto where = testing::Message() << c.typed << " then " << int(c.then);
+        // A window that reads the box while the rest is marked, as a save shortcut does, takes the completion.
+        if (c.id && form.box->lineEdit()->hasSelectedText()) {
+            EXPECT_EQ(form.box->value(), QString(c.text)) << where;
+        }
         if (c.then != Qt::Key_unknown)
             QTest::keyClick(form.box, c.then);
         form.tabOut();
-        EXPECT_EQ(form.box->value(), QString(c.text)) << c.typed << " then " << int(c.then);
-        EXPECT_EQ(form.box->selectedID(), c.id) << c.typed << " then " << int(c.then);
+        EXPECT_EQ(form.box->value(), QString(c.text)) << where;
+        EXPECT_EQ(form.box->lineEdit()->text(), QString(c.text)) << where;
+        EXPECT_EQ(form.box->selectedID(), c.id) << where;
     }
+
+    // A click elsewhere takes it too.
+    const FormRow<ChoiceBox> form(countries);
+    form.tabIn();
+    QTest::keyClicks(form.box, "UK");
+    QTest::mouseClick(form.after, Qt::LeftButton);
+    EXPECT_EQ(form.box->lineEdit()->text(), "Ukraine");
 }
 
 } // namespace

@@ -162,6 +162,36 @@ TEST_F(ContactEditorTest, ADefaultPhoneMustBeChosenFromItsList)
     EXPECT_EQ(session->GetContact(id)->DefaultPhoneNo(), DP_MOBILE);
 }
 
+TEST_F(ContactEditorTest, ACountryTakenFromItsCompletionIsStoredAsTheListSpellsIt)
+{
+    // Tab then OK, Enter, and a save shortcut while the completion is still marked.
+    const struct Case {
+        QKeyCombination key;
+        const char* stored;
+    } cases[] = {
+        {Qt::Key_Tab, "Ukraine"},
+        {Qt::Key_Return, "Ukraine"},
+        {Qt::ControlModifier | Qt::Key_S, "Ukraine"},
+        {Qt::Key_Delete, "UK"},
+    };
+    for (const Case& c : cases) {
+        const int id = storeContact({"Ann", "Lee"});
+        QWidget& window = open(id);
+        const QPointer<QWidget> alive = &window;
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto& country = child<QComboBox>(window, "cmbCountry");
+        country.setFocus();
+        QTest::keyClicks(&country, "UK");
+        QTest::keyClick(&country, c.key.key(), c.key.keyboardModifiers());
+        if (alive && alive->isVisible())
+            click(window, "cmdOK");
+        settle();
+        EXPECT_EQ(session->GetContact(id)->Country(), c.stored) << c.key.key();
+        delete alive.data();
+    }
+}
+
 TEST_F(ContactEditorTest, ATypedBirthDateIsTheDayAloneAndAStoredAnniversaryStaysAsItWas)
 {
     const int id = storeContact({"Ann", "Lee"}, [](CContact& contact) {

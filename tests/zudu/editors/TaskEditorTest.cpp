@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
 
@@ -259,6 +261,34 @@ TEST_F(TaskEditorTest, AClickOnOkOverARefusedDayShowsTheRefusalInsteadOfSaving)
     settle();
     EXPECT_TRUE(openWindows("frmTask").isEmpty());
     EXPECT_EQ(stored(id)->Name(), "Renamed");
+}
+
+TEST_F(TaskEditorTest, OkOverARefusedDayOnAnotherPageTurnsBackToIt)
+{
+    const int id = storeTask();
+    QWidget& window = open(id);
+    const QPointer<QWidget> alive = &window;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& start = child<DayBox>(window, "dtpStartDate");
+    start.setFocus();
+    QTest::keyClicks(&start, "2/30/2024");
+    auto* found = window.findChild<QTabWidget*>();
+    ASSERT_TRUE(found);
+    QTabWidget& tabs = *found;
+    const int startPage = tabs.currentIndex();
+    QTabBar& bar = *tabs.tabBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(tabs.indexOf(&child(window, "fraMiscellaneous"))).center());
+    ASSERT_NE(tabs.currentIndex(), startPage);
+    EXPECT_FALSE(start.isVisible());
+
+    prompts.expect("February 2024 has no day 30.");
+    QTest::mouseClick(&child<QWidget>(window, "cmdOK"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(alive && alive->isVisible());
+    EXPECT_EQ(tabs.currentIndex(), startPage);
+    EXPECT_TRUE(start.hasFocus());
+    EXPECT_EQ(start.text(), "2/30/2024");
 }
 
 TEST_F(TaskEditorTest, CompletingARecurringTaskMailsFilesAndMakesTheNextOccurrence)

@@ -4,6 +4,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Values.h"
+#include "tests/support/WholeDates.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/Globals.h"
 #include "zudu/common/controls/DateBoxes.h"
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -162,6 +165,26 @@ TEST_F(PhoneLogWindowTest, RowsCarryTheNamesOfTheirContactsWhereThereAreAny)
     session->DisconnectFromDatabase();
     EXPECT_EQ(errorOf([&] { loadPhoneLogRows(*session, {}); }).description(),
               "[LoadPhoneLogsWithCriteria] Error: 3001 - No database is open");
+}
+
+TEST_F(PhoneLogWindowTest, TheDateBoxesShowTheirWholeDateAtALargeFont)
+{
+    const QFont before = QApplication::font();
+    const QString styleBefore = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(before);
+        QApplication::setStyle(styleBefore);
+    });
+    for (const char* style : {"Fusion", "Windows"}) {
+        QApplication::setStyle(style);
+        QFont larger = before;
+        larger.setPointSize(14);
+        QApplication::setFont(larger);
+        frmPhoneLog window(nullptr);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(boxesCutShort(window), QStringList()) << style;
+    }
 }
 
 TEST_F(PhoneLogWindowTest, OpensOnTodaysCallsAndReloadsOnEveryChangeOfTheFilter)

@@ -69,6 +69,11 @@ void ChoiceBox::setValue(const QString& text)
     lineEdit()->setCursorPosition(0);
 }
 
+QString ChoiceBox::value() const
+{
+    return marksCompletion() ? itemText(currentIndex()) : currentText();
+}
+
 std::optional<int> ChoiceBox::selectedID() const
 {
     const Choices& choices = mModel->choices();
@@ -102,7 +107,35 @@ void ChoiceBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Enter takes the marked completion before the window reads the box.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        takeCompletion();
     QComboBox::keyPressEvent(event);
+}
+
+void ChoiceBox::focusOutEvent(QFocusEvent* event)
+{
+    // The list that opens from the box takes the focus for a while; what is chosen there is the entry anyway.
+    if (event->reason() != Qt::PopupFocusReason)
+        takeCompletion();
+    QComboBox::focusOutEvent(event);
+}
+
+bool ChoiceBox::marksCompletion() const
+{
+    const QLineEdit& line = *lineEdit();
+    const QString text = line.text();
+    return !mTypedAhead.isEmpty() && currentIndex() >= 0 && line.selectionStart() == mTypedAhead.size() &&
+           line.selectionEnd() == text.size() && text.size() > mTypedAhead.size() &&
+           equalsIgnoringCase(text, itemText(currentIndex()));
+}
+
+void ChoiceBox::takeCompletion()
+{
+    if (!marksCompletion())
+        return;
+    mTypedAhead.clear();
+    lineEdit()->setText(itemText(currentIndex()));
 }
 
 bool ChoiceBox::typeAhead(const QString& typed)

@@ -16,8 +16,9 @@ using Choices = std::vector<Choice>;
 /// A letter typed into an empty box, or over its whole text, chooses the next entry that begins with it, just as
 /// choosing that entry from the list does; what follows picks the first entry that begins with all that was typed,
 /// and the rest of its text stays marked, to be typed over or removed with Delete. The typed letters keep their case
-/// (where only entries are of use, the chosen entry shows as it is); where no entry begins so, the typed text stays
-/// as it is.
+/// while the rest is marked (where only entries are of use, the chosen entry shows as it is); taking the marked rest,
+/// with Tab, Enter or by leaving the box otherwise, gives the entry as the list spells it. Where no entry begins so,
+/// or the rest is removed, the typed text stays as it is.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 
@@ -27,8 +28,8 @@ public:
     /// Leaves the box empty.
     void setChoices(Choices choices);
 
-    /// The text, typed or chosen.
-    QString value() const { return currentText(); }
+    /// The text, typed or chosen; while the rest of an entry is marked after typed letters, that entry.
+    QString value() const;
     void setValue(const QString& text);
 
     /// Nothing while the box holds a text that is no entry's, letter case and outer blanks aside.
@@ -42,11 +43,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     /// Chooses an entry by the typed letters; false when the key is no part of that.
     bool typeAhead(const QString& typed);
     std::optional<int> entryBeginningWith(const QString& prefix, int from) const;
+    /// Whether the box shows typed letters followed by the marked rest of the entry they chose.
+    bool marksCompletion() const;
+    /// Puts the entry in place of the typed letters and its marked rest.
+    void takeCompletion();
 
     class Model;
     Model* mModel;

@@ -46,13 +46,17 @@ bool DayBox::isTypable(QChar character) const
 QString DayBox::refusal(const QString& typed) const
 {
     const std::optional<TypedDayParts> parts = typedDayParts(typed);
-    if (parts && parts->month >= 1 && parts->month <= 12 && parts->day >= 1) {
+    if (parts && (parts->month < 1 || parts->month > 12))
+        return QString("%1 has no month %2.").arg(parts->year).arg(parts->month);
+    if (parts) {
         const QDate first(parts->year, parts->month, 1);
-        if (parts->day > first.daysInMonth())
+        if (parts->day < 1 || parts->day > first.daysInMonth())
             return QString("%1 has no day %2.").arg(QLocale().toString(first, "MMMM yyyy")).arg(parts->day);
     }
+    // The example is a day still to come this year.
+    const QDate example(Clock::today().toQDate().year(), 12, 31);
     return QString("\"%1\" is not a whole date. Type it as %2.")
-        .arg(typed, QLocale().toString(QDate(2024, 12, 31), displayFormat()));
+        .arg(typed, QLocale().toString(example, displayFormat()));
 }
 
 TimeBox::TimeBox() : TypedDateTimeEdit(QTime(0, 0))

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -69,6 +72,75 @@ TypedDateTimeEdit::TypedDateTimeEdit(QTime time) : QDateTimeEdit(time)
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &TypedDateTimeEdit::dropRefused);
 }
 
+QSize TypedDateTimeEdit::sizeHint() const
+{
+    ensurePolished();
+    const QSize base = QDateTimeEdit::sizeHint();
+    const QLineEdit& line = *lineEdit();
+    // A line edit keeps two pixels on either side of its text, and one for the cursor.
+    constexpr int lineMargins = 2 * 2 + 1;
+    const QMargins margins = line.textMargins() + line.contentsMargins();
+    const int needed = fontMetrics().horizontalAdvance(widestText()) + lineMargins + margins.left() + margins.right();
+    // The frame and the button take what the style gives them, which may grow with the box.
+    int width = base.width();
+    for (int step = 0; step < 4; ++step) {
+        const int lacking = needed - textFieldWidth(width, base.height());
+        if (lacking <= 0)
+            break;
+        width += lacking;
+    }
+    return {width, base.height()};
+}
+
+QString TypedDateTimeEdit::widestText() const
+{
+    const QLocale shownIn = locale();
+    const QString key = font().key() + '|' + displayFormat() + '|' + shownIn.name();
+    if (key == mWidestFor)
+        return mWidest;
+    const QFontMetrics metrics = fontMetrics();
+    QString widestDigit;
+    for (int digit = 0; digit < 10; ++digit) {
+        const QString text = shownIn.toString(digit);
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = text;
+    }
+    // Every month's name, a week of day names, and both halves of the day.
+    QString widest;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            for (const int hour : {10, 22}) {
+                QString text = shownIn.toString(QDateTime(QDate(2028, month, day), QTime(hour, 0)), displayFormat());
+                QString wide;
+                for (const QChar character : text)
+                    wide += character.isDigit() ? widestDigit : QString(character);
+                if (metrics.horizontalAdvance(wide) > metrics.horizontalAdvance(widest))
+                    widest = wide;
+            }
+        }
+    }
+    mWidest = widest;
+    mWidestFor = key;
+    return mWidest;
+}
+
+int TypedDateTimeEdit::textFieldWidth(int width, int height) const
+{
+    // As the box itself places its text: as a drop-down list's where it opens a calendar, else as a spin box's.
+    if (calendarPopup()) {
+        QStyleOptionComboBox option;
+        option.initFrom(this);
+        option.rect = QRect(0, 0, width, height);
+        option.editable = true;
+        option.subControls = QStyle::SC_ComboBoxEditField;
+        return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+    }
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    option.rect = QRect(0, 0, width, height);
+    return style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, this).width();
+}
+
 bool TypedDateTimeEdit::event(QEvent* event)
 {
     // A shortcut such as Ctrl+S, or F5, is to act on the value that is being typed. When that value is refused, the
@@ -93,8 +165,11 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
     }
     const QChar typed = typedCharacter(*event);
     const bool pastes = event->matches(QKeySequence::Paste);
-    if (!mTyping && (typed.isDigit() || pastes))
+    // The first digit typed into a box that was come back to starts a value afresh, also over a refused one.
+    if ((!mTyping || std::exchange(mAfresh, false)) && (typed.isDigit() || pastes))
         startTyping();
+    if (!isModifier(*event))
+        mAfresh = false;
 
     if (mTyping) {
         // Shift alone, on the way to a colon or a capital, goes on typing.
@@ -119,6 +194,7 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
 
 void TypedDateTimeEdit::focusInEvent(QFocusEvent* event)
 {
+    mAfresh = mTyping;
     keepingTyped([&] { QDateTimeEdit::focusInEvent(event); });
 }
 
@@ -350,15 +426,55 @@ void TypedDateTimeEdit::placeNote()
     if (!mNote)
         return;
     const bool inSight = !mRefusal.isEmpty() && isVisible() && window()->isActiveWindow();
-    if (inSight) {
-        // Below the box, unless that hides the box being typed in, such as the next row; then above it.
-        const QPoint below = mapToGlobal(QPoint(0, height()));
-        const QWidget* focus = QApplication::focusWidget();
-        const bool hidesFocus = focus && focus != this && focus->window() == window() &&
-                                QRect(focus->mapToGlobal(QPoint()), focus->size()).intersects({below, mNote->size()});
-        mNote->move(hidesFocus ? mapToGlobal(QPoint(0, -mNote->height())) : below);
-    }
+    if (inSight)
+        mNote->move(notePlace());
     mNote->setVisible(inSight);
+}
+
+QPoint TypedDateTimeEdit::notePlace() const
+{
+    // Below the box, else above it, else on its row to the right of it and of what stands beside it, else left of it,
+    // else further along below or above: where it covers no control of the window and stays on the screen.
+    const QSize note = mNote->size();
+    const QRect box(mapToGlobal(QPoint()), size());
+    const QPoint below = box.bottomLeft() + QPoint(0, 1);
+    const QPoint above = box.topLeft() - QPoint(0, note.height());
+    QList<QRect> controls;
+    for (const QWidget* widget : window()->findChildren<QWidget*>()) {
+        const bool isControl = widget->focusPolicy() != Qt::NoFocus && widget->isVisible();
+        if (isControl && widget != this && !isAncestorOf(widget) && !widget->isAncestorOf(this))
+            controls << QRect(widget->mapToGlobal(QPoint()), widget->size());
+    }
+    const QScreen* shownOn = screen();
+    const QRect inside = shownOn ? shownOn->availableGeometry() : window()->geometry();
+    /// The first place from `start` rightwards that covers no control, if `slides`; else `start` if it covers none.
+    const auto clearPlace = [&](QPoint start, bool slides) -> std::optional<QPoint> {
+        for (QRect area(start, note); inside.contains(area);) {
+            const auto covered =
+                std::ranges::find_if(controls, [&](const QRect& control) { return control.intersects(area); });
+            if (covered == controls.end())
+                return area.topLeft();
+            if (!slides)
+                break;
+            area.moveLeft(covered->right() + 1);
+        }
+        return {};
+    };
+    const std::pair<QPoint, bool> tries[] = {{below, false},
+                                             {above, false},
+                                             {box.topRight() + QPoint(1, 0), true},
+                                             {box.topLeft() - QPoint(note.width(), 0), false},
+                                             {below, true},
+                                             {above, true}};
+    for (const auto& [start, slides] : tries) {
+        if (const std::optional<QPoint> place = clearPlace(start, slides))
+            return *place;
+    }
+    // Where every place covers some control, at least not the one being typed in.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool hidesFocus = focus && focus != this && focus->window() == window() &&
+                            QRect(focus->mapToGlobal(QPoint()), focus->size()).intersects({below, note});
+    return hidesFocus ? above : below;
 }
 
 void throwOnRefusedBox(const QWidget& window)

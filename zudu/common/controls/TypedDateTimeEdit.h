@@ -1,11 +1,11 @@
 #pragma once
 
 // What the day and time boxes share: a value can be typed whole. The first digit replaces the box's text wherever the
-// cursor was, and the typed text is read when the box is left or Enter is pressed. A text that names no day or time is
-// refused there: it stays in the box, marked, with a note below the box (above it while the box below is typed in),
-// until it is corrected or Escape in the box gives back the value shown before, which is the box's value meanwhile; a
-// shortcut pressed then does nothing. Arrow keys step the part under the cursor, F4 and Alt+Down open the calendar, and
-// Tab leaves the box.
+// cursor was, a refused text's too once the box is come back to, and the typed text is read when the box is left or
+// Enter is pressed. A text that names no day or time is refused there: it stays in the box, marked, with a note beside
+// the box, where it covers no control, until it is corrected or Escape in the box gives back the value shown before,
+// which is the box's value meanwhile; a shortcut pressed then does nothing. Arrow keys step the part under the cursor,
+// F4 and Alt+Down open the calendar, and Tab leaves the box.
 
 #include <QDateTimeEdit>
 
@@ -21,6 +21,10 @@ public:
     /// The note on a typed text that was refused, while the box holds it. A click on OK takes the focus away and acts
     /// at once, so a window is to save nothing while there is one.
     QString pendingRefusal() const { return mRefusal; }
+
+    /// Wide enough for the widest text of the box's format in its locale, with its frame and its button.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     explicit TypedDateTimeEdit(QDate day);
@@ -49,6 +53,10 @@ protected:
     QValidator::State validate(QString& input, int& position) const override;
 
 private:
+    /// A text at least as wide as any that the box's format gives: every digit as wide as the widest one.
+    QString widestText() const;
+    /// The width of the field that holds the text in a box `width` wide.
+    int textFieldWidth(int width, int height) const;
     /// F4 and Alt+Down open the calendar, as in a drop-down list.
     bool opensCalendar(const QKeyEvent& event) const;
     void showCalendar();
@@ -61,15 +69,22 @@ private:
     void keepingTyped(const std::function<void()>& handle);
     void showValue();
     void setRefusal(const QString& note);
-    /// Shows the note below the box while its window is the active one, where it moves with the window.
+    /// Shows the note beside the box while its window is the active one, where it moves with the window.
     void placeNote();
+    /// Where the note is to stand, in global coordinates.
+    QPoint notePlace() const;
 
     bool mTyping = false;
+    /// The box was come back to while it held a refused text, and nothing has been typed since.
+    bool mAfresh = false;
     /// While a value is being taken from the typed text, the change is the box's own.
     bool mTaking = false;
     QString mRefusal;
     QLabel* mNote = nullptr;
     QPalette mUnmarked;
+    /// The widest text, and the font, format and locale it was found for.
+    mutable QString mWidest;
+    mutable QString mWidestFor;
     /// The key of a shortcut that was kept from acting on a refused value; its key press is dropped.
     int mRefusedKey = 0;
 };
