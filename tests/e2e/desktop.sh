@@ -19,6 +19,8 @@ start_desktop() {
     unset QT_QPA_PLATFORM
     trap stop_desktop EXIT
 
+    # Made here, not by the redirection of the job below, which may come after the first look at it.
+    : >"$test_home/display"
     Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$test_home/display" >"$test_home/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local number=
