@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Home.h"
+#include "tests/support/Peer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Windows.h"
@@ -58,6 +59,58 @@ protected:
         return names;
     }
 
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+    };
+
+    /// Each asks for the file once.
+    std::vector<Command> commands(int note, int contact)
+    {
+        return {
+            {"Save Item As",
+             [this, note] {
+                 show(FT_Notes, note);
+                 actions.run("mnuFileSaveItem");
+             }},
+            {"an editor's Save As",
+             [this, note] {
+                 show(FT_Notes, note);
+                 actions.run("mnuFileOpenItem");
+                 ASSERT_EQ(shownEditors().size(), 1);
+                 click(*shownEditors().front(), "mnuFileSaveAs");
+                 closeEditors();
+             }},
+            {"a letter as a text file",
+             [this, contact] {
+                 // Without a word processor the letter becomes a text file of the user's choice.
+                 const RecordingOpener opener("exit 3");
+                 show(FT_CONTACTS, contact);
+                 actions.run("mnuContactsLetter");
+             }},
+            {"printing to a PDF file",
+             [this, note] {
+                 printers.makeCurrent(TestPrinters::PdfFile);
+                 show(FT_Notes, note);
+                 const ExpectedDialog setup("frmPrinterSetup", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+                 actions.run("mnuFilePrint");
+             }},
+            {"the calendar as a web page",
+             [this] {
+                 const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+                 mnuCalendarExport(nullptr, folderID("Calendar"), {Date::of(2024, 3, 11), Date::of(2024, 3, 12)});
+             }},
+            {"the list of users",
+             [] {
+                 frmUsers users(nullptr);
+                 click(users, "cmdExport");
+             }},
+            {"a backup", [this] { actions.run("mnuFileBackup"); }},
+        };
+    }
+
+    static constexpr const char* backup = "a backup";
+
     ScriptedPrompts prompts;
     TestPrinters printers;
 };
@@ -70,53 +123,9 @@ TEST_F(ProtectedTargetsTest, EveryCommandRefusesToWriteOverTheOpenDatabase)
     ASSERT_EQ(symlink(QFile::encodeName(database().path()).constData(), QFile::encodeName(link).constData()), 0);
     const QString refusal = "cannot replace the open database " + link;
 
-    const struct {
-        const char* command;
-        std::function<void()> run;
-    } commands[] = {
-        {"Save Item As",
-         [&] {
-             show(FT_Notes, note);
-             actions.run("mnuFileSaveItem");
-         }},
-        {"an editor's Save As",
-         [&] {
-             show(FT_Notes, note);
-             actions.run("mnuFileOpenItem");
-             ASSERT_EQ(shownEditors().size(), 1);
-             click(*shownEditors().front(), "mnuFileSaveAs");
-             closeEditors();
-         }},
-        {"a letter as a text file",
-         [&] {
-             // Without a word processor the letter becomes a text file of the user's choice.
-             const RecordingOpener opener("exit 3");
-             show(FT_CONTACTS, contact);
-             actions.run("mnuContactsLetter");
-         }},
-        {"printing to a PDF file",
-         [&] {
-             printers.makeCurrent(TestPrinters::PdfFile);
-             show(FT_Notes, note);
-             const ExpectedDialog setup("frmPrinterSetup", [](QWidget& dialog) { click(dialog, "cmdOK"); });
-             actions.run("mnuFilePrint");
-         }},
-        {"the calendar as a web page",
-         [&] {
-             const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });
-             mnuCalendarExport(nullptr, folderID("Calendar"), {Date::of(2024, 3, 11), Date::of(2024, 3, 12)});
-         }},
-        {"the list of users",
-         [&] {
-             frmUsers users(nullptr);
-             click(users, "cmdExport");
-         }},
-        {"a backup", [&] { actions.run("mnuFileBackup"); }},
-    };
-
     const QByteArray before = readFile(database().path());
     const QStringList filesBefore = files();
-    for (const auto& [command, run] : commands) {
+    for (const auto& [command, run] : commands(note, contact)) {
         SCOPED_TRACE(command);
         prompts.answerFile(link);
         prompts.expect(refusal);
@@ -126,6 +135,44 @@ TEST_F(ProtectedTargetsTest, EveryCommandRefusesToWriteOverTheOpenDatabase)
         EXPECT_EQ(files(), filesBefore);
     }
     EXPECT_EQ(session->GetNote(note)->Title(), "Kept");
+}
+
+TEST_F(ProtectedTargetsTest, NoCommandButABackupReplacesADatabaseAndNoneOneThatAnotherProgramHasOpen)
+{
+    const int note = addNote("Kept", "text");
+    const int contact = addContact({.last = "Miller", .first = "Ann"})->ID();
+    QDir().mkpath(homePath("older"));
+    const QString older = homePath("older/older.mdb");
+    ASSERT_TRUE(QFile::copy(database().path(), older));
+    const QByteArray before = readFile(older);
+    const QStringList filesBefore = QDir(homePath("older")).entryList(QDir::Files | QDir::Hidden);
+
+    // Closed, it is a database all the same; a backup asks, as over any older backup.
+    for (const auto& [command, run] : commands(note, contact)) {
+        SCOPED_TRACE(command);
+        prompts.answerFile(older);
+        if (command == std::string_view(backup))
+            prompts.expect("File '" + older + "' already exists.", QMessageBox::No);
+        else
+            prompts.expect("cannot replace the database " + older);
+        run();
+        settle();
+        EXPECT_EQ(readFile(older), before);
+    }
+
+    // Open in another program, it is refused by every command, the backup included.
+    Peer holder({"hold", older});
+    ASSERT_EQ(holder.nextLine(), "open");
+    for (const auto& [command, run] : commands(note, contact)) {
+        SCOPED_TRACE(command);
+        prompts.answerFile(older);
+        prompts.expect("cannot replace a database open in another program " + older);
+        run();
+        settle();
+        EXPECT_EQ(readFile(older), before);
+    }
+    holder.finish();
+    EXPECT_EQ(QDir(homePath("older")).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }
 
 } // namespace
