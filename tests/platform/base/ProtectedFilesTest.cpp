@@ -247,6 +247,9 @@ TEST(ProtectedSettings, ALinkedSettingsFileIsWrittenWhereItLeadsUnlessThatIsProt
     QByteArray database("SQLite format 3");
     database.append('\0');
     writeTextFile(homePath("kept/open.db"), "open");
+    QDir().mkpath(homePath("kept/inner"));
+    makeLink(homePath("kept/inner"), homePath("alias"));
+    makeLink("../through.ini", homePath("kept/inner/through.ini"));
     replaceFile(homePath("kept/closed.db"), database);
     const ProtectedFiles open{{{homePath("kept/open.db"), "the open database"},
                                {homePath("kept/open.db-journal"), "the journal of the open database"}}};
@@ -257,6 +260,8 @@ TEST(ProtectedSettings, ALinkedSettingsFileIsWrittenWhereItLeadsUnlessThatIsProt
         std::optional<QString> role;
     } cases[] = {
         {"Own", "../kept/own.ini", std::nullopt},
+        // Through a linked folder, whose ".." is the real folder's parent.
+        {"Through", "../alias/through.ini", std::nullopt},
         {"Open", "../kept/open.db", "the open database"},
         {"Journal", homePath("kept/open.db-journal"), "the journal of the open database"},
         {"Closed", "../kept/closed.db", "a database"},
@@ -272,12 +277,15 @@ TEST(ProtectedSettings, ALinkedSettingsFileIsWrittenWhereItLeadsUnlessThatIsProt
             EXPECT_THAT(settings.refusal()->toStdString(), testing::HasSubstr(" leads to " + role->toStdString()));
         } else {
             EXPECT_EQ(settings.refusal(), std::nullopt) << application;
-            EXPECT_TRUE(readTextFile(homePath("kept/own.ini")).contains("Key=value"));
+            EXPECT_TRUE(
+                readTextFile(homePath("kept/" + settings.path().section('/', -1).toLower())).contains("Key=value"))
+                << application;
         }
         EXPECT_TRUE(QFileInfo(link).isSymLink()) << application;
     }
     EXPECT_EQ(readFile(homePath("kept/open.db")), "open");
     EXPECT_EQ(readFile(homePath("kept/closed.db")), database);
+    EXPECT_FALSE(QFileInfo::exists(homePath("through.ini")));
     EXPECT_FALSE(QFileInfo::exists(homePath("kept/open.db-journal")));
 }
 

@@ -62,7 +62,17 @@ protected:
     struct Command {
         const char* name;
         std::function<void()> run;
+        /// A message that comes before the file is written.
+        const char* notice = nullptr;
     };
+
+    /// The messages that `command` shows, the last one `refusal`.
+    void expect(const Command& command, const QString& refusal, QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        if (command.notice)
+            prompts.expect(command.notice);
+        prompts.expect(refusal, answer);
+    }
 
     /// Each asks for the file once.
     std::vector<Command> commands(int note, int contact)
@@ -95,6 +105,14 @@ protected:
                  const ExpectedDialog setup("frmPrinterSetup", [](QWidget& dialog) { click(dialog, "cmdOK"); });
                  actions.run("mnuFilePrint");
              }},
+            {"an envelope printed to a PDF file",
+             [this, contact] {
+                 printers.makeCurrent(TestPrinters::PdfFile);
+                 show(FT_CONTACTS, contact);
+                 const ExpectedDialog envelope("frmEnvelope", [](QWidget& dialog) { click(dialog, "Command5"); });
+                 actions.run("mnuContactsEnvelope");
+             },
+             "Please insert an envelope"},
             {"the calendar as a web page",
              [this] {
                  const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });
@@ -125,11 +143,11 @@ TEST_F(ProtectedTargetsTest, EveryCommandRefusesToWriteOverTheOpenDatabase)
 
     const QByteArray before = readFile(database().path());
     const QStringList filesBefore = files();
-    for (const auto& [command, run] : commands(note, contact)) {
-        SCOPED_TRACE(command);
+    for (const Command& command : commands(note, contact)) {
+        SCOPED_TRACE(command.name);
         prompts.answerFile(link);
-        prompts.expect(refusal);
-        run();
+        expect(command, refusal);
+        command.run();
         settle();
         EXPECT_EQ(readFile(database().path()), before);
         EXPECT_EQ(files(), filesBefore);
@@ -148,14 +166,14 @@ TEST_F(ProtectedTargetsTest, NoCommandButABackupReplacesADatabaseAndNoneOneThatA
     const QStringList filesBefore = QDir(homePath("older")).entryList(QDir::Files | QDir::Hidden);
 
     // Closed, it is a database all the same; a backup asks, as over any older backup.
-    for (const auto& [command, run] : commands(note, contact)) {
-        SCOPED_TRACE(command);
+    for (const Command& command : commands(note, contact)) {
+        SCOPED_TRACE(command.name);
         prompts.answerFile(older);
-        if (command == std::string_view(backup))
-            prompts.expect("File '" + older + "' already exists.", QMessageBox::No);
+        if (command.name == std::string_view(backup))
+            expect(command, "File '" + older + "' already exists.", QMessageBox::No);
         else
-            prompts.expect("cannot replace the database " + older);
-        run();
+            expect(command, "cannot replace the database " + older);
+        command.run();
         settle();
         EXPECT_EQ(readFile(older), before);
     }
@@ -163,11 +181,11 @@ TEST_F(ProtectedTargetsTest, NoCommandButABackupReplacesADatabaseAndNoneOneThatA
     // Open in another program, it is refused by every command, the backup included.
     Peer holder({"hold", older});
     ASSERT_EQ(holder.nextLine(), "open");
-    for (const auto& [command, run] : commands(note, contact)) {
-        SCOPED_TRACE(command);
+    for (const Command& command : commands(note, contact)) {
+        SCOPED_TRACE(command.name);
         prompts.answerFile(older);
-        prompts.expect("cannot replace a database open in another program " + older);
-        run();
+        expect(command, "cannot replace a database open in another program " + older);
+        command.run();
         settle();
         EXPECT_EQ(readFile(older), before);
     }
