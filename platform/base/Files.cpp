@@ -177,14 +177,12 @@ void createFile(const QString& path, const QByteArray& content, FileMode mode)
 
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write, FileMode mode)
 {
-    refuseProtected(path);
-    // Through a link, the file that it points to is replaced, and the link stays.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    // A link may have taken the name's place since the look. The name that is written is looked at once more; a link
-    // put in its place later is itself replaced, since a rename does not follow one.
-    if (target != path)
-        refuseProtected(target);
+    // Through links, the file that they lead to is replaced, in the folder where it is, and the links stay. A link put
+    // in its place after the look is itself replaced, since a rename does not follow one.
+    const QString target = reachedUnprotected(path);
+    // A database is nobody's export, letter or printout, open or not.
+    if (isDatabaseFile(target))
+        throw Error(errorNumber::invalidArgument, "The file cannot replace the database " + path);
     if (struct stat status; !mode && stat(QFile::encodeName(target).constData(), &status) == 0)
         mode = status.st_mode & 07777;
     StagedFile file(target, mode);

@@ -1,7 +1,7 @@
 #pragma once
 
 // Whole files, as bytes or text. Every failure is an Error that names the file. No writer here writes over a
-// protected file (ProtectedFiles.h).
+// protected file (ProtectedFiles.h) or a database; through links, they write the file that the system reaches.
 
 #include <QByteArray>
 #include <QString>

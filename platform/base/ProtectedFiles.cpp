@@ -4,12 +4,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <mutex>
+
+bool isDatabaseFile(const QString& path)
+{
+    static constexpr char header[] = "SQLite format 3";
+    QFile file(path);
+    // Without waiting at a pipe that someone named.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(sizeof header) == QByteArray(header, sizeof header);
+}
 
 namespace {
 
@@ -40,16 +55,31 @@ QByteArray nameOf(const QByteArray& path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-/// The file that opening `path` for writing reaches, as the writers follow a link in its last part, even to nowhere;
-/// with its identity if it is there.
+/// The file that opening `path` for writing reaches, as the system follows every link in its last part, even to
+/// nowhere: its folder as the system reaches it, where that is there, and its identity if the file is there.
 struct Reached {
     QByteArray path;
     std::optional<Identity> file;
 };
 
+/// The folder where it is there, else the path as it is.
+QByteArray withRealFolder(const QByteArray& path)
+{
+    const QByteArray name = nameOf(path);
+    if (name.isEmpty() || name == "." || name == "..")
+        return path;
+    const std::unique_ptr<char, decltype(&std::free)> folder(realpath(folderOf(path).constData(), nullptr), &std::free);
+    if (!folder)
+        return path;
+    const QByteArray real(folder.get());
+    return (real == "/" ? real : real + '/') + name;
+}
+
 Reached reach(const QString& path)
 {
     Reached reached{QFile::encodeName(path), std::nullopt};
+    if (reached.path.isEmpty())
+        return reached;
     // As many links as the system itself follows.
     for (int hop = 0; hop < 40; ++hop) {
         struct stat status {};
@@ -64,9 +94,43 @@ Reached reach(const QString& path)
         if (size <= 0)
             break;
         const QByteArray next(target, size);
+        // A relative target is read from the link's own folder.
         reached.path = next.startsWith('/') ? next : folderOf(reached.path) + '/' + next;
     }
+    reached.path = withRealFolder(reached.path);
     return reached;
+}
+
+/// Whether another program has the database `path` open: its sharing lock, a lock on a side file that every
+/// connection that may write holds, is held, or its journal is there, as during a write or after a writer died.
+bool isOpenElsewhere(const QByteArray& path)
+{
+    if (const int descriptor = open((path + "-lock").constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        descriptor >= 0) {
+        struct flock probe = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
+        const bool held = fcntl(descriptor, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        close(descriptor);
+        if (held)
+            return true;
+    }
+    struct stat status {};
+    return lstat((path + "-journal").constData(), &status) == 0 && isDatabaseFile(QFile::decodeName(path));
+}
+
+/// What writing the reached file would harm in another program, if anything.
+std::optional<QString> roleElsewhere(const QByteArray& path)
+{
+    static constexpr struct {
+        const char* suffix;
+        const char* role;
+    } sides[] = {{"-journal", "the journal of a database open in another program"},
+                 {"-lock", "the lock file of a database open in another program"}};
+    if (isOpenElsewhere(path))
+        return "a database open in another program";
+    for (const auto& [suffix, role] : sides)
+        if (path.endsWith(suffix) && isOpenElsewhere(path.chopped(qsizetype(strlen(suffix)))))
+            return role;
+    return std::nullopt;
 }
 
 struct Entry {
@@ -108,13 +172,17 @@ ProtectedFiles::~ProtectedFiles()
     std::erase_if(known.entries, [&](const Entry& entry) { return std::ranges::count(mEntries, entry.key) > 0; });
 }
 
-std::optional<QString> ProtectedFiles::roleAt(const QString& target)
+std::optional<QString> ProtectedFiles::roleAt(const QString& target, const ProtectedFiles* besides)
 {
     const auto [path, file] = reach(target);
+    if (path.isEmpty())
+        return std::nullopt;
     const QByteArray name = nameOf(path);
     Registry& known = registry();
     const std::scoped_lock locked(known.lock);
     for (const Entry& entry : known.entries) {
+        if (besides && std::ranges::count(besides->mEntries, entry.key) > 0)
+            continue;
         if (file && identityOf(entry.path) == file)
             return entry.role;
         // Only a name that matches is worth a look at the folders.
@@ -124,11 +192,23 @@ std::optional<QString> ProtectedFiles::roleAt(const QString& target)
                 return entry.role;
         }
     }
-    return std::nullopt;
+    return roleElsewhere(path);
+}
+
+QString reachedPath(const QString& path)
+{
+    return QFile::decodeName(reach(path).path);
+}
+
+QString reachedUnprotected(const QString& target, const QString& writer)
+{
+    const QString reached = reachedPath(target);
+    if (const std::optional<QString> role = ProtectedFiles::roleAt(reached))
+        throw Error(errorNumber::invalidArgument, writer + " cannot replace " + *role + " " + target);
+    return reached;
 }
 
 void refuseProtected(const QString& target, const QString& writer)
 {
-    if (const std::optional<QString> role = ProtectedFiles::roleAt(target))
-        throw Error(errorNumber::invalidArgument, writer + " cannot replace " + *role + " " + target);
+    reachedUnprotected(target, writer);
 }

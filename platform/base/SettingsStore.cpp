@@ -69,22 +69,29 @@ bool save(const QString& path, const Sections& sections)
             text += encoded(key, u"=[") + '=' + encoded(value) + '\n';
     }
 
-    // A QSaveFile, like any QFile, may take only the beginning of a long write and report no error.
+    // A QSaveFile, like any QFile, may take only the beginning of a long write and report no error. Through links,
+    // it is given the file that the system reaches: it would read a link's target from the wrong folder.
     const QByteArray bytes = text.toUtf8();
-    QSaveFile file(path);
+    QSaveFile file(reachedPath(path));
     return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
            file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+/// The protection of each file that this process has read.
+std::map<QString, ProtectedFiles>& protections()
+{
+    static std::map<QString, ProtectedFiles> files;
+    return files;
 }
 
 /// What this process knows of a file. Settings are read while painting, so the file is read only once.
 Sections& known(const QString& path)
 {
     static std::map<QString, Sections> files;
-    static std::map<QString, ProtectedFiles> protections;
     const auto [entry, isNew] = files.try_emplace(path);
     if (isNew) {
         entry->second = load(path);
-        protections.try_emplace(path, std::vector<ProtectedFiles::File>{{path, "the settings file"}});
+        protections().try_emplace(path, std::vector<ProtectedFiles::File>{{path, "the settings file"}});
     }
     return entry->second;
 }
@@ -104,6 +111,19 @@ SettingsStore::SettingsStore(const QString& application, QString section)
     : mPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + application + ".ini"),
       mSection(std::move(section))
 {
+}
+
+std::optional<QString> SettingsStore::refusal() const
+{
+    known(mPath);
+    const QString reached = reachedPath(mPath);
+    std::optional<QString> role = ProtectedFiles::roleAt(reached, &protections().at(mPath));
+    if (!role && isDatabaseFile(reached))
+        role = "a database";
+    if (!role)
+        return std::nullopt;
+    return "The settings file " + mPath + " leads to " + *role + " " + reached +
+           ". Settings are not saved while it does.";
 }
 
 std::optional<QString> SettingsStore::read(const QString& key) const
@@ -130,6 +150,8 @@ bool SettingsStore::change(const QString& key, const std::optional<QString>& val
     Sections& mine = known(mPath);
     assign(mine[mSection], key, value);
 
+    if (refusal())
+        return false;
     QDir().mkpath(QFileInfo(mPath).path());
     QLockFile lock(mPath + ".lock");
     if (!lock.tryLock(1000))

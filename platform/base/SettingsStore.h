@@ -9,7 +9,7 @@
 /// Sections and keys match in any letter case and may hold any character; values come back exactly as written.
 /// Objects are cheap handles. The file is read once per process, and again at every write: a write reaches the file at
 /// once, keeps what other processes wrote meanwhile and makes their values the ones read here. When the file cannot be
-/// written, the value still holds for this process and the result is false.
+/// written, the value still holds for this process and the result is false. A link for the file is followed.
 class SettingsStore {
 public:
     explicit SettingsStore(const QString& application, QString section = "Settings");
@@ -20,6 +20,9 @@ public:
     bool remove(const QString& key);
 
     const QString& path() const { return mPath; }
+    /// Why the file is not written, if it is not: it leads to a file that no writer may replace, such as an open
+    /// database, or to a database. Nothing is written there then, and the values hold for this process only.
+    std::optional<QString> refusal() const;
 
 private:
     bool change(const QString& key, const std::optional<QString>& value);

@@ -77,10 +77,11 @@ mode_t Connection::copyMode() const
 
 void Connection::backupTo(const QString& path)
 {
-    refuseProtected(path, "The backup");
+    // Through links, the file that they lead to.
+    const QString target = reachedUnprotected(path, "The backup");
 
     // The copy holds all that the database holds, so it is for the same readers, from its first moment on.
-    StagedFile file(path, copyMode(), StagedFile::Sweep::Always);
+    StagedFile file(target, copyMode(), StagedFile::Sweep::Always);
     asTarget(file, [&] {
         Connection copy(Unchecked(), file.path(), ReadWrite);
         copy.copyFrom(*this);
@@ -88,7 +89,7 @@ void Connection::backupTo(const QString& path)
     });
     file.sync();
     file.publishOverTarget();
-    forgetEarlierJournal(path);
+    forgetEarlierJournal(target);
     file.syncFolder();
 }
 

@@ -2,6 +2,7 @@
 //
 //     database_peer draw FILE COUNT   says "ready", waits for a line, then prints COUNT new contact IDs, one a line
 //     database_peer lock FILE         says "locked" while it writes to FILE, and lets go when its input ends
+//     database_peer hold FILE         says "open" once it has FILE open, and closes it when its input ends
 //     database_peer restore FILE BACKUP  says "ready", waits for a line, replaces the content of FILE by that of
 //                                         BACKUP, and says "restored"
 //     database_peer backup FILE COPY  says "ready", waits for a line, backs FILE up into COPY, and says "backed up"
@@ -47,6 +48,13 @@ void lock(const QString& path)
     waitForLine();
 }
 
+void hold(const QString& path)
+{
+    const Connection database(path);
+    say("open");
+    waitForLine();
+}
+
 void restore(const QString& path, const QString& backupPath)
 {
     Connection database(path);
@@ -77,13 +85,16 @@ int main(int argc, char** argv)
             draw(arguments[2], arguments[3].toInt());
         else if (arguments.size() == 3 && arguments[1] == "lock")
             lock(arguments[2]);
+        else if (arguments.size() == 3 && arguments[1] == "hold")
+            hold(arguments[2]);
         else if (arguments.size() == 4 && arguments[1] == "restore")
             restore(arguments[2], arguments[3]);
         else if (arguments.size() == 4 && arguments[1] == "backup")
             backUp(arguments[2], arguments[3]);
         else
             throw Error(errorNumber::invalidArgument,
-                        "Usage: database_peer draw FILE COUNT | lock FILE | restore FILE BACKUP | backup FILE COPY");
+                        "Usage: database_peer draw FILE COUNT | lock FILE | hold FILE | restore FILE BACKUP | "
+                        "backup FILE COPY");
     } catch (const Error& error) {
         std::cerr << error.what() << std::endl;
         return 1;

@@ -112,7 +112,7 @@ void DatabaseCommands::backUp()
         return;
     // No question whose Yes would be refused.
     refuseProtected(*path, "The backup");
-    if (QFileInfo::exists(*path) && !prompt::confirmOverwrite(mainWindow(), *path))
+    if ((QFileInfo::exists(*path) || QFileInfo(*path).isSymLink()) && !prompt::confirmOverwrite(mainWindow(), *path))
         return;
     const BusyPointer busy;
     gobjSession->database().backupTo(*path);

@@ -1,8 +1,11 @@
 #include "zudu/common/Prompts.h"
 
+#include "platform/base/ProtectedFiles.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -94,7 +97,12 @@ std::optional<QString> Prompter::chooseFile(QWidget* parent, FileMode mode, cons
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    // The dialog asks about a file that is there, and not about the target of a link that leads to nowhere.
+    if (mode == FileMode::Save && request.confirmOverwrite && QFileInfo(chosen).isSymLink() &&
+        !QFileInfo::exists(chosen) && !prompt::confirmOverwrite(parent, chosen))
+        return {};
+    return chosen;
 }
 
 std::optional<QColor> Prompter::chooseColor(QWidget* parent, const QColor& initial)
@@ -141,11 +149,15 @@ QMessageBox::StandardButton ask(QWidget* parent, const QString& text, const QStr
 
 bool confirmOverwrite(QWidget* parent, const QString& path)
 {
-    return show(parent, {"File '" + path + "' already exists. Do you want to overwrite it?",
-                         {},
-                         QMessageBox::Question,
-                         QMessageBox::Yes | QMessageBox::No,
-                         QMessageBox::No}) == QMessageBox::Yes;
+    // A link that leads to nowhere would have its target written in a folder that may be nowhere near the one named.
+    QString text = "File '" + path + "' already exists. Do you want to overwrite it?";
+    if (QFileInfo(path).isSymLink())
+        text = QFileInfo::exists(path) ? "File '" + path + "' already exists, as a link to '" + reachedPath(path) +
+                                             "'. Do you want to overwrite that file?"
+                                       : "File '" + path + "' is a link to '" + reachedPath(path) +
+                                             "', which does not exist. Do you want to write that file?";
+    return show(parent, {text, {}, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No}) ==
+           QMessageBox::Yes;
 }
 
 std::optional<QString> openFile(QWidget* parent, const FileRequest& request)

@@ -17,6 +17,11 @@ SettingsStore store()
 
 } // namespace
 
+std::optional<QString> settingsRefusal()
+{
+    return store().refusal();
+}
+
 std::optional<QString> SettingKey::text() const
 {
     return store().read(mKey);

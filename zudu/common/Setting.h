@@ -21,6 +21,9 @@ private:
     QString mKey;
 };
 
+/// Why the settings are not saved, where they are not: their file leads to one that no writer may replace.
+std::optional<QString> settingsRefusal();
+
 /// A typed setting with its default. Read it by calling it: `setting::RefreshInterval()`.
 ///
 /// Reading is cheap, so nothing keeps a copy. A number or time that cannot be read counts as absent.

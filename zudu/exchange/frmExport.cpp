@@ -211,8 +211,10 @@ QString frmExport::runExport(EXPORT_FILE_FORMAT format, IMPORTEXPORT_OUTLOOK_MOD
 bool frmExport::mayReplace(EXPORT_FILE_FORMAT format, const QString& path)
 {
     // The Access export never replaces a file, and the library refuses a protected one whatever the answer.
-    if (format == EXP_FORMAT_ACCESS || path == mChosenPath.trimmed() || !QFileInfo::exists(path) ||
-        ProtectedFiles::roleAt(path))
+    // A link that leads to nowhere is asked about too, by the file it would make.
+    if (format == EXP_FORMAT_ACCESS || path == mChosenPath.trimmed() ||
+        (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) || ProtectedFiles::roleAt(path) ||
+        isDatabaseFile(reachedPath(path)))
         return true;
     return prompt::confirmOverwrite(this, path);
 }

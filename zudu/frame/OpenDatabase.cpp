@@ -142,6 +142,9 @@ QString OpenDatabase(CSession& session, const QString& path)
         const QString opened = convertedDatabase(path);
         offerUpgrade(session, connectChecked(session, opened, Connection::ReadWrite));
         gstrOpenedDatabasePath = opened;
+        // Said once the database is open, since that is what the settings file may lead to.
+        if (const std::optional<QString> refusal = settingsRefusal())
+            prompt::warn(nullptr, *refusal);
         return opened;
     } catch (const std::exception&) {
         const QString text = currentErrorText("OpenDatabase");

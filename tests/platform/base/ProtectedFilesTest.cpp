@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,6 +49,8 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
     makeLink(kept, homePath("link.db"));
     makeLink(homePath("link.db"), homePath("chain.db"));
     makeLink(side, homePath("to-side"));
+    makeLink("../kept.db", homePath("data/sub/up.db"));
+    makeLink("../kept.db-side", homePath("data/sub/up.db-side"));
     makeHardLink(kept, homePath("hard.db"));
     const QString relative = QDir::current().relativeFilePath(kept);
     ASSERT_TRUE(QDir::isRelativePath(relative));
@@ -66,6 +69,9 @@ TEST_F(ProtectedFilesTest, KnowsAFileByWhatItIsAndAnAbsentOneByItsFolderAndName)
         {"through a folder's link", homePath("linked/kept.db"), "the kept file"},
         {"a link", homePath("link.db"), "the kept file"},
         {"a link to a link", homePath("chain.db"), "the kept file"},
+        {"a relative link, read from its own folder", homePath("data/sub/up.db"), "the kept file"},
+        {"a relative link in a folder reached through a link", homePath("linked/sub/up.db"), "the kept file"},
+        {"a relative link to an absent side file", homePath("data/sub/up.db-side"), "its side file"},
         {"a hard link", homePath("hard.db"), "the kept file"},
         {"doubled slashes", homePath("data//sub/..//kept.db"), "the kept file"},
         {"an open descriptor of the process", QString("/proc/self/fd/%1").arg(opened), "the kept file"},
@@ -112,6 +118,70 @@ TEST_F(ProtectedFilesTest, TheWritersRefuseAndWriteNothing)
         EXPECT_EQ(readFile(kept), "kept") << writer;
         EXPECT_FALSE(QFileInfo::exists(side)) << writer;
         EXPECT_EQ(QDir(homePath("data")).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.db"}) << writer;
+    }
+}
+
+TEST_F(ProtectedFilesTest, AWriteThroughLinksReachesTheFileThatTheSystemReachesAndNothingElse)
+{
+    // A chain of links, the last one relative.
+    writeTextFile(homePath("final.csv"), "older");
+    makeLink("final.csv", homePath("link2"));
+    makeLink(homePath("link2"), homePath("link1"));
+    // A relative link in a folder named through a link: ".." is the parent of the real folder, not of the link.
+    QDir().mkpath(homePath("real/inner"));
+    makeLink(homePath("real/inner"), homePath("alias"));
+    makeLink("../target.txt", homePath("real/inner/relative"));
+    writeTextFile(homePath("real/target.txt"), "older");
+    writeTextFile(homePath("target.txt"), "never named");
+    // A link that leads to nowhere yet, in another folder.
+    makeLink("../real/made.txt", homePath("data/dangling"));
+
+    const struct {
+        const char* spelling;
+        QString path;
+        QString reached;
+    } cases[] = {
+        {"a chain of links", homePath("link1"), homePath("final.csv")},
+        {"a relative link in a linked folder", homePath("alias/relative"), homePath("real/target.txt")},
+        {"a link to nowhere", homePath("data/dangling"), homePath("real/made.txt")},
+    };
+    for (const auto& [spelling, path, reached] : cases) {
+        EXPECT_EQ(reachedPath(path), reached) << spelling;
+        writeTextFile(path, "new");
+        EXPECT_EQ(readFile(reached), "new") << spelling;
+    }
+    EXPECT_EQ(readFile(homePath("target.txt")), "never named");
+    for (const char* link : {"link1", "link2", "alias", "alias/relative", "data/dangling"})
+        EXPECT_TRUE(QFileInfo(homePath(link)).isSymLink()) << link;
+    for (const char* folder : {"", "real", "real/inner"})
+        EXPECT_EQ(QDir(homePath(folder)).entryList({".*partial*"}, QDir::Files | QDir::Hidden), QStringList())
+            << folder;
+}
+
+TEST_F(ProtectedFilesTest, TheFileWritersReplaceNoDatabaseOpenOrNot)
+{
+    QByteArray database("SQLite format 3");
+    database.append('\0');
+    database.append(QByteArray(4080, 'x'));
+    const QString path = homePath("closed.db");
+    replaceFile(path, database);
+    makeLink(path, homePath("to-closed"));
+    for (const QString& spelling : {path, homePath("to-closed")}) {
+        try {
+            writeTextFile(spelling, "export");
+            ADD_FAILURE() << "wrote " << qUtf8Printable(spelling);
+        } catch (const Error& error) {
+            EXPECT_EQ(error.description(), "The file cannot replace the database " + spelling);
+        }
+    }
+    EXPECT_EQ(readFile(path), database);
+    // Not a database: a text that begins alike, and an empty file.
+    for (const QByteArray& other : {QByteArray("SQLite format 3 is a text"), QByteArray()}) {
+        ASSERT_TRUE(QFile::remove(path));
+        replaceFile(path, other);
+        EXPECT_FALSE(isDatabaseFile(path)) << other.constData();
+        writeTextFile(path, "export");
+        EXPECT_EQ(readFile(path), "export");
     }
 }
 
@@ -167,6 +237,56 @@ TEST(ProtectedSettings, TheSettingsFileIsProtectedOnceRead)
     EXPECT_THROW(writeTextFile(settings.path(), "other"), Error);
     EXPECT_EQ(readFile(settings.path()), before);
     EXPECT_EQ(ProtectedFiles::roleAt(settings.path()), "the settings file");
+}
+
+TEST(ProtectedSettings, ALinkedSettingsFileIsWrittenWhereItLeadsUnlessThatIsProtected)
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(config);
+    QDir().mkpath(homePath("kept"));
+    QByteArray database("SQLite format 3");
+    database.append('\0');
+    writeTextFile(homePath("kept/open.db"), "open");
+    QDir().mkpath(homePath("kept/inner"));
+    makeLink(homePath("kept/inner"), homePath("alias"));
+    makeLink("../through.ini", homePath("kept/inner/through.ini"));
+    replaceFile(homePath("kept/closed.db"), database);
+    const ProtectedFiles open{{{homePath("kept/open.db"), "the open database"},
+                               {homePath("kept/open.db-journal"), "the journal of the open database"}}};
+
+    const struct {
+        const char* application;
+        QString target;
+        std::optional<QString> role;
+    } cases[] = {
+        {"Own", "../kept/own.ini", std::nullopt},
+        // Through a linked folder, whose ".." is the real folder's parent.
+        {"Through", "../alias/through.ini", std::nullopt},
+        {"Open", "../kept/open.db", "the open database"},
+        {"Journal", homePath("kept/open.db-journal"), "the journal of the open database"},
+        {"Closed", "../kept/closed.db", "a database"},
+    };
+    for (const auto& [application, target, role] : cases) {
+        const QString link = config + '/' + application + ".ini";
+        makeLink(target, link);
+        SettingsStore settings(application);
+        EXPECT_EQ(settings.write("Key", "value"), !role) << application;
+        EXPECT_EQ(settings.read("Key"), "value") << application;
+        if (role) {
+            ASSERT_TRUE(settings.refusal()) << application;
+            EXPECT_THAT(settings.refusal()->toStdString(), testing::HasSubstr(" leads to " + role->toStdString()));
+        } else {
+            EXPECT_EQ(settings.refusal(), std::nullopt) << application;
+            EXPECT_TRUE(
+                readTextFile(homePath("kept/" + settings.path().section('/', -1).toLower())).contains("Key=value"))
+                << application;
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << application;
+    }
+    EXPECT_EQ(readFile(homePath("kept/open.db")), "open");
+    EXPECT_EQ(readFile(homePath("kept/closed.db")), database);
+    EXPECT_FALSE(QFileInfo::exists(homePath("through.ini")));
+    EXPECT_FALSE(QFileInfo::exists(homePath("kept/open.db-journal")));
 }
 
 } // namespace

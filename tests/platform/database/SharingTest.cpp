@@ -9,8 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -160,6 +162,50 @@ mode_t modeOf(const QString& path)
 }
 
 } // namespace
+
+TEST(Sharing, NoWriterReplacesADatabaseThatAnotherProgramHasOpen)
+{
+    const QString path = newItemsFile("shared.mdb", {"Anna"});
+    const QString link = homePath("link.mdb");
+    ASSERT_EQ(symlink("shared.mdb", QFile::encodeName(link).constData()), 0);
+    Connection database(newItemsFile("mine.mdb", {"Bert"}));
+    const auto refusals = [&](const QString& role) {
+        const struct {
+            const char* writer;
+            QString target;
+            std::function<void()> write;
+            QString refusal;
+        } writers[] = {
+            {"a backup", path, [&] { database.backupTo(path); }, "The backup cannot replace " + role + ' ' + path},
+            {"a backup through a link", link, [&] { database.backupTo(link); },
+             "The backup cannot replace " + role + ' ' + link},
+            {"a file", path, [&] { writeTextFile(path, "export"); }, "The file cannot replace " + role + ' ' + path},
+            {"its journal", path + "-journal", [&] { writeTextFile(path + "-journal", "export"); },
+             "The file cannot replace the journal of " + role + ' ' + path + "-journal"},
+            {"its lock file", path + "-lock", [&] { writeTextFile(path + "-lock", "export"); },
+             "The file cannot replace the lock file of " + role + ' ' + path + "-lock"},
+        };
+        for (const auto& [writer, target, write, refusal] : writers)
+            EXPECT_EQ(errorOf(write).description(), refusal) << writer;
+        EXPECT_EQ(outputOf("sqlite3", {path, "SELECT group_concat(Name) FROM Items"}), "Anna\n");
+    };
+    {
+        Peer holder({"hold", path});
+        ASSERT_EQ(holder.nextLine(), "open");
+        refusals("a database open in another program");
+    }
+    {
+        // A journal that a writer left when it died shows that the file is in use as well.
+        writeTextFile(path + "-journal", "");
+        const auto removing = qScopeGuard([&] { QFile::remove(path + "-journal"); });
+        EXPECT_EQ(errorOf([&] { database.backupTo(path); }).description(),
+                  "The backup cannot replace a database open in another program " + path);
+    }
+    // Once nobody has it open, it is an older backup, which a backup may replace.
+    database.backupTo(link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(outputOf("sqlite3", {path, "SELECT group_concat(Name) FROM Items"}), "Bert\n");
+}
 
 TEST(Sharing, ABackupCutOffLeavesNothingThatOutlivesTheNextBackup)
 {

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <unistd.h>
+
 #include <ctime>
 
 namespace {
@@ -220,6 +222,26 @@ TEST_F(Outlook, OverwritingKeepsWhatIsNotKnown)
     EXPECT_EQ(seenByVobject(Contact, "v.adr.value.box, v.adr.value.street.split()"),
               "Box 5|['Große', 'Straße', 'Hof']");
     EXPECT_EQ(itemsOf(contacts).at(0).get(HomeAddressStreet), "Große Straße\r\nHof");
+}
+
+TEST_F(Outlook, AnItemFileThatIsALinkIsWrittenWhereTheLinkLeads)
+{
+    // The card is kept in a folder of its own, reached through a linked folder and a relative link.
+    QDir().mkpath(homePath("cards/inner"));
+    ASSERT_TRUE(QFile::link(homePath("cards/inner"), homePath("alias")));
+    replaceFile(homePath("cards/ann.vcf"), card("VERSION:3.0\nN:Lee;Ann"));
+    ASSERT_EQ(symlink("../ann.vcf", QFile::encodeName(homePath("cards/inner/ann.vcf")).constData()), 0);
+    OutlookFolder contacts = folder(Contact);
+    ASSERT_TRUE(QFile::link(homePath("alias/ann.vcf"), givenPath(Contact)));
+    OutlookItem item = itemsOf(contacts).at(0);
+    item.set(LastName, "Miller");
+    contacts.save(item);
+    contacts.flush();
+
+    EXPECT_TRUE(readFile(homePath("cards/ann.vcf")).contains("N:Miller;Ann"));
+    EXPECT_FALSE(QFileInfo::exists(homePath("ann.vcf")));
+    for (const QString& link : {givenPath(Contact), homePath("cards/inner/ann.vcf")})
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << qUtf8Printable(link);
 }
 
 TEST_F(Outlook, DamagedFileIsReportedAndTheOthersAreRead)

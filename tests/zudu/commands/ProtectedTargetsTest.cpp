@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Home.h"
+#include "tests/support/Peer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Windows.h"
@@ -58,6 +59,76 @@ protected:
         return names;
     }
 
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        /// A message that comes before the file is written.
+        const char* notice = nullptr;
+    };
+
+    /// The messages that `command` shows, the last one `refusal`.
+    void expect(const Command& command, const QString& refusal, QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        if (command.notice)
+            prompts.expect(command.notice);
+        prompts.expect(refusal, answer);
+    }
+
+    /// Each asks for the file once.
+    std::vector<Command> commands(int note, int contact)
+    {
+        return {
+            {"Save Item As",
+             [this, note] {
+                 show(FT_Notes, note);
+                 actions.run("mnuFileSaveItem");
+             }},
+            {"an editor's Save As",
+             [this, note] {
+                 show(FT_Notes, note);
+                 actions.run("mnuFileOpenItem");
+                 ASSERT_EQ(shownEditors().size(), 1);
+                 click(*shownEditors().front(), "mnuFileSaveAs");
+                 closeEditors();
+             }},
+            {"a letter as a text file",
+             [this, contact] {
+                 // Without a word processor the letter becomes a text file of the user's choice.
+                 const RecordingOpener opener("exit 3");
+                 show(FT_CONTACTS, contact);
+                 actions.run("mnuContactsLetter");
+             }},
+            {"printing to a PDF file",
+             [this, note] {
+                 printers.makeCurrent(TestPrinters::PdfFile);
+                 show(FT_Notes, note);
+                 const ExpectedDialog setup("frmPrinterSetup", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+                 actions.run("mnuFilePrint");
+             }},
+            {"an envelope printed to a PDF file",
+             [this, contact] {
+                 printers.makeCurrent(TestPrinters::PdfFile);
+                 show(FT_CONTACTS, contact);
+                 const ExpectedDialog envelope("frmEnvelope", [](QWidget& dialog) { click(dialog, "Command5"); });
+                 actions.run("mnuContactsEnvelope");
+             },
+             "Please insert an envelope"},
+            {"the calendar as a web page",
+             [this] {
+                 const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });
+                 mnuCalendarExport(nullptr, folderID("Calendar"), {Date::of(2024, 3, 11), Date::of(2024, 3, 12)});
+             }},
+            {"the list of users",
+             [] {
+                 frmUsers users(nullptr);
+                 click(users, "cmdExport");
+             }},
+            {"a backup", [this] { actions.run("mnuFileBackup"); }},
+        };
+    }
+
+    static constexpr const char* backup = "a backup";
+
     ScriptedPrompts prompts;
     TestPrinters printers;
 };
@@ -70,62 +141,56 @@ TEST_F(ProtectedTargetsTest, EveryCommandRefusesToWriteOverTheOpenDatabase)
     ASSERT_EQ(symlink(QFile::encodeName(database().path()).constData(), QFile::encodeName(link).constData()), 0);
     const QString refusal = "cannot replace the open database " + link;
 
-    const struct {
-        const char* command;
-        std::function<void()> run;
-    } commands[] = {
-        {"Save Item As",
-         [&] {
-             show(FT_Notes, note);
-             actions.run("mnuFileSaveItem");
-         }},
-        {"an editor's Save As",
-         [&] {
-             show(FT_Notes, note);
-             actions.run("mnuFileOpenItem");
-             ASSERT_EQ(shownEditors().size(), 1);
-             click(*shownEditors().front(), "mnuFileSaveAs");
-             closeEditors();
-         }},
-        {"a letter as a text file",
-         [&] {
-             // Without a word processor the letter becomes a text file of the user's choice.
-             const RecordingOpener opener("exit 3");
-             show(FT_CONTACTS, contact);
-             actions.run("mnuContactsLetter");
-         }},
-        {"printing to a PDF file",
-         [&] {
-             printers.makeCurrent(TestPrinters::PdfFile);
-             show(FT_Notes, note);
-             const ExpectedDialog setup("frmPrinterSetup", [](QWidget& dialog) { click(dialog, "cmdOK"); });
-             actions.run("mnuFilePrint");
-         }},
-        {"the calendar as a web page",
-         [&] {
-             const ExpectedDialog interval("frmSelectInterval", [](QWidget& dialog) { click(dialog, "cmdOK"); });
-             mnuCalendarExport(nullptr, folderID("Calendar"), {Date::of(2024, 3, 11), Date::of(2024, 3, 12)});
-         }},
-        {"the list of users",
-         [&] {
-             frmUsers users(nullptr);
-             click(users, "cmdExport");
-         }},
-        {"a backup", [&] { actions.run("mnuFileBackup"); }},
-    };
-
     const QByteArray before = readFile(database().path());
     const QStringList filesBefore = files();
-    for (const auto& [command, run] : commands) {
-        SCOPED_TRACE(command);
+    for (const Command& command : commands(note, contact)) {
+        SCOPED_TRACE(command.name);
         prompts.answerFile(link);
-        prompts.expect(refusal);
-        run();
+        expect(command, refusal);
+        command.run();
         settle();
         EXPECT_EQ(readFile(database().path()), before);
         EXPECT_EQ(files(), filesBefore);
     }
     EXPECT_EQ(session->GetNote(note)->Title(), "Kept");
+}
+
+TEST_F(ProtectedTargetsTest, NoCommandButABackupReplacesADatabaseAndNoneOneThatAnotherProgramHasOpen)
+{
+    const int note = addNote("Kept", "text");
+    const int contact = addContact({.last = "Miller", .first = "Ann"})->ID();
+    QDir().mkpath(homePath("older"));
+    const QString older = homePath("older/older.mdb");
+    ASSERT_TRUE(QFile::copy(database().path(), older));
+    const QByteArray before = readFile(older);
+    const QStringList filesBefore = QDir(homePath("older")).entryList(QDir::Files | QDir::Hidden);
+
+    // Closed, it is a database all the same; a backup asks, as over any older backup.
+    for (const Command& command : commands(note, contact)) {
+        SCOPED_TRACE(command.name);
+        prompts.answerFile(older);
+        if (command.name == std::string_view(backup))
+            expect(command, "File '" + older + "' already exists.", QMessageBox::No);
+        else
+            expect(command, "cannot replace the database " + older);
+        command.run();
+        settle();
+        EXPECT_EQ(readFile(older), before);
+    }
+
+    // Open in another program, it is refused by every command, the backup included.
+    Peer holder({"hold", older});
+    ASSERT_EQ(holder.nextLine(), "open");
+    for (const Command& command : commands(note, contact)) {
+        SCOPED_TRACE(command.name);
+        prompts.answerFile(older);
+        expect(command, "cannot replace a database open in another program " + older);
+        command.run();
+        settle();
+        EXPECT_EQ(readFile(older), before);
+    }
+    holder.finish();
+    EXPECT_EQ(QDir(homePath("older")).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/jet/JetCatalog.h"
 #include "tests/support/Home.h"
 #include "tests/support/OldCalendar.h"
+#include "tests/support/Peer.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <unistd.h>
 
 namespace {
 
@@ -206,6 +209,60 @@ TEST_F(ExportDialogTest, RefusesTheOpenDatabaseHoweverTypedAndWritesNothing)
         }
     }
     EXPECT_EQ(rowCount("Notes"), 1);
+}
+
+TEST_F(ExportDialogTest, NoFormatReplacesADatabaseOpenElsewhereOrClosed)
+{
+    addNote("Hello");
+    QDir().mkpath(homePath("older"));
+    const QString older = homePath("older/older.mdb");
+    ASSERT_TRUE(QFile::copy(database().path(), older));
+    const QByteArray before = readFile(older);
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    const auto refuseAll = [&](const QString& refusal) {
+        for (const char* format : {"HTML (*.html,*.htm)", "Comma separated values (*.csv)", "Text File (.txt)",
+                                   "XML Files (.xml)", "Access Database (*.mdb)"}) {
+            SCOPED_TRACE(format);
+            prompts.expect("Failed to export folder!\r\n");
+            exportTo(dialog, format, older);
+            ASSERT_FALSE(prompts.shown().empty());
+            // The Access export never replaces a file.
+            if (format != std::string_view("Access Database (*.mdb)")) {
+                EXPECT_THAT(prompts.shown().back().text.toStdString(), testing::EndsWith(refusal.toStdString()));
+            }
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(readFile(older), before);
+        }
+    };
+    refuseAll("The file cannot replace the database " + older);
+    Peer holder({"hold", older});
+    ASSERT_EQ(holder.nextLine(), "open");
+    refuseAll("The file cannot replace a database open in another program " + older);
+    holder.finish();
+    EXPECT_EQ(QDir(homePath("older")).entryList(QDir::Files | QDir::Hidden), QStringList{"older.mdb"});
+}
+
+TEST_F(ExportDialogTest, ATypedLinkToNowhereIsAskedAboutByTheFileItWouldMake)
+{
+    addNote("Hello");
+    QDir().mkpath(homePath("elsewhere"));
+    const QString link = homePath("notes.csv");
+    ASSERT_EQ(symlink("elsewhere/made.csv", QFile::encodeName(link).constData()), 0);
+    frmExport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    prompts.expect("File '" + link + "' is a link to '" + homePath("elsewhere/made.csv") +
+                       "', which does not exist. Do you want to write that file?",
+                   QMessageBox::No);
+    exportTo(dialog, "Comma separated values (*.csv)", link);
+    EXPECT_FALSE(QFileInfo::exists(homePath("elsewhere/made.csv")));
+    EXPECT_TRUE(dialog.isVisible());
+
+    prompts.expect("which does not exist", QMessageBox::Yes);
+    click(dialog, "cmdExport");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(readTextFile(homePath("elsewhere/made.csv")).contains("Hello"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(ExportDialogTest, ATypedPathOverAFileAsksFirstAndAChosenOneWasAskedByTheFileDialog)

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -306,4 +307,31 @@ TEST(OpenDatabase, TheProgramsOwnDatabaseIsItsUsersAloneAndAChosenOneKeepsItsPer
     // Only what the umask allows.
     EXPECT_EQ(modeOf(homePath("backup.mdb")), (shared & ~QFile::WriteGroup) | QFile::WriteOwner);
     umask(umaskBefore);
+}
+
+TEST(OpenDatabase, ADatabaseOpenedLaterWhereTheSettingsFileLeadsIsSaidAndNotWrittenOver)
+{
+    const QString chosen = homePath("shared.mdb");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(config);
+    setting::LastUserName.set("before");
+    createDatabase(chosen, setting::DatabasePassword());
+    const QByteArray before = readFile(chosen);
+
+    // The settings file was read before it was made a link: to the database, or to where its journal goes.
+    for (const QString& target : {chosen, chosen + "-journal"}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(config + "/Zudu.ini");
+        ASSERT_TRUE(QFile::link(target, config + "/Zudu.ini"));
+        ScriptedPrompts prompts;
+        prompts.expect("The settings file " + config + "/Zudu.ini leads to the " +
+                       (target == chosen ? "open database " : "journal of the open database ") + target);
+        CSession session;
+        OpenDatabase(session, chosen);
+        setting::LastUserName.set("after");
+        EXPECT_EQ(setting::LastUserName(), "after");
+        session.DisconnectFromDatabase();
+        EXPECT_EQ(readFile(chosen), before);
+        EXPECT_FALSE(QFileInfo::exists(chosen + "-journal"));
+    }
 }
