@@ -1,10 +1,13 @@
 #include "ZuduComponents/records/CContact.h"
+#include "ZuduComponents/records/CEvent.h"
 #include "ZuduComponents/records/CNote.h"
+#include "ZuduComponents/session/CUser.h"
 #include "platform/base/Files.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Home.h"
 #include "tests/support/Peer.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TestPrinters.h"
 #include "tests/support/Windows.h"
 #include "tests/zudu/commands/CommandsTest.h"
@@ -21,9 +24,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
-/// Every command that writes a file that the user names, given the open database under another name.
+/// Every command that writes a file that the user names, given the open database under another name or a full disk.
 class ProtectedTargetsTest : public CommandsTest {
 protected:
     ProtectedTargetsTest()
@@ -74,8 +79,9 @@ protected:
         prompts.expect(refusal, answer);
     }
 
-    /// Each asks for the file once.
-    std::vector<Command> commands(int note, int contact)
+    /// Each asks for the file once, a letter only once the desktop has no program for a new document in the
+    /// documents folder; `letterOpener` ends the desktop's opener.
+    std::vector<Command> commands(int note, int contact, const QString& letterOpener = "exit 3")
     {
         return {
             {"Save Item As",
@@ -91,10 +97,9 @@ protected:
                  click(*shownEditors().front(), "mnuFileSaveAs");
                  closeEditors();
              }},
-            {"a letter as a text file",
-             [this, contact] {
-                 // Without a word processor the letter becomes a text file of the user's choice.
-                 const RecordingOpener opener("exit 3");
+            {"a letter",
+             [this, contact, letterOpener] {
+                 const RecordingOpener opener(letterOpener);
                  show(FT_CONTACTS, contact);
                  actions.run("mnuContactsLetter");
              }},
@@ -105,7 +110,7 @@ protected:
                  const ExpectedDialog setup("frmPrinterSetup", [](QWidget& dialog) { click(dialog, "cmdOK"); });
                  actions.run("mnuFilePrint");
              }},
-            {"an envelope printed to a PDF file",
+            {envelope,
              [this, contact] {
                  printers.makeCurrent(TestPrinters::PdfFile);
                  show(FT_CONTACTS, contact);
@@ -128,6 +133,7 @@ protected:
     }
 
     static constexpr const char* backup = "a backup";
+    static constexpr const char* envelope = "an envelope printed to a PDF file";
 
     ScriptedPrompts prompts;
     TestPrinters printers;
@@ -191,6 +197,46 @@ TEST_F(ProtectedTargetsTest, NoCommandButABackupReplacesADatabaseAndNoneOneThatA
     }
     holder.finish();
     EXPECT_EQ(QDir(homePath("older")).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+TEST_F(ProtectedTargetsTest, EveryCommandReportsAFullDiskAndLeavesNothingThere)
+{
+    // Each file is longer than the room left, and written in pieces longer than a file's buffer.
+    const QString longText(100'000, 'x');
+    const int note = addNote("Kept", QString("a line of a long note\n").repeated(5'000));
+    const int contact = addContact({.last = "Miller", .first = "Ann", .city = longText})->ID();
+    const auto event = session->CreateEvent();
+    event->SetText(longText);
+    event->SetStartDate(Date::of(2024, 3, 11));
+    event->SetEndDate(Date::of(2024, 3, 11));
+    event->SetFolderID(folderID("Calendar"));
+    ASSERT_TRUE(event->Save());
+    const auto user = std::make_shared<CUser>();
+    user->SetSession(session);
+    user->SetName("long");
+    user->SetFullName(longText);
+    ASSERT_TRUE(user->Save());
+    // The documents folder, where a letter goes first.
+    const SmallDisk disk("Documents");
+    SKIP_WITHOUT(disk);
+    disk.fill(16 * 1024);
+    const QString target = disk.path("written.txt");
+
+    // An envelope holds a few lines however long the address, and fits in any room but none: it comes last, once the
+    // disk is full.
+    std::vector<Command> all = commands(note, contact, {});
+    std::stable_partition(all.begin(), all.end(),
+                          [](const Command& command) { return command.name != std::string_view(envelope); });
+    for (const Command& command : all) {
+        SCOPED_TRACE(command.name);
+        if (command.name == std::string_view(envelope))
+            disk.fill();
+        prompts.answerFile(target);
+        expect(command, "There is not enough space on the disk for " + target);
+        command.run();
+        settle();
+        EXPECT_THAT(disk.files(), testing::IsEmpty());
+    }
 }
 
 } // namespace
