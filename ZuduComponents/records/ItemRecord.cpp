@@ -38,12 +38,21 @@ void loadByID(const CSession& session, const QMultiHash<int, SubRecord*>& wanted
     }
 }
 
+QString orderOf(const ItemTable::Kind& kind, const QString& key)
+{
+    QStringList order;
+    for (const ItemTable::Ordering& each : kind.order)
+        order << (each.folded ? "ifnull(" + each.column + ", '') COLLATE NOCASE" : each.column);
+    order << key;
+    return "ORDER BY " + order.join(", ");
+}
+
 } // namespace
 
 ItemTable::ItemTable(QString recordClass, QString tableName, Key tableKey, Kind itemKind,
                      std::vector<RecordField> tableFields)
     : RecordTable(std::move(recordClass), std::move(tableName), std::move(tableKey), std::move(tableFields)),
-      kind(std::move(itemKind))
+      kind(std::move(itemKind)), orderBy(orderOf(kind, key.column)), inFolder(kind.folderColumn + "=? " + orderBy)
 {
 }
 

@@ -1365,3 +1365,76 @@ TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
     window->showItemChange({FT_CONTACTS, ann, friends->ID(), friends->ID(), Clock::now()});
     EXPECT_EQ(window->listedItems().all, QList<int>({bo, cy}));
 }
+
+namespace {
+
+/// Sorts the list by a click on the column's header.
+void clickHeader(ItemList& list, int column)
+{
+    QHeaderView& header = *static_cast<QTreeView*>(list.view())->header();
+    const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+    settle();
+}
+
+} // namespace
+
+TEST_F(MainWindow, ASavedItemStandsAmongItsEqualsWhereRefreshPutsIt)
+{
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    window->GoToFolder(contacts);
+    auto& list = child<ItemList>(*window, "lvContacts");
+    const auto shownThenRefreshed = [&] {
+        const QList<int> shown = window->listedItems().all;
+        click(*window, "mnuViewRefresh");
+        settle();
+        return std::pair(shown, window->listedItems().all);
+    };
+    // Each column in both directions: the names tie in the first-name column, and the other columns tie throughout.
+    for (int column = 0; column < list.model().columnCount(); ++column) {
+        for (const char* direction : {"first click", "second click"}) {
+            SCOPED_TRACE(
+                (list.model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() + ", " + direction)
+                    .toStdString());
+            clickHeader(list, column);
+            for (const QString last : {"Baker", "Adams", "Carter", "Adams"}) {
+                click(*window, "mnuContactsNew");
+                typeInto(openWindow("frmContact"), "txtLastName", last);
+                click(openWindow("frmContact"), "cmdOK");
+                settle();
+            }
+            const auto [shown, refreshed] = shownThenRefreshed();
+            ASSERT_EQ(shown.size(), refreshed.size());
+            EXPECT_EQ(shown, refreshed);
+        }
+    }
+
+    // A changed item too, where the read order is by date, also in a folder that gathers all.
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    QList<int> ids;
+    for (const auto& [name, start] :
+         {std::pair("Same", "2027-03-02 09:00"), {"Other", "2027-03-01 09:00"}, {"Same", "2027-03-03 09:00"}}) {
+        const auto task = gobjSession->require(gobjSession->CreateTask());
+        task->SetName(name);
+        task->SetStartDate(at(start));
+        task->SetFolderID(tasks);
+        gobjSession->require(task->Save());
+        ids << task->ID();
+    }
+    for (const int shownFolder : {tasks, folderNamed(FT_TASKS, "All Tasks")}) {
+        window->GoToFolder(shownFolder);
+        auto& taskList = child<ItemList>(*window, "lvTasks");
+        for (int column = 0; column < taskList.model().columnCount(); ++column) {
+            SCOPED_TRACE(taskList.model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+            clickHeader(taskList, column);
+            window->openItem(FT_TASKS, ids[1]);
+            auto& name = child<QLineEdit>(openWindow("frmTask"), "txtName");
+            typeInto(openWindow("frmTask"), "txtName", name.text() == "Same" ? "Other" : "Same");
+            click(openWindow("frmTask"), "cmdOK");
+            settle();
+            const auto [shown, refreshed] = shownThenRefreshed();
+            EXPECT_EQ(shown, refreshed);
+        }
+    }
+}
