@@ -249,6 +249,8 @@ void ItemRecord::stampFolders(Date now)
         throw Error(databaseError::noRow, "The folder that is to hold this item was deleted by another user.");
     if (const int overview = overviewFolderID(); overview > 0 && overview != mFolderID)
         database.execute(stamp, {now, overview});
+    for (const auto& [folderID, before] : mStamped.before)
+        session().ownStamps().note(folderID, before, now);
 }
 
 void ItemRecord::copyTo(ItemRecord& target) const

@@ -1438,3 +1438,73 @@ TEST_F(MainWindow, ASavedItemStandsAmongItsEqualsWhereRefreshPutsIt)
         }
     }
 }
+
+TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
+{
+    setting::ListRefreshInterval.set(1);
+    start();
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    window->GoToFolder(tasks);
+    auto& watch = *window->findChild<ContentWatch*>();
+    const auto tickAMinute = [&] {
+        for (int tick = 0; tick < 6; ++tick)
+            watch.tick();
+    };
+
+    // An import that fails part-way has written rows and stamps, and the watch ticks while its boxes are open.
+    Clock::set(Clock::now().addMinutes(1));
+    QFile source(homePath("tasks.csv"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("Name,Due\r\none,3/1/2024\r\nbad,soon\r\n");
+    source.close();
+    {
+        const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
+            auto& picker = child<FolderView>(box, "tvFolders");
+            ASSERT_TRUE(picker.LoadFolderInTreeView(tasks));
+            picker.setCurrentItem(picker.node(tasks));
+            click(box, "cmdOK");
+        });
+        const ExpectedDialog importing("frmImport", [&](QWidget& dialog) {
+            choose(dialog, "cmbSourceType", "Comma separated files (*.csv)");
+            prompts.answerFile(source.fileName());
+            click(dialog, "cmdBrowse");
+            for (const auto& [destination, field] : {std::pair("Name", "Name"), {"Due Date", "Due"}}) {
+                auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
+                destinations.setCurrentItem(destinations.findItems(destination, Qt::MatchExactly).value(0));
+                auto& sources = child<QListWidget>(dialog, "lstSourceFields");
+                sources.setCurrentItem(sources.findItems(field, Qt::MatchExactly).value(0));
+                click(dialog, "cmdMove");
+            }
+            prompts.expect("Some errors occured during import. Imported 1 items.", QMessageBox::Ok, tickAMinute);
+            prompts.expect("\"soon\" is not a date", QMessageBox::Ok, tickAMinute);
+            click(dialog, "cmdOK");
+        });
+        click(*window, "mnuFileImport");
+        settle();
+    }
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    tickAMinute();
+
+    // The shown folder's own properties stamp it too.
+    Clock::set(Clock::now().addMinutes(1));
+    {
+        const ExpectedDialog properties("frmFolder", [&](QWidget& dialog) {
+            typeInto(dialog, "txtDescription", "what is to be done");
+            click(dialog, "cmdOK");
+        });
+        click(*window, "mnuFolderProperties");
+        settle();
+    }
+    tickAMinute();
+    EXPECT_EQ(prompts.shown().size(), 2u);
+
+    // Another user's change in between is still news.
+    const auto other = anotherUserAMinuteLater();
+    const auto theirs = other->require(other->CreateTask());
+    theirs->SetName("theirs");
+    theirs->SetFolderID(tasks);
+    other->require(theirs->Save());
+    prompts.expect("This folder was modified by another user. Do you want to reload your data?", QMessageBox::Yes);
+    tickAMinute();
+    EXPECT_EQ(prompts.shown().size(), 3u);
+}
