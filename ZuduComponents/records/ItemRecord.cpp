@@ -245,8 +245,10 @@ void ItemRecord::stampFolders(Date now)
     mStamped.stamp = now;
     const QString stamp = "UPDATE Folders SET FLD_ContentUpdated=? WHERE FLD_ID=?";
     // An item in a folder that is gone would be stored where no tree can show it.
-    if (database.execute(stamp, {now, mFolderID}) == 0 && mFolderID > 0)
+    if (database.execute(stamp, {now, mFolderID}) == 0 && mFolderID > 0) {
+        session().folderFoundGone(mFolderID);
         throw Error(databaseError::noRow, "The folder that is to hold this item was deleted by another user.");
+    }
     if (const int overview = overviewFolderID(); overview > 0 && overview != mFolderID)
         database.execute(stamp, {now, overview});
     for (const auto& [folderID, before] : mStamped.before)

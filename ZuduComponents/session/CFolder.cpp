@@ -61,8 +61,10 @@ void CFolder::store()
     // A folder under a parent that is gone would be stored where no tree can show it. Its own row is looked at first,
     // since it goes with its parent.
     if (written && ParentID() > 0 &&
-        !session().database().hasRows("SELECT 1 FROM Folders WHERE FLD_ID=?", {ParentID()}))
+        !session().database().hasRows("SELECT 1 FROM Folders WHERE FLD_ID=?", {ParentID()})) {
+        session().folderFoundGone(ParentID());
         throw Error(databaseError::noRow, "The folder that is to hold this one was deleted by another user.");
+    }
 }
 
 std::optional<Date> CFolder::storedContentStamp() const

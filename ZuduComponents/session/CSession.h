@@ -85,6 +85,14 @@ public:
     int GetFolderID4AllEvents();
     /// The protected folder of that name, or -1. Throws, and leaves the error state alone.
     int protectedFolderID(const QString& name) const;
+    /// Called with a folder that a save found gone: its item, or its new child, was not stored. The call comes before
+    /// the save throws, inside its transaction: a listener is only to take note.
+    void setFolderGoneListener(std::function<void(int folderID)> listener) { mFolderGone = std::move(listener); }
+    void folderFoundGone(int folderID) const
+    {
+        if (mFolderGone)
+            mFolderGone(folderID);
+    }
     /// The change stamps that this session gave folders.
     OwnStamps& ownStamps() { return mOwnStamps; }
     const OwnStamps& ownStamps() const { return mOwnStamps; }
@@ -227,4 +235,5 @@ private:
     int mUserRights = 0;
     bool mTransactionStarted = false;
     OwnStamps mOwnStamps;
+    std::function<void(int)> mFolderGone;
 };

@@ -59,6 +59,14 @@ std::shared_ptr<CFolder> loadFolder(int folderID)
     return required(unlessFailed([&] { return gobjSession->GetFolder(folderID); }), folderDeletedText);
 }
 
+std::shared_ptr<CFolder> loadDestination(int folderID)
+{
+    std::shared_ptr<CFolder> folder = unlessFailed([&] { return gobjSession->GetFolder(folderID); });
+    if (!folder)
+        gobjSession->folderFoundGone(folderID);
+    return required(std::move(folder), folderDeletedText);
+}
+
 ItemPtr loadItem(FolderType type, int itemID)
 {
     return required(unlessFailed([&] { return itemKind(type).get(*gobjSession, itemID); }), itemDeletedText);

@@ -1508,3 +1508,72 @@ TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
     tickAMinute();
     EXPECT_EQ(prompts.shown().size(), 3u);
 }
+
+TEST_F(MainWindow, ASaveRefusedForAFolderThatAnotherUserDeletedTakesItFromTheTree)
+{
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const auto deleteAsAnotherUser = [](int folderID) {
+        const auto other = std::make_shared<CSession>();
+        ASSERT_TRUE(other->Connect2Database(gobjSession->database().path(), "sa", setting::DatabasePassword()));
+        other->SetAdministratorRights();
+        ASSERT_TRUE(other->DeleteFolder(folderID));
+    };
+    const QString refusal = "The folder that is to hold this item was deleted by another user.";
+    const auto& tree = child<FolderView>(*window, "tvFolders");
+
+    // A new note saved into the shown folder, whose parent went with it: the nearest folder left is shown.
+    const int projects = addFolder("Projects", FT_Notes, notes)->ID();
+    const int work = addFolder("Work", FT_Notes, projects)->ID();
+    const int archive = addFolder("Archive", FT_Notes, notes)->ID();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const int clients = addFolder("Clients", FT_CONTACTS, contacts)->ID();
+    window->GoToFolder(work);
+    deleteAsAnotherUser(projects);
+    click(*window, "mnuNotesNew");
+    typeInto(openWindow("frmNote"), "txtTitle", "plan");
+    prompts.expect(refusal);
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    EXPECT_EQ(tree.node(work), nullptr);
+    EXPECT_EQ(tree.node(projects), nullptr);
+    EXPECT_EQ(window->selectedFolderID(), notes);
+    EXPECT_EQ(window->shownFolderID(), notes);
+    click(openWindow("frmNote"), "cmdCancel");
+    settle();
+
+    // A note dropped on a folder that is gone: the folder on show stays.
+    const int kept = addNote(*gobjSession, "kept", notes);
+    window->GoToFolder(notes);
+    ASSERT_NE(tree.node(archive), nullptr);
+    deleteAsAnotherUser(archive);
+    prompts.expect(folderDeletedText);
+    child<FolderTree>(*window, "tvFolders").drop("N" + QString::number(kept), archive);
+    settle();
+    EXPECT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(tree.node(archive), nullptr);
+    EXPECT_EQ(window->shownFolderID(), notes);
+    EXPECT_GE(child<ItemList>(*window, "lvNotes").model().rowOf(kept), 0);
+
+    // A contact moved into a folder that goes while the choice of it is open.
+    addContact("Ann", "Miller");
+    window->GoToFolder(contacts);
+    ASSERT_NE(tree.node(clients), nullptr);
+    window->selectRow(0);
+    {
+        const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
+            auto& picker = child<FolderView>(box, "tvFolders");
+            ASSERT_TRUE(picker.LoadFolderInTreeView(clients));
+            picker.setCurrentItem(picker.node(clients));
+            deleteAsAnotherUser(clients);
+            prompts.expect(folderDeletedText);
+            click(box, "cmdOK");
+        });
+        click(*window, "mnuContactsAction1");
+        settle();
+    }
+    EXPECT_EQ(prompts.shown().size(), 3u);
+    EXPECT_EQ(tree.node(clients), nullptr);
+    EXPECT_EQ(window->shownFolderID(), contacts);
+    EXPECT_EQ(window->listedItems().all.size(), 1);
+}
