@@ -12,7 +12,7 @@ const ItemTable CAlarm::table{
     "Alarms",
     {"ALA_ID", sequence::alarm},
     // An empty text may be stored as Null or as the empty text; the two sort alike.
-    {"ALA_FolderID=? ORDER BY ifnull(ALA_Text, '') COLLATE NOCASE, ALA_ID", sessionError::noAlarm, "No alarm found"},
+    {"ALA_FolderID", {{"ALA_Text", true}}, sessionError::noAlarm, "No alarm found"},
     {
         {"ALA_Text", &CAlarm::mText, "Text: "},
         {"ALA_FolderID", &CAlarm::mFolderID, "Folder: ", Internal, display::folderName},

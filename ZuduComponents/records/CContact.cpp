@@ -27,9 +27,10 @@ const ItemTable CContact::table{
     "Contacts",
     {"CNT_ID", sequence::contact},
     // A name that was never entered is Null, one that was emptied is the empty text; the two sort alike.
-    {"CNT_FolderID=? ORDER BY ifnull(CNT_LastName, '') COLLATE NOCASE, ifnull(CNT_FirstName, '') COLLATE NOCASE, "
-     "ifnull(CNT_MI, '') COLLATE NOCASE, CNT_ID",
-     sessionError::noContact, "No contact found"},
+    {"CNT_FolderID",
+     {{"CNT_LastName", true}, {"CNT_FirstName", true}, {"CNT_MI", true}},
+     sessionError::noContact,
+     "No contact found"},
     {
         {"CNT_FirstName", &CContact::mFirstName, "First name: "},
         {"CNT_LastName", &CContact::mLastName, "Last name: "},

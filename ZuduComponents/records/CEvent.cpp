@@ -9,7 +9,7 @@ const ItemTable CEvent::table{
     "CEvent",
     "Events",
     {"EVE_ID", sequence::event},
-    {"EVE_FolderID=? ORDER BY EVE_StartDate, EVE_ID", sessionError::noEvent, "No event found"},
+    {"EVE_FolderID", {{"EVE_StartDate"}}, sessionError::noEvent, "No event found"},
     {
         {"EVE_Text", &CEvent::mText, "Text: "},
         {"EVE_StartDate", &CEvent::mStartDate, "Start date: "},

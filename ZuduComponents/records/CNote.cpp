@@ -10,7 +10,7 @@ const ItemTable CNote::table{
     "CNote",
     "Notes",
     {"NOT_ID", sequence::note},
-    {"NOT_FolderID=?", sessionError::noNote, "No note found"},
+    {"NOT_FolderID", {}, sessionError::noNote, "No note found"},
     {
         {"NOT_Title", &CNote::mTitle, "Title: "},
         {"NOT_Text", &CNote::mText, "Text: "},

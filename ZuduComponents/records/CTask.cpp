@@ -10,7 +10,7 @@ const ItemTable CTask::table{
     "CTask",
     "Tasks",
     {"TSK_ID", sequence::task},
-    {"TSK_FolderID=? ORDER BY TSK_StartDate, TSK_ID", sessionError::noTask, "No task found"},
+    {"TSK_FolderID", {{"TSK_StartDate"}}, sessionError::noTask, "No task found"},
     {
         {"TSK_Name", &CTask::mName, "Name: "},
         {"TSK_Description", &CTask::mDescription, "Description: "},

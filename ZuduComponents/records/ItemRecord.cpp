@@ -38,12 +38,21 @@ void loadByID(const CSession& session, const QMultiHash<int, SubRecord*>& wanted
     }
 }
 
+QString orderOf(const ItemTable::Kind& kind, const QString& key)
+{
+    QStringList order;
+    for (const ItemTable::Ordering& each : kind.order)
+        order << (each.folded ? "ifnull(" + each.column + ", '') COLLATE NOCASE" : each.column);
+    order << key;
+    return "ORDER BY " + order.join(", ");
+}
+
 } // namespace
 
 ItemTable::ItemTable(QString recordClass, QString tableName, Key tableKey, Kind itemKind,
                      std::vector<RecordField> tableFields)
     : RecordTable(std::move(recordClass), std::move(tableName), std::move(tableKey), std::move(tableFields)),
-      kind(std::move(itemKind))
+      kind(std::move(itemKind)), orderBy(orderOf(kind, key.column)), inFolder(kind.folderColumn + "=? " + orderBy)
 {
 }
 
@@ -236,10 +245,14 @@ void ItemRecord::stampFolders(Date now)
     mStamped.stamp = now;
     const QString stamp = "UPDATE Folders SET FLD_ContentUpdated=? WHERE FLD_ID=?";
     // An item in a folder that is gone would be stored where no tree can show it.
-    if (database.execute(stamp, {now, mFolderID}) == 0 && mFolderID > 0)
+    if (database.execute(stamp, {now, mFolderID}) == 0 && mFolderID > 0) {
+        session().folderFoundGone(mFolderID);
         throw Error(databaseError::noRow, "The folder that is to hold this item was deleted by another user.");
+    }
     if (const int overview = overviewFolderID(); overview > 0 && overview != mFolderID)
         database.execute(stamp, {now, overview});
+    for (const auto& [folderID, before] : mStamped.before)
+        session().ownStamps().note(folderID, before, now);
 }
 
 void ItemRecord::copyTo(ItemRecord& target) const

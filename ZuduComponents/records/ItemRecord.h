@@ -11,9 +11,18 @@ class SubRecord;
 /// The table of a kind of item, with what else differs between the kinds.
 class ItemTable : public RecordTable {
 public:
+    /// A column by which a folder's items are read; a folded one is text, compared without regard to case, with Null
+    /// as the empty text.
+    struct Ordering {
+        QString column;
+        bool folded = false;
+    };
+
     struct Kind {
-        /// The criteria that select the items of the folder given as their value, in their usual order.
-        QString inFolder;
+        /// The column that holds the item's folder.
+        QString folderColumn;
+        /// The usual order of a folder's items, before the key, which breaks the last ties.
+        std::vector<Ordering> order;
         /// The error for a row that is gone.
         int missingCode;
         QString missingText;
@@ -22,6 +31,10 @@ public:
     ItemTable(QString className, QString name, Key key, Kind kind, std::vector<RecordField> fields);
 
     const Kind kind;
+    /// "ORDER BY" the usual order of a folder's items, with the key last.
+    const QString orderBy;
+    /// The criteria that select the items of the folder given as their value, in that order.
+    const QString inFolder;
 };
 
 /// What contacts, tasks, notes, events and alarms have in common: all that lists, editors and printing need.

@@ -52,12 +52,25 @@ void CFolder::store()
 {
     checkNameIsFree();
     const bool written = isRowDue();
+    // The row's stamp of its content is written too; read inside the save's write lock, where nobody else's can come
+    // between.
+    const std::optional<Date> before = written && !IsNew() ? storedContentStamp() : std::nullopt;
     Record::store();
+    if (const std::optional<Date> after = before ? storedContentStamp() : std::nullopt)
+        session().ownStamps().note(ID(), *before, *after);
     // A folder under a parent that is gone would be stored where no tree can show it. Its own row is looked at first,
     // since it goes with its parent.
     if (written && ParentID() > 0 &&
-        !session().database().hasRows("SELECT 1 FROM Folders WHERE FLD_ID=?", {ParentID()}))
+        !session().database().hasRows("SELECT 1 FROM Folders WHERE FLD_ID=?", {ParentID()})) {
+        session().folderFoundGone(ParentID());
         throw Error(databaseError::noRow, "The folder that is to hold this one was deleted by another user.");
+    }
+}
+
+std::optional<Date> CFolder::storedContentStamp() const
+{
+    const Recordset rows = session().database().query("SELECT FLD_ContentUpdated FROM Folders WHERE FLD_ID=?", {ID()});
+    return rows.atEnd() ? std::nullopt : std::optional(rows.date(0));
 }
 
 void CFolder::rowVanished()

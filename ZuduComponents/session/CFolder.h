@@ -33,4 +33,6 @@ private:
     void loaded() override;
     void store() override;
     void rowVanished() override;
+    /// The content stamp that the folder's row holds; none without a row.
+    std::optional<Date> storedContentStamp() const;
 };

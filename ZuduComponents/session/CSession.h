@@ -2,6 +2,7 @@
 
 #include "ZuduComponents/session/Collections.h"
 #include "ZuduComponents/session/ErrorState.h"
+#include "ZuduComponents/session/OwnStamps.h"
 #include "ZuduComponents/session/Rights.h"
 #include "ZuduComponents/session/Sequences.h"
 #include "platform/database/Value.h"
@@ -84,6 +85,17 @@ public:
     int GetFolderID4AllEvents();
     /// The protected folder of that name, or -1. Throws, and leaves the error state alone.
     int protectedFolderID(const QString& name) const;
+    /// Called with a folder that a save found gone: its item, or its new child, was not stored. The call comes before
+    /// the save throws, inside its transaction: a listener is only to take note.
+    void setFolderGoneListener(std::function<void(int folderID)> listener) { mFolderGone = std::move(listener); }
+    void folderFoundGone(int folderID) const
+    {
+        if (mFolderGone)
+            mFolderGone(folderID);
+    }
+    /// The change stamps that this session gave folders.
+    OwnStamps& ownStamps() { return mOwnStamps; }
+    const OwnStamps& ownStamps() const { return mOwnStamps; }
     bool LoadRootFolders(CFolders& folders);
     bool LoadChildFolders(CFolders& folders, int parentID);
     bool LoadFoldersWithCriteria(CFolders& folders, const QString& criteria = {}, const Values& values = {});
@@ -222,4 +234,6 @@ private:
     int mUserID = -1;
     int mUserRights = 0;
     bool mTransactionStarted = false;
+    OwnStamps mOwnStamps;
+    std::function<void(int)> mFolderGone;
 };

@@ -124,7 +124,7 @@ std::shared_ptr<CAlarm> CSession::DuplicateAlarm(int id)
 
 bool CSession::LoadAlarms4Folder(CAlarms& alarms, int folderID)
 {
-    return LoadAlarmsWithCriteria(alarms, CAlarm::table.kind.inFolder, {folderID});
+    return LoadAlarmsWithCriteria(alarms, CAlarm::table.inFolder, {folderID});
 }
 
 bool CSession::LoadAlarmsWithCriteria(CAlarms& alarms, const QString& criteria, const Values& values)
@@ -154,7 +154,7 @@ std::shared_ptr<CContact> CSession::DuplicateContact(int id)
 
 bool CSession::LoadContacts4Folder(CContacts& contacts, int folderID)
 {
-    return LoadContactsWithCriteria(contacts, CContact::table.kind.inFolder, {folderID});
+    return LoadContactsWithCriteria(contacts, CContact::table.inFolder, {folderID});
 }
 
 bool CSession::LoadContactsWithCriteria(CContacts& contacts, const QString& criteria, const Values& values)
@@ -198,7 +198,7 @@ std::shared_ptr<CTask> CSession::DuplicateTask(int id)
 
 bool CSession::LoadTasks4Folder(CTasks& tasks, int folderID)
 {
-    return LoadTasksWithCriteria(tasks, CTask::table.kind.inFolder, {folderID});
+    return LoadTasksWithCriteria(tasks, CTask::table.inFolder, {folderID});
 }
 
 bool CSession::LoadTasksWithCriteria(CTasks& tasks, const QString& criteria, const Values& values)
@@ -233,7 +233,7 @@ std::shared_ptr<CNote> CSession::DuplicateNote(int id)
 
 bool CSession::LoadNotes4Folder(CNotes& notes, int folderID)
 {
-    return LoadNotesWithCriteria(notes, CNote::table.kind.inFolder, {folderID});
+    return LoadNotesWithCriteria(notes, CNote::table.inFolder, {folderID});
 }
 
 bool CSession::LoadNotesWithCriteria(CNotes& notes, const QString& criteria, const Values& values)
@@ -268,7 +268,7 @@ std::shared_ptr<CEvent> CSession::DuplicateEvent(int id)
 
 bool CSession::LoadEvents4Folder(CEvents& events, int folderID)
 {
-    return LoadEventsWithCriteria(events, CEvent::table.kind.inFolder, {folderID});
+    return LoadEventsWithCriteria(events, CEvent::table.inFolder, {folderID});
 }
 
 bool CSession::LoadEventsWithCriteria(CEvents& events, const QString& criteria, const Values& values)

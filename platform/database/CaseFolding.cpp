@@ -125,6 +125,14 @@ void like(sqlite3_context* context, int count, sqlite3_value** arguments)
 
 } // namespace
 
+int compareFolded(QStringView left, QStringView right)
+{
+    const QByteArray leftBytes = left.toUtf8();
+    const QByteArray rightBytes = right.toUtf8();
+    return compare(nullptr, int(leftBytes.size()), leftBytes.constData(), int(rightBytes.size()),
+                   rightBytes.constData());
+}
+
 void installCaseFolding(sqlite3* database)
 {
     sqlite3_create_collation(database, "NOCASE", SQLITE_UTF8, nullptr, compare);

@@ -39,7 +39,7 @@ void ExchangeCommands::mnuFileImport_Click()
     const std::optional<int> folderID = frmFolderMove(mainWindow()).choose(workspace().selectedFolderID());
     if (!folderID || *folderID <= 0)
         return;
-    const std::shared_ptr<CFolder> folder = loadFolder(*folderID);
+    const std::shared_ptr<CFolder> folder = loadDestination(*folderID);
     if (folder->IsAllEventsFolder() || folder->IsAllTasksFolder())
         return ShowErrorMessage(mainWindow(), "Cannot import data in this folder!", "Error");
     frmImport dialog(mainWindow(), folder);

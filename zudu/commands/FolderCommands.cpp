@@ -105,12 +105,7 @@ void FolderCommands::forgetIfGone(int folderID)
 {
     if (folderID < 1 || unlessFailed([&] { return gobjSession->GetFolder(folderID); }))
         return;
-    QList<int> ancestors;
-    for (const QTreeWidgetItem* node = mTree.node(folderID); node && node->parent(); node = node->parent())
-        ancestors << FolderView::folderIDOf(node->parent());
-    mTree.reload();
-    const auto kept = std::ranges::find_if(ancestors, [this](int id) { return mTree.LoadFolderInTreeView(id); });
-    workspace().GoToFolder(kept == ancestors.end() ? 0 : *kept);
+    workspace().GoToFolder(mTree.reloadKeeping(folderID));
 }
 
 void FolderCommands::toggleDefaultView()

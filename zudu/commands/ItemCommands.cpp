@@ -177,10 +177,14 @@ void ItemCommands::moveItems(const ItemKind& kind)
         loadItem(kind.type, rows.current);
 
     const std::optional<int> destination = frmFolderMove(mainWindow()).choose();
-    const auto folder = destination ? gobjSession->GetFolder(*destination) : nullptr;
+    const auto folder =
+        destination ? unlessFailed([&] { return gobjSession->GetFolder(*destination); }) : std::shared_ptr<CFolder>();
     if (!folder) {
+        // Another user deleted the folder while it was being chosen.
+        if (destination)
+            gobjSession->folderFoundGone(*destination);
         if (destination && contacts)
-            throw sessionFailure();
+            throw Failure(folderDeletedText);
         if (!contacts)
             workspace().UpdateFolderContent();
         return;

@@ -28,13 +28,15 @@ std::optional<Items> collect(CSession& session, bool (CSession::*load)(KeyedColl
 }
 
 template <auto get, auto create, auto duplicate, auto remove, auto loadForFolder, auto loadWithCriteria>
-constexpr ItemKind kind(FolderType type, char letter, const char* singular, const char* plural, const char* icon)
+constexpr ItemKind kind(FolderType type, char letter, const char* singular, const char* plural, const char* icon,
+                        const ItemTable& table)
 {
     return {type,
             letter,
             singular,
             plural,
             icon,
+            &table,
             item<get, int>,
             item<create>,
             item<duplicate, int>,
@@ -49,15 +51,15 @@ using S = CSession;
 
 constexpr ItemKind kinds[] = {
     kind<&S::GetContact, &S::CreateContact, &S::DuplicateContact, &S::DeleteContact, &S::LoadContacts4Folder,
-         &S::LoadContactsWithCriteria>(FT_CONTACTS, 'C', "Contact", "Contacts", "view-pim-contacts"),
+         &S::LoadContactsWithCriteria>(FT_CONTACTS, 'C', "Contact", "Contacts", "view-pim-contacts", CContact::table),
     kind<&S::GetTask, &S::CreateTask, &S::DuplicateTask, &S::DeleteTask, &S::LoadTasks4Folder,
-         &S::LoadTasksWithCriteria>(FT_TASKS, 'T', "Task", "Tasks", "view-pim-tasks"),
+         &S::LoadTasksWithCriteria>(FT_TASKS, 'T', "Task", "Tasks", "view-pim-tasks", CTask::table),
     kind<&S::GetNote, &S::CreateNote, &S::DuplicateNote, &S::DeleteNote, &S::LoadNotes4Folder,
-         &S::LoadNotesWithCriteria>(FT_Notes, 'N', "Note", "Notes", "view-pim-notes"),
+         &S::LoadNotesWithCriteria>(FT_Notes, 'N', "Note", "Notes", "view-pim-notes", CNote::table),
     kind<&S::GetEvent, &S::CreateEvent, &S::DuplicateEvent, &S::DeleteEvent, &S::LoadEvents4Folder,
-         &S::LoadEventsWithCriteria>(FT_EVENTS, 'E', "Event", "Events", "view-calendar"),
+         &S::LoadEventsWithCriteria>(FT_EVENTS, 'E', "Event", "Events", "view-calendar", CEvent::table),
     kind<&S::GetAlarm, &S::CreateAlarm, &S::DuplicateAlarm, &S::DeleteAlarm, &S::LoadAlarms4Folder,
-         &S::LoadAlarmsWithCriteria>(FT_ALARMS, 'A', "Alarm", "Alarms", "chronometer"),
+         &S::LoadAlarmsWithCriteria>(FT_ALARMS, 'A', "Alarm", "Alarms", "chronometer", CAlarm::table),
 };
 
 template <typename Value>

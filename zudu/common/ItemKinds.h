@@ -34,6 +34,8 @@ struct ItemKind {
     const char* singular; ///< "Contact"
     const char* plural;   ///< "Contacts"
     const char* icon;     ///< for themeIcon
+    /// The table of the items, with the order in which a folder's are read.
+    const ItemTable* table;
 
     /// The session's own operations: null, nothing or false leaves the reason in the session's error state.
     ItemPtr (*get)(CSession& session, int itemID);

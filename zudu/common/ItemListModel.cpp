@@ -6,6 +6,7 @@
 #include "ZuduComponents/session/CSession.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DateFormat.h"
+#include "platform/database/CaseFolding.h"
 #include "zudu/common/Colors.h"
 #include "zudu/common/Contrast.h"
 #include "zudu/common/FieldTables.h"
@@ -55,6 +56,19 @@ struct SortKey {
     qint64 number = 0;
     QString text;
 };
+
+/// Compares values of one column as the database orders them; a folded one is text.
+int compareStored(const FieldValue& left, const FieldValue& right, bool folded)
+{
+    if (folded)
+        return compareFolded(std::get<QString>(left), std::get<QString>(right));
+    if (const auto* date = std::get_if<Date>(&left))
+        return date->seconds() < std::get<Date>(right).seconds() ? -1
+                                                                 : date->seconds() > std::get<Date>(right).seconds();
+    if (const auto* integer = std::get_if<int>(&left))
+        return *integer < std::get<int>(right) ? -1 : *integer > std::get<int>(right);
+    return std::get<QString>(left).compare(std::get<QString>(right));
+}
 
 } // namespace
 
@@ -121,7 +135,8 @@ void ItemListModel::putItem(int itemID, ListRows items, int column, Qt::SortOrde
             markTask(row, meansCompleted);
         const QString& key = mColumns.value(column).key;
         const SortKey sortKey(valueOf(row, key));
-        // The first row that sorts after the new one; the rows sort so already.
+        // The first row that sorts after the new one; the rows sort so already. A sort keeps the read order of rows
+        // that tie, in either direction.
         const auto comesBefore = [&](const SortKey& left, const SortKey& right) {
             return order == Qt::AscendingOrder ? left < right : right < left;
         };
@@ -129,7 +144,8 @@ void ItemListModel::putItem(int itemID, ListRows items, int column, Qt::SortOrde
         size_t high = mRows.size();
         while (low < high) {
             const size_t middle = (low + high) / 2;
-            if (comesBefore(sortKey, SortKey(valueOf(mRows[middle], key))))
+            const SortKey there(valueOf(mRows[middle], key));
+            if (comesBefore(sortKey, there) || (!comesBefore(there, sortKey) && readsBefore(row, mRows[middle])))
                 high = middle;
             else
                 low = middle + 1;
@@ -318,4 +334,15 @@ FieldValue ItemListModel::valueOf(const Row& row, const QString& key) const
         return contact.FirstName().isEmpty() && contact.LastName().isEmpty() ? contact.Company() : contact.FullName();
     }
     return item.listValue(key);
+}
+
+bool ItemListModel::readsBefore(const Row& left, const Row& right) const
+{
+    for (const ItemTable::Ordering& ordering : mKind.table->kind.order) {
+        if (const int compared =
+                compareStored(valueOf(left, ordering.column), valueOf(right, ordering.column), ordering.folded))
+            return compared < 0;
+    }
+    const auto idOf = [](const Row& row) { return row.item ? row.item->ID() : row.packed->ID(); };
+    return idOf(left) < idOf(right);
 }

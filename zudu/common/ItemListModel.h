@@ -35,7 +35,8 @@ public:
     void setIconColumn(int column);
     void setItems(ListRows items);
     /// Removes the row of the item, if it has one, and adds `items` (as setItems takes them), each where it sorts by
-    /// the column in that order among rows that are sorted so; of equal rows it comes last.
+    /// the column in that order among rows that are sorted so; among rows equal in the column, where the read order
+    /// puts it, as a fresh read sorted by the column would show it.
     void putItem(int itemID, ListRows items, int column, Qt::SortOrder order);
     /// The row of the item; -1 for none.
     int rowOf(int itemID) const;
@@ -77,6 +78,8 @@ private:
     void markTask(Row& row, QHash<int, bool>& meansCompleted) const;
     QColor colorOf(const Row& row) const;
     FieldValue valueOf(const Row& row, const QString& key) const;
+    /// Whether a read of a folder, or of all items of the kind, gives `left` before `right`.
+    bool readsBefore(const Row& left, const Row& right) const;
 
     const ItemKind& mKind;
     QIcon mIcon;

@@ -59,6 +59,14 @@ std::shared_ptr<CFolder> loadFolder(int folderID)
     return required(unlessFailed([&] { return gobjSession->GetFolder(folderID); }), folderDeletedText);
 }
 
+std::shared_ptr<CFolder> loadDestination(int folderID)
+{
+    std::shared_ptr<CFolder> folder = unlessFailed([&] { return gobjSession->GetFolder(folderID); });
+    if (!folder)
+        gobjSession->folderFoundGone(folderID);
+    return required(std::move(folder), folderDeletedText);
+}
+
 ItemPtr loadItem(FolderType type, int itemID)
 {
     return required(unlessFailed([&] { return itemKind(type).get(*gobjSession, itemID); }), itemDeletedText);
@@ -84,7 +92,7 @@ ListRows loadListed(const CFolder& folder, const QStringList& keys)
 {
     if (folder.ItemsType() != FT_CONTACTS)
         return loadItems(folder);
-    return listedContacts(keys, CContact::table.kind.inFolder, {folder.ID()});
+    return listedContacts(keys, CContact::table.inFolder, {folder.ID()});
 }
 
 ListRows loadListedItem(FolderType type, int itemID, const QStringList& keys)
@@ -103,8 +111,10 @@ PackedRecords loadListedContacts(const QStringList& keys)
 Items loadItems(const CFolder& folder)
 {
     const ItemKind& kind = itemKind(folder.ItemsType());
-    std::optional<Items> items = gathersAllItems(folder) ? kind.loadWithCriteria(*gobjSession, {})
-                                                         : kind.loadForFolder(*gobjSession, folder.ID());
+    // All of the kind come as one folder's would.
+    std::optional<Items> items = gathersAllItems(folder)
+                                     ? kind.loadWithCriteria(*gobjSession, "1=1 " + kind.table->orderBy)
+                                     : kind.loadForFolder(*gobjSession, folder.ID());
     if (!items)
         throw sessionFailure();
     return std::move(*items);

@@ -48,6 +48,9 @@ auto unlessFailed(Operation&& operation)
 
 /// These two never give null: what is gone "was deleted by another user".
 std::shared_ptr<CFolder> loadFolder(int folderID);
+/// loadFolder for a folder that is to take items: one that is gone is refused as a save into it is, and reported to
+/// the session's listener first.
+std::shared_ptr<CFolder> loadDestination(int folderID);
 ItemPtr loadItem(FolderType type, int itemID);
 
 /// Whether it is "All Events" or "All Tasks".

@@ -9,6 +9,8 @@
 #include "zudu/common/Loading.h"
 #include "zudu/common/Prompts.h"
 
+#include <algorithm>
+
 class FolderView::Node : public QTreeWidgetItem {
 public:
     Node(FolderView& view, int folderID, const QString& name, const QIcon& icon)
@@ -61,6 +63,16 @@ void FolderView::reload()
     for (const auto& folder : folders)
         addNode(*folder);
     node(0)->setExpanded(true);
+}
+
+int FolderView::reloadKeeping(int folderID)
+{
+    QList<int> line{folderID};
+    for (const QTreeWidgetItem* at = node(folderID); at && at->parent(); at = at->parent())
+        line << folderIDOf(at->parent());
+    reload();
+    const auto kept = std::ranges::find_if(line, [this](int id) { return id > 0 && LoadFolderInTreeView(id); });
+    return kept == line.end() ? 0 : *kept;
 }
 
 void FolderView::AddChildFolderNodes(int parentID)

@@ -17,6 +17,9 @@ public:
 
     /// Builds the tree anew, with the root expanded and nothing selected.
     void reload();
+    /// reload, after which the folder, or else the nearest of its ancestors that is still there, has its node. It gives
+    /// that folder; 0 when none is left.
+    int reloadKeeping(int folderID);
     /// Adds those children of a folder that are not in the tree yet.
     void AddChildFolderNodes(int parentID);
     /// Adds its children and theirs, so that each child shows whether it can be expanded.

@@ -52,7 +52,8 @@ void ContentWatch::check()
         mContent.stopWatching();
         return;
     }
-    if (folder->ContentUpdated() <= mContent.contentUpdated())
+    // Our own stamps are no news, whichever way we wrote them.
+    if (folder->ContentUpdated() <= gobjSession->ownStamps().from(folderID, mContent.contentUpdated()))
         return;
 
     if (setting::Ask4DataReload()) {

@@ -9,6 +9,8 @@ class QWidget;
 /// Follows the folder that FolderContent shows: every ListRefreshInterval minutes it reads the folder's change stamp
 /// again, and shows the folder anew when another user has changed it, after asking when Ask4DataReload is on.
 ///
+/// Stamps that this program wrote itself, by any route, are no news.
+///
 /// It stops following after a declined reload and when the folder is gone; the next folder shown is followed again.
 class ContentWatch : public QObject {
     Q_OBJECT

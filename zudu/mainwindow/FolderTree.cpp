@@ -336,7 +336,7 @@ void FolderTree::dropFolder(int folderID, int targetID)
 
 void FolderTree::dropItem(const ItemKind& kind, int itemID, int targetID)
 {
-    const auto target = loadFolder(targetID);
+    const auto target = loadDestination(targetID);
     if (target->ItemsType() != kind.type)
         throw Failure("Can't move to this folder (invalid folder type)!");
     if (gathersAllItems(*target))

@@ -26,6 +26,7 @@
 #include "zudu/common/ItemKinds.h"
 #include "zudu/common/KeyboardReturn.h"
 #include "zudu/common/LetterTabs.h"
+#include "zudu/common/Loading.h"
 #include "zudu/common/NewWindows.h"
 #include "zudu/common/OpenWindows.h"
 #include "zudu/common/Prompts.h"
@@ -53,6 +54,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -289,11 +291,32 @@ void frmMain::showConnectionState()
 
 void frmMain::ShowConnectedState(bool todayFollows)
 {
+    // Once the failed save is over and its box is up.
+    gobjSession->setFolderGoneListener([window = QPointer(this)](int folderID) {
+        if (window)
+            QTimer::singleShot(0, window, [window, folderID] { window->forgetGoneFolder(folderID); });
+    });
     clearContent();
     mStatusText->setText("Your current data is " + gstrDatabasePath);
     updateActions();
     mTree->LoadFolderTree(todayFollows ? std::nullopt : std::optional(shownContent().type));
     widenTreeToFit();
+}
+
+void frmMain::forgetGoneFolder(int folderID)
+{
+    guarded(this, "LoadFolderTree", [&] {
+        if (!gobjSession->IsConnected() || !mTree->node(folderID) ||
+            unlessFailed([&] { return gobjSession->GetFolder(folderID); }))
+            return;
+        const ShownContent before = shownContent();
+        const int shown = before.isFolder() ? shownFolderID() : 0;
+        const int kept = mTree->reloadKeeping(shown);
+        if (shown > 0)
+            GoToFolder(kept);
+        else if (before.page == ShownContent::Page::Today)
+            ShowTodayPage();
+    });
 }
 
 void frmMain::ShowDisconnectedState()

@@ -76,6 +76,9 @@ private:
     /// With the Today page to come, no folder is shown first.
     void ShowConnectedState(bool todayFollows = false);
     void ShowDisconnectedState();
+    /// After a save found the folder gone: the tree is read again, and where the folder on show was it or within it,
+    /// the nearest remaining folder above takes its place, or the Today page.
+    void forgetGoneFolder(int folderID);
     void clearContent();
     void widenTreeToFit();
     void updateActions();

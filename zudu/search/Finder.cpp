@@ -103,6 +103,9 @@ void Finder::FindItem(bool showList)
         return;
     if (!hit) {
         mLastHitID = 0;
+        // An open list shows this search's matches, none when it has none, rather than the last one's.
+        if (showList && mMatches && !guarded(parent, "FindItem", [this] { loadMatches(); }))
+            return;
         prompt::show(parent, {"No records found to match your criteria", productName, QMessageBox::Information});
         return;
     }
@@ -115,11 +118,16 @@ void Finder::FindItem(bool showList)
         guarded(parent, "FindItem", [this] { showMatches(); });
 }
 
+void Finder::loadMatches()
+{
+    mMatches->LoadControls(mRequest.type, buildFindQuery(mRequest, mFolderID, 0, true));
+}
+
 void Finder::showMatches()
 {
     if (!mMatches)
         mMatches = new frmFindList(mWorkspace, mWorkspace.mainWindow());
-    mMatches->LoadControls(mRequest.type, buildFindQuery(mRequest, mFolderID, 0, true));
+    loadMatches();
     mMatches->show();
     mWorkspace.placeAtBottomLeft(*mMatches);
 }

@@ -42,6 +42,8 @@ private:
     /// Goes to the next hit, and with `showList` lists all matches.
     void FindItem(bool showList);
     void showMatches();
+    /// Fills the open matches list with every match of the search.
+    void loadMatches();
     /// A hit in other data says nothing about where to go on in these.
     void forgetHitInOtherData();
 

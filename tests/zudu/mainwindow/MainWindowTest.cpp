@@ -1436,3 +1436,215 @@ TEST_F(MainWindow, TabAndShiftTabGoBetweenTheTreeAndTheList)
     QTest::keyClick(list, Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), &tree);
 }
+
+namespace {
+
+/// Sorts the list by a click on the column's header.
+void clickHeader(ItemList& list, int column)
+{
+    QHeaderView& header = *static_cast<QTreeView*>(list.view())->header();
+    const QPoint middle(header.sectionViewportPosition(column) + header.sectionSize(column) / 2, header.height() / 2);
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, middle);
+    settle();
+}
+
+} // namespace
+
+TEST_F(MainWindow, ASavedItemStandsAmongItsEqualsWhereRefreshPutsIt)
+{
+    start();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    window->GoToFolder(contacts);
+    auto& list = child<ItemList>(*window, "lvContacts");
+    const auto shownThenRefreshed = [&] {
+        const QList<int> shown = window->listedItems().all;
+        click(*window, "mnuViewRefresh");
+        settle();
+        return std::pair(shown, window->listedItems().all);
+    };
+    // Each column in both directions: the names tie in the first-name column, and the other columns tie throughout.
+    for (int column = 0; column < list.model().columnCount(); ++column) {
+        for (const char* direction : {"first click", "second click"}) {
+            SCOPED_TRACE(
+                (list.model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() + ", " + direction)
+                    .toStdString());
+            clickHeader(list, column);
+            for (const QString last : {"Baker", "Adams", "Carter", "Adams"}) {
+                click(*window, "mnuContactsNew");
+                typeInto(openWindow("frmContact"), "txtLastName", last);
+                click(openWindow("frmContact"), "cmdOK");
+                settle();
+            }
+            const auto [shown, refreshed] = shownThenRefreshed();
+            ASSERT_EQ(shown.size(), refreshed.size());
+            EXPECT_EQ(shown, refreshed);
+        }
+    }
+
+    // A changed item too, where the read order is by date, also in a folder that gathers all.
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    QList<int> ids;
+    for (const auto& [name, start] :
+         {std::pair("Same", "2027-03-02 09:00"), {"Other", "2027-03-01 09:00"}, {"Same", "2027-03-03 09:00"}}) {
+        const auto task = gobjSession->require(gobjSession->CreateTask());
+        task->SetName(name);
+        task->SetStartDate(at(start));
+        task->SetFolderID(tasks);
+        gobjSession->require(task->Save());
+        ids << task->ID();
+    }
+    for (const int shownFolder : {tasks, folderNamed(FT_TASKS, "All Tasks")}) {
+        window->GoToFolder(shownFolder);
+        auto& taskList = child<ItemList>(*window, "lvTasks");
+        for (int column = 0; column < taskList.model().columnCount(); ++column) {
+            SCOPED_TRACE(taskList.model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+            clickHeader(taskList, column);
+            window->openItem(FT_TASKS, ids[1]);
+            auto& name = child<QLineEdit>(openWindow("frmTask"), "txtName");
+            typeInto(openWindow("frmTask"), "txtName", name.text() == "Same" ? "Other" : "Same");
+            click(openWindow("frmTask"), "cmdOK");
+            settle();
+            const auto [shown, refreshed] = shownThenRefreshed();
+            EXPECT_EQ(shown, refreshed);
+        }
+    }
+}
+
+TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
+{
+    setting::ListRefreshInterval.set(1);
+    start();
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    window->GoToFolder(tasks);
+    auto& watch = *window->findChild<ContentWatch*>();
+    const auto tickAMinute = [&] {
+        for (int tick = 0; tick < 6; ++tick)
+            watch.tick();
+    };
+
+    // An import that fails part-way has written rows and stamps, and the watch ticks while its boxes are open.
+    Clock::set(Clock::now().addMinutes(1));
+    QFile source(homePath("tasks.csv"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("Name,Due\r\none,3/1/2024\r\nbad,soon\r\n");
+    source.close();
+    {
+        const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
+            auto& picker = child<FolderView>(box, "tvFolders");
+            ASSERT_TRUE(picker.LoadFolderInTreeView(tasks));
+            picker.setCurrentItem(picker.node(tasks));
+            click(box, "cmdOK");
+        });
+        const ExpectedDialog importing("frmImport", [&](QWidget& dialog) {
+            choose(dialog, "cmbSourceType", "Comma separated files (*.csv)");
+            prompts.answerFile(source.fileName());
+            click(dialog, "cmdBrowse");
+            for (const auto& [destination, field] : {std::pair("Name", "Name"), {"Due Date", "Due"}}) {
+                auto& destinations = child<QTreeWidget>(dialog, "lvDestination");
+                destinations.setCurrentItem(destinations.findItems(destination, Qt::MatchExactly).value(0));
+                auto& sources = child<QListWidget>(dialog, "lstSourceFields");
+                sources.setCurrentItem(sources.findItems(field, Qt::MatchExactly).value(0));
+                click(dialog, "cmdMove");
+            }
+            prompts.expect("Some errors occured during import. Imported 1 items.", QMessageBox::Ok, tickAMinute);
+            prompts.expect("\"soon\" is not a date", QMessageBox::Ok, tickAMinute);
+            click(dialog, "cmdOK");
+        });
+        click(*window, "mnuFileImport");
+        settle();
+    }
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    tickAMinute();
+
+    // The shown folder's own properties stamp it too.
+    Clock::set(Clock::now().addMinutes(1));
+    {
+        const ExpectedDialog properties("frmFolder", [&](QWidget& dialog) {
+            typeInto(dialog, "txtDescription", "what is to be done");
+            click(dialog, "cmdOK");
+        });
+        click(*window, "mnuFolderProperties");
+        settle();
+    }
+    tickAMinute();
+    EXPECT_EQ(prompts.shown().size(), 2u);
+
+    // Another user's change in between is still news.
+    const auto other = anotherUserAMinuteLater();
+    const auto theirs = other->require(other->CreateTask());
+    theirs->SetName("theirs");
+    theirs->SetFolderID(tasks);
+    other->require(theirs->Save());
+    prompts.expect("This folder was modified by another user. Do you want to reload your data?", QMessageBox::Yes);
+    tickAMinute();
+    EXPECT_EQ(prompts.shown().size(), 3u);
+}
+
+TEST_F(MainWindow, ASaveRefusedForAFolderThatAnotherUserDeletedTakesItFromTheTree)
+{
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const auto deleteAsAnotherUser = [](int folderID) {
+        const auto other = std::make_shared<CSession>();
+        ASSERT_TRUE(other->Connect2Database(gobjSession->database().path(), "sa", setting::DatabasePassword()));
+        other->SetAdministratorRights();
+        ASSERT_TRUE(other->DeleteFolder(folderID));
+    };
+    const QString refusal = "The folder that is to hold this item was deleted by another user.";
+    const auto& tree = child<FolderView>(*window, "tvFolders");
+
+    // A new note saved into the shown folder, whose parent went with it: the nearest folder left is shown.
+    const int projects = addFolder("Projects", FT_Notes, notes)->ID();
+    const int work = addFolder("Work", FT_Notes, projects)->ID();
+    const int archive = addFolder("Archive", FT_Notes, notes)->ID();
+    const int contacts = gobjSession->GetFolderID4Contacts();
+    const int clients = addFolder("Clients", FT_CONTACTS, contacts)->ID();
+    window->GoToFolder(work);
+    deleteAsAnotherUser(projects);
+    click(*window, "mnuNotesNew");
+    typeInto(openWindow("frmNote"), "txtTitle", "plan");
+    prompts.expect(refusal);
+    click(openWindow("frmNote"), "cmdOK");
+    settle();
+    EXPECT_EQ(tree.node(work), nullptr);
+    EXPECT_EQ(tree.node(projects), nullptr);
+    EXPECT_EQ(window->selectedFolderID(), notes);
+    EXPECT_EQ(window->shownFolderID(), notes);
+    click(openWindow("frmNote"), "cmdCancel");
+    settle();
+
+    // A note dropped on a folder that is gone: the folder on show stays.
+    const int kept = addNote(*gobjSession, "kept", notes);
+    window->GoToFolder(notes);
+    ASSERT_NE(tree.node(archive), nullptr);
+    deleteAsAnotherUser(archive);
+    prompts.expect(folderDeletedText);
+    child<FolderTree>(*window, "tvFolders").drop("N" + QString::number(kept), archive);
+    settle();
+    EXPECT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(tree.node(archive), nullptr);
+    EXPECT_EQ(window->shownFolderID(), notes);
+    EXPECT_GE(child<ItemList>(*window, "lvNotes").model().rowOf(kept), 0);
+
+    // A contact moved into a folder that goes while the choice of it is open.
+    addContact("Ann", "Miller");
+    window->GoToFolder(contacts);
+    ASSERT_NE(tree.node(clients), nullptr);
+    window->selectRow(0);
+    {
+        const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
+            auto& picker = child<FolderView>(box, "tvFolders");
+            ASSERT_TRUE(picker.LoadFolderInTreeView(clients));
+            picker.setCurrentItem(picker.node(clients));
+            deleteAsAnotherUser(clients);
+            prompts.expect(folderDeletedText);
+            click(box, "cmdOK");
+        });
+        click(*window, "mnuContactsAction1");
+        settle();
+    }
+    EXPECT_EQ(prompts.shown().size(), 3u);
+    EXPECT_EQ(tree.node(clients), nullptr);
+    EXPECT_EQ(window->shownFolderID(), contacts);
+    EXPECT_EQ(window->listedItems().all.size(), 1);
+}

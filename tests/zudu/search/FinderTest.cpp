@@ -295,4 +295,31 @@ TEST_F(FinderTest, TheMatchesListOpensTheChosenItemInItsFolder)
     EXPECT_LT(note->ID(), first);
 }
 
+TEST_F(FinderTest, AnOpenMatchesListShowsTheMatchesOfTheLatestFindAndNoneAfterAFindWithoutAny)
+{
+    addNote("Call Bert");
+    addNote("bert again");
+    finder.findCallNotes("Bert");
+    click(dialog(), "cmdFind");
+    ASSERT_TRUE(finder.matchesList());
+    auto& list = child<QTreeWidget>(*finder.matchesList(), "lvMatches");
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+
+    // Past the last hit the search still has its matches.
+    click(dialog(), "cmdFind");
+    prompts.expect("No records found to match your criteria");
+    click(dialog(), "cmdFind");
+    EXPECT_THAT(rows(list, 1), ElementsAre("Call Bert", "bert again"));
+
+    finder.findCallNotes("Nobody");
+    prompts.expect("No records found to match your criteria");
+    click(dialog(), "cmdFind");
+    EXPECT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(list.topLevelItemCount(), 0);
+    wentTo();
+    list.setCurrentItem(nullptr);
+    click(*finder.matchesList(), "cmdDisplay");
+    EXPECT_THAT(wentTo(), ElementsAre());
+}
+
 } // namespace
