@@ -374,10 +374,14 @@ TEST_F(MainWindow, AStoredPlaceLargerThanTheScreenIsCutToIt)
     setting::MainWidth.set(40000);
     setting::MainHeight.set(30000);
     start();
+    // Frame and all, as a size stored from a maximised window is the whole screen without the frame.
     const QRect screen = window->screen()->availableGeometry();
-    EXPECT_EQ(window->width(), screen.width());
-    EXPECT_EQ(window->height(), std::max(screen.height(), window->minimumSizeHint().height()));
-    EXPECT_TRUE(screen.contains(window->pos()));
+    const QRect frame = window->frameGeometry();
+    ASSERT_NE(frame, window->geometry());
+    EXPECT_EQ(frame.width(), screen.width());
+    EXPECT_EQ(frame.height(),
+              std::max(screen.height(), window->minimumSizeHint().height() + frame.height() - window->height()));
+    EXPECT_TRUE(screen.contains(frame.topLeft()));
     ASSERT_TRUE(exit());
 }
 
