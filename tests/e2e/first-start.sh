@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The very first start in an empty home: the local database is made, the administrator logs in by keyboard, and the
-# program ends by keyboard. Usage: first-start.sh path/to/zudu
+# program ends by keyboard; started again, its window lies on the screen. Usage: first-start.sh path/to/zudu
 source "$(dirname "$0")/desktop.sh"
 
 start_desktop
@@ -22,4 +22,15 @@ expect_equal "the top-level folders" "$(sqlite3 "$database" \
 expect_equal LastDatabase "$(setting LastDatabase)" "$database"
 expect_equal LastUserName "$(setting LastUserName)" administrator
 expect_equal LastUserPwd "$(setting LastUserPwd)" ""
+
+# The first start opened maximised, and the window closed so kept the size of its inside, to which the desktop adds
+# its frame at the next start: the frame lies on the screen.
+start_program "$1"
+press_in "Please Login - Kestrova" Return
+press_in Tip Escape
+main=$(window_named Kestrova)
+wait_settled "$main"
+expect_on_screen "the main window started again" "$main"
+quit_by_keyboard
+expect_program_end
 echo "passed"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Where windows open under a window manager: a message box whose text wraps stands centred over the main window, the
-# print preview lies wholly on the screen, frame included, and the contact editor grows with the font.
+# Where windows open under a window manager: a message box whose text wraps stands centred over the main window, Find
+# and the boxes opened over it and over the import dialog stand centred over their window, the print preview lies
+# wholly on the screen, frame included, and the contact editor grows with the font.
 # Usage: windows.sh path/to/zudu
 source "$(dirname "$0")/desktop.sh"
 
@@ -22,21 +23,20 @@ sleep 0.5
 [[ $box != "$main" ]] || fail "no box refused the new event"
 expect_centred_over "the box that refuses a new event" "$box" "$main"
 press_keys "$box" Return
-# Find's Add opens the criterion over Find. On a loaded machine it has once in a while stood centred on Find's corner
-# instead, as if Find had no size yet, which is not mended: of three tries, one must stand centred.
-press_in Kestrova ctrl+f
-wait_settled "$(window_named "Find Item")"
-for try in 1 2 3; do
-    press_in "Find Item" alt+a
-    if ((try == 3)); then
-        expect_centred_over "the criterion" "$(window_named Criteria)" "$(window_named "Find Item")"
-    elif (centred_over "$(window_named Criteria)" "$(window_named "Find Item")"); then
-        press_in Criteria Escape
-        break
-    fi
-    press_in Criteria Escape
+# Find opens centred over the main window, and its Add opens the criterion centred over Find. Each time, and the
+# window manager may be slow to frame them.
+for _ in 1 2 3 4 5; do
+    press_in Kestrova ctrl+f
+    find=$(window_named "Find Item")
+    wait_settled "$find"
+    expect_centred_over "Find" "$find" "$main"
+    press_keys "$find" alt+a
+    criterion=$(window_named Criteria)
+    wait_settled "$criterion"
+    expect_centred_over "the criterion" "$criterion" "$find"
+    press_keys "$criterion" Escape
+    press_keys "$find" Escape
 done
-press_in "Find Item" Escape
 
 # Back to Calendar, folded, and down to Notes.
 press_in Kestrova Left Left Down Down
@@ -67,6 +67,26 @@ wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
 xdotool windowsize --sync "$main" 900 500
 xdotool windowmove --sync "$main" 300 200
 preview_on_screen "the preview over a smaller window"
+
+# An import from a file that is not there reports so, and then names the error, each box centred over the import.
+press_in Kestrova alt+f i
+press_in "Folder Select" C o n
+xdotool key --clearmodifiers Return
+import=$(window_named "Importing contacts into folder Contacts")
+wait_settled "$import"
+press_keys "$import" alt+f
+xdotool type --clearmodifiers --delay 20 "$HOME/none.csv"
+# Enter would pair fields, and Alt+O is also the source list's: a click on OK, at the bottom right, left of Cancel.
+eval "$(xdotool getwindowgeometry --shell "$import" | grep -E '^(WIDTH|HEIGHT)=')"
+xdotool mousemove --window "$import" $((WIDTH - 137)) $((HEIGHT - 27)) click 1
+report=$(window_named "Import report")
+wait_settled "$report"
+expect_centred_over "the import report" "$report" "$import"
+press_keys "$report" Return
+error=$(other_window_named Kestrova "$main")
+wait_settled "$error"
+expect_centred_over "the error of the import" "$error" "$import"
+press_keys "$error" Return
 
 quit_by_keyboard
 expect_program_end

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,21 @@ QMargins ownMargins(const QWidget& window)
             outer.bottom() - inner.bottom()};
 }
 
+/// The frame of a shown window, or, while the program does not know it, its inside in a frame of `margins`, as the
+/// desktop frames the program's windows alike.
+QRect frameOf(const QWidget& window, const QMargins& margins)
+{
+    return frameIsKnown(window) ? window.frameGeometry() : window.geometry().marginsAdded(margins);
+}
+
+/// The widths of the frame of a window that is not maximised, as last seen; a new window gets them, and it may be
+/// shown while no other window that wears them is.
+QMargins& lastSeenMargins()
+{
+    static QMargins margins;
+    return margins;
+}
+
 /// A dialog that cannot be resized has no use for minimise and maximise buttons.
 void dropSizeButtons(QWidget& window)
 {
@@ -101,6 +117,13 @@ void growToContents(QWidget& window, QSize room)
 
 } // namespace
 
+bool frameIsKnown(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return outer != inner && outer.contains(inner);
+}
+
 void standAside(QWidget& window)
 {
     window.setProperty(asideProperty, true);
@@ -108,11 +131,19 @@ void standAside(QWidget& window)
 
 QMargins windowFrameMargins()
 {
+    // A maximised window's frame lacks the borders of the others.
+    std::optional<QMargins> maximised;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && isArrangedKind(*window) && window->geometry() != window->frameGeometry())
-            return ownMargins(*window);
+        if (window->isVisible() && isArrangedKind(*window) && frameIsKnown(*window)) {
+            if (!window->isMaximized() && !window->isFullScreen())
+                return lastSeenMargins() = ownMargins(*window);
+            if (!maximised)
+                maximised = ownMargins(*window);
+        }
     }
-    return {};
+    if (!lastSeenMargins().isNull())
+        return lastSeenMargins();
+    return maximised.value_or(QMargins());
 }
 
 QRect openingFrame(QSize size, const OpeningArea& area)
@@ -140,6 +171,14 @@ NewWindows::NewWindows(QWidget& mainWindow) : QObject(&mainWindow), mMainWindow(
 
 bool NewWindows::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Move && watched->isWidgetType()) {
+        // Once a window's frame is drawn, the next window to open can wear the same.
+        const auto& window = static_cast<const QWidget&>(*watched);
+        // Just after the frame is drawn, it may read as lying at the inside's corner for a moment.
+        if (window.isWindow() && isArrangedKind(window) && frameIsKnown(window) && !window.isMaximized() &&
+            !window.isFullScreen() && ownMargins(window).top() > 0)
+            lastSeenMargins() = ownMargins(window);
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto& window = static_cast<QWidget&>(*watched);
         if (&window != &mMainWindow && isArrangedKind(window) && !window.property(arrangedProperty).toBool()) {
@@ -168,7 +207,7 @@ void NewWindows::place(QWidget& window) const
     const QScreen* screen = overParent ? parent->screen() : window.screen();
     if (!screen)
         return;
-    const QMargins margins = window.frameGeometry() != window.geometry() ? ownMargins(window) : windowFrameMargins();
+    const QMargins margins = frameIsKnown(window) ? ownMargins(window) : windowFrameMargins();
     if (!window.testAttribute(Qt::WA_Resized))
         growToContents(window, screen->availableGeometry().size().shrunkBy(margins));
     const QSize frameSize = window.size().grownBy(margins);
@@ -177,7 +216,7 @@ void NewWindows::place(QWidget& window) const
     const QRect room = window.property(asideProperty).toBool()
                            ? screen->availableGeometry()
                            : besideTheAside(screen->availableGeometry(), frameSize.width(), window);
-    OpeningArea area{.anchor = overScreen ? room : parent->frameGeometry(),
+    OpeningArea area{.anchor = overScreen ? room : frameOf(*parent, margins),
                      .screen = room,
                      .taken = {},
                      .step = QPoint(1, 1) *

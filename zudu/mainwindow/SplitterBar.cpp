@@ -41,8 +41,15 @@ int SplitterBar::left() const
     // stops; dragged, it is counted in pixels, and at a stop it is the stop itself.
     if (barPixel() == mSetAt)
         return mTwips;
-    const int far = mWindow.width() * twipsPerPixel - stopTwips;
-    return std::clamp(barPixel() * twipsPerPixel, stopTwips, std::max(stopTwips, far));
+    const int far = std::max(stopTwips, mWindow.width() * twipsPerPixel - stopTwips);
+    // Against a stop, the stop itself, also where a toolbar at that edge keeps the bar from coming so near the edge:
+    // the bar's place is counted from the window's edge whatever stands beside the tree.
+    const QList<int> sizes = mSplitter.sizes();
+    if (sizes.size() == 2 && sizes[0] <= mSplitter.widget(0)->minimumWidth())
+        return stopTwips;
+    if (sizes.size() == 2 && sizes[1] <= mSplitter.widget(1)->minimumWidth())
+        return far;
+    return std::clamp(barPixel() * twipsPerPixel, stopTwips, far);
 }
 
 void SplitterBar::setLeft(int twips)

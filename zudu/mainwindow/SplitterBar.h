@@ -9,7 +9,8 @@ class QWidget;
 
 /// The bar between the folder tree and the content. Its place is the left edge of the bar counted from the window's
 /// edge, in twips, as the setting keeps it; a place it is given is kept as given until the bar is dragged; dragged, it
-/// stops 500 twips from either edge of the window; and a toolbar that docks at the left edge, or leaves it, narrows or
+/// stops 500 twips from either edge of the window, and there its place is 500 twips from that edge also where a
+/// toolbar at the edge holds it further off; and a toolbar that docks at the left edge, or leaves it, narrows or
 /// widens the tree, so that the bar and the content stay where they are.
 class SplitterBar : public QObject {
 public:

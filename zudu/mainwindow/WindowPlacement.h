@@ -7,7 +7,7 @@ class QWidget;
 
 /// Places the window as stored; without a stored width it starts maximised. A value that cannot be read takes its
 /// default, a window that would lie off every screen comes back onto the primary one, and one larger than its screen
-/// is cut to it.
+/// is cut to it, frame included, once the desktop has drawn the frame.
 void restorePlacement(QWidget& window);
 
 /// Stores the window's position and size; the caller leaves a minimised window out, whose geometry means nothing.

@@ -155,8 +155,7 @@ void ReminderPopup::waitFor(QWidget& inTheWay)
 
 bool ReminderPopup::event(QEvent* event)
 {
-    if (mFrameAwaited && (event->type() == QEvent::Move || event->type() == QEvent::Paint) &&
-        geometry() != frameGeometry()) {
+    if (mFrameAwaited && (event->type() == QEvent::Move || event->type() == QEvent::Paint) && frameIsKnown(*this)) {
         // The desktop has drawn the frame, which may not stand where it was to go when the title bar turned out higher
         // than guessed.
         mFrameAwaited = false;
@@ -230,9 +229,10 @@ ReminderPopup::Column ReminderPopup::column() const
 {
     const QRect inner = geometry();
     const QRect outer = frameGeometry();
-    const QMargins margins = inner != outer ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                                       outer.right() - inner.right(), outer.bottom() - inner.bottom())
-                                            : windowFrameMargins();
+    const QMargins margins = frameIsKnown(*this)
+                                 ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                            outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                                 : windowFrameMargins();
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
     const int step = std::max(margins.top(), style()->pixelMetric(QStyle::PM_TitleBarHeight)) + 4;
@@ -276,7 +276,7 @@ QPoint ReminderPopup::corner() const
 void ReminderPopup::moveFrameTo(QPoint corner, const QMargins& margins)
 {
     mCorner = corner;
-    mFrameAwaited = geometry() == frameGeometry();
+    mFrameAwaited = !frameIsKnown(*this);
     // A window that is not shown yet is moved by its frame once the desktop draws it; one that is shown without a
     // frame so far is moved by its inside, as far as the frames of the other windows tell how wide the frame will be.
     if (mFrameAwaited && testAttribute(Qt::WA_WState_Created))

@@ -287,6 +287,46 @@ TEST_F(MainWindow, TheSplitterAndTheLetterStripFollowTheWindow)
     EXPECT_EQ(SettingKey("SlidebarPos").text(), "500");
 }
 
+TEST_F(MainWindow, TheBarDraggedToAStopBesideASideToolbarStoresTheStop)
+{
+    // A toolbar at the edge holds the bar further off than the stop; its place is still counted from the window's
+    // edge.
+    const struct {
+        const char* toolbarPos;
+        Qt::ToolBarArea area;
+        bool toTheLeft;
+    } cases[] = {{"3", Qt::LeftToolBarArea, true}, {"4", Qt::RightToolBarArea, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toolbarPos);
+        SettingKey("ToolbarPos").setText(c.toolbarPos);
+        setting::SlidebarPos.set(3000);
+        setting::MainWidth.set(12000);
+        start();
+        window->GoToFolder(gobjSession->GetFolderID4Contacts());
+        settle();
+        auto* toolbar = window->findChild<QToolBar*>("tbToolbar");
+        ASSERT_EQ(window->toolBarArea(toolbar), c.area);
+        QWidget& handle = *child<QSplitter>(*window, "imgSplitter").handle(1);
+        const int toX = c.toTheLeft ? -50 : window->width() + 50;
+        QTest::mousePress(&handle, Qt::LeftButton, {}, QPoint(2, 10));
+        QMouseEvent move(QEvent::MouseMove, handle.mapFromGlobal(window->mapToGlobal(QPoint(toX, 100))),
+                         window->mapToGlobal(QPoint(toX, 100)), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&handle, &move);
+        QTest::mouseRelease(&handle, Qt::LeftButton, {}, handle.mapFromGlobal(window->mapToGlobal(QPoint(toX, 100))));
+        settle();
+        // Beside the toolbar, not over it.
+        const int barLeft = handle.mapTo(window.get(), QPoint()).x();
+        if (c.toTheLeft)
+            EXPECT_GE(barLeft, toolbar->width());
+        else
+            EXPECT_LE(barLeft + handle.width(), toolbar->mapTo(window.get(), QPoint()).x());
+        const int width = window->width();
+        ASSERT_TRUE(exit());
+        window.reset();
+        EXPECT_EQ(SettingKey("SlidebarPos").text(), QString::number(c.toTheLeft ? 500 : width * twipsPerPixel - 500));
+    }
+}
+
 TEST_F(MainWindow, AStoredSplitterPlaceIsKeptUntilTheBarIsDragged)
 {
     // One that falls between two pixels, and ones nearer the edge than a drag could bring the bar, as earlier
@@ -334,10 +374,14 @@ TEST_F(MainWindow, AStoredPlaceLargerThanTheScreenIsCutToIt)
     setting::MainWidth.set(40000);
     setting::MainHeight.set(30000);
     start();
+    // Frame and all, as a size stored from a maximised window is the whole screen without the frame.
     const QRect screen = window->screen()->availableGeometry();
-    EXPECT_EQ(window->width(), screen.width());
-    EXPECT_EQ(window->height(), std::max(screen.height(), window->minimumSizeHint().height()));
-    EXPECT_TRUE(screen.contains(window->pos()));
+    const QRect frame = window->frameGeometry();
+    ASSERT_NE(frame, window->geometry());
+    EXPECT_EQ(frame.width(), screen.width());
+    EXPECT_EQ(frame.height(),
+              std::max(screen.height(), window->minimumSizeHint().height() + frame.height() - window->height()));
+    EXPECT_TRUE(screen.contains(frame.topLeft()));
     ASSERT_TRUE(exit());
 }
 
