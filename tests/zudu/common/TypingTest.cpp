@@ -584,7 +584,8 @@ TEST(TypingTest, ATakenCompletionIsTheEntryAndARefusedOneIsWhatWasTyped)
         {"uk", Qt::Key_unknown, "Ukraine", 2},      {"UNI", Qt::Key_unknown, "United Kingdom", 3},
         {"UK", Qt::Key_Delete, "UK", std::nullopt}, {"UK", Qt::Key_Backspace, "UK", std::nullopt},
         {"uk", Qt::Key_Delete, "uk", std::nullopt}, {"UKx", Qt::Key_unknown, "UKx", std::nullopt},
-        {"UKRAINE", Qt::Key_unknown, "UKRAINE", 2},
+        {"UKRAINE", Qt::Key_unknown, "UKRAINE", 2}, {"UK", Qt::Key_End, "Ukraine", 2},
+        {"UK", Qt::Key_Right, "Ukraine", 2},        {"UK", Qt::Key_Home, "Ukraine", 2},
     };
     for (const Case& c : cases) {
         const FormRow<ChoiceBox> form(countries);
@@ -609,6 +610,50 @@ TEST(TypingTest, ATakenCompletionIsTheEntryAndARefusedOneIsWhatWasTyped)
     QTest::keyClicks(form.box, "UK");
     QTest::mouseClick(form.after, Qt::LeftButton);
     EXPECT_EQ(form.box->lineEdit()->text(), "Ukraine");
+
+    // So does a click into the box that unmarks the rest.
+    const FormRow<ChoiceBox> clicked(countries);
+    clicked.tabIn();
+    QTest::keyClicks(clicked.box, "UK");
+    QLineEdit& line = *clicked.box->lineEdit();
+    QTest::mouseClick(&line, Qt::LeftButton, {}, {line.width() - 4, line.height() / 2});
+    clicked.tabOut();
+    EXPECT_EQ(line.text(), "Ukraine");
+}
+
+/// Lets another window take the keyboard, and gives it back to the window of `box`.
+void visitAnotherWindow(QWidget& box)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    box.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.window()));
+    ASSERT_EQ(QApplication::focusWidget(), &box);
+}
+
+TEST(TypingTest, TypingGoesOnWhenTheKeyboardComesBackFromAnotherWindow)
+{
+    // Such as a reminder that comes while a date or a country is half typed.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const FormRow<DayBox> day;
+    day.tabIn();
+    QTest::keyClicks(day.box, "2/27/202");
+    visitAnotherWindow(*day.box);
+    QTest::keyClicks(day.box, "7");
+    EXPECT_EQ(day.box->text(), "2/27/2027");
+    day.tabOut();
+    EXPECT_EQ(day.box->value(), at("2027-02-27"));
+
+    const FormRow<ChoiceBox> country(Choices{{"Uganda", 1}, {"Ukraine", 2}, {"United Kingdom", 3}});
+    country.tabIn();
+    QTest::keyClicks(country.box, "UK");
+    visitAnotherWindow(*country.box);
+    EXPECT_EQ(country.box->lineEdit()->selectedText(), "raine");
+    QTest::keyClick(country.box, Qt::Key_Delete);
+    country.tabOut();
+    EXPECT_EQ(country.box->value(), "UK");
 }
 
 } // namespace

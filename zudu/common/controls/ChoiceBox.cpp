@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -53,6 +54,11 @@ ChoiceBox::ChoiceBox(Choices choices) : mModel(new Model(this))
     for (QAbstractItemView* popup : {view(), completer()->popup()})
         static_cast<QListView*>(popup)->setUniformItemSizes(true);
     setChoices(std::move(choices));
+    // An arrow key, End or a click that unmarks the rest takes the completion as much as leaving the box does.
+    connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] {
+        if (!mChoosing && !lineEdit()->hasSelectedText())
+            takeUnmarkedCompletion();
+    });
 }
 
 void ChoiceBox::setChoices(Choices choices)
@@ -115,8 +121,9 @@ void ChoiceBox::keyPressEvent(QKeyEvent* event)
 
 void ChoiceBox::focusOutEvent(QFocusEvent* event)
 {
-    // The list that opens from the box takes the focus for a while; what is chosen there is the entry anyway.
-    if (event->reason() != Qt::PopupFocusReason)
+    // The list that opens from the box takes the focus for a while, and what is chosen there is the entry anyway;
+    // another window takes it for a while, and the box is typed on in when it comes back.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         takeCompletion();
     QComboBox::focusOutEvent(event);
 }
@@ -138,8 +145,24 @@ void ChoiceBox::takeCompletion()
     lineEdit()->setText(itemText(currentIndex()));
 }
 
+void ChoiceBox::takeUnmarkedCompletion()
+{
+    const QLineEdit& line = *lineEdit();
+    const QString text = line.text();
+    if (mTypedAhead.isEmpty() || currentIndex() < 0 || text.size() <= mTypedAhead.size())
+        return;
+    const QString entry = itemText(currentIndex());
+    if (text == entry || !equalsIgnoringCase(text, entry))
+        return;
+    const int cursor = line.cursorPosition();
+    mTypedAhead.clear();
+    lineEdit()->setText(entry);
+    lineEdit()->setCursorPosition(cursor);
+}
+
 bool ChoiceBox::typeAhead(const QString& typed)
 {
+    const QScopedValueRollback choosing(mChoosing, true);
     const QLineEdit& line = *lineEdit();
     const QString text = line.text();
     const bool showsEntry = currentIndex() >= 0 && equalsIgnoringCase(text, itemText(currentIndex()));

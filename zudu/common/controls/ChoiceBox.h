@@ -17,8 +17,8 @@ using Choices = std::vector<Choice>;
 /// choosing that entry from the list does; what follows picks the first entry that begins with all that was typed,
 /// and the rest of its text stays marked, to be typed over or removed with Delete. The typed letters keep their case
 /// while the rest is marked (where only entries are of use, the chosen entry shows as it is); taking the marked rest,
-/// with Tab, Enter or by leaving the box otherwise, gives the entry as the list spells it. Where no entry begins so,
-/// or the rest is removed, the typed text stays as it is.
+/// with Tab, Enter, by leaving the box otherwise, or by unmarking it with an arrow key, End or a click, gives the entry
+/// as the list spells it. Where no entry begins so, or the rest is removed, the typed text stays as it is.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 
@@ -53,10 +53,14 @@ private:
     bool marksCompletion() const;
     /// Puts the entry in place of the typed letters and its marked rest.
     void takeCompletion();
+    /// Puts the entry in place of typed letters followed by its rest, once that rest is no longer marked.
+    void takeUnmarkedCompletion();
 
     class Model;
     Model* mModel;
     /// What was typed of the entry that typing chose.
     QString mTypedAhead;
     bool mEntriesOnly = false;
+    /// While typed letters choose an entry, the marked rest is being put in place.
+    bool mChoosing = false;
 };

@@ -194,7 +194,9 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
 
 void TypedDateTimeEdit::focusInEvent(QFocusEvent* event)
 {
-    mAfresh = mTyping;
+    // Another window, or a menu opened from the box, took the keyboard for a while: the typing goes on.
+    const bool cameBack = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    mAfresh = mTyping && cameBack;
     keepingTyped([&] { QDateTimeEdit::focusInEvent(event); });
 }
 
