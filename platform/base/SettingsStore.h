@@ -23,6 +23,10 @@ public:
     /// Why the file is not written, if it is not: it leads to a file that no writer may replace, such as an open
     /// database, or to a database. Nothing is written there then, and the values hold for this process only.
     std::optional<QString> refusal() const;
+    /// Why the file could not be written the last time that this process changed it, unless a change has been
+    /// written since: "There is not enough space on the disk for " and the file, say. The values hold for this
+    /// process meanwhile. A refused file is no failure here.
+    std::optional<QString> failure() const;
 
 private:
     bool change(const QString& key, const std::optional<QString>& value);
