@@ -93,6 +93,15 @@ QString lockFailure(const QString& path)
     return writeFailure(path, EIO).description();
 }
 
+/// The changes of each file that are not written yet, by section and key; a removal has no value. They go in with the
+/// next write that succeeds.
+using Changes = std::map<QString, std::map<QString, std::optional<QString>, IgnoringCase>, IgnoringCase>;
+std::map<QString, Changes>& unwritten()
+{
+    static std::map<QString, Changes> files;
+    return files;
+}
+
 /// Why the last save of each file failed, while no later one has succeeded.
 std::map<QString, QString>& failures()
 {
@@ -172,6 +181,8 @@ bool SettingsStore::change(const QString& key, const std::optional<QString>& val
 {
     Sections& mine = known(mPath);
     assign(mine[mSection], key, value);
+    Changes& changes = unwritten()[mPath];
+    changes[mSection].insert_or_assign(key, value);
 
     if (refusal())
         return false;
@@ -183,7 +194,11 @@ bool SettingsStore::change(const QString& key, const std::optional<QString>& val
         return false;
     }
     Sections stored = load(mPath);
-    if (assign(stored[mSection], key, value)) {
+    bool changed = false;
+    for (const auto& [section, entries] : changes)
+        for (const auto& [name, entry] : entries)
+            changed = assign(stored[section], name, entry) || changed;
+    if (changed) {
         try {
             save(mPath, stored);
         } catch (const Error& failure) {
@@ -192,6 +207,7 @@ bool SettingsStore::change(const QString& key, const std::optional<QString>& val
         }
         failures().erase(mPath);
     }
+    unwritten().erase(mPath);
     // What other processes wrote meanwhile holds here too from now on.
     mine = std::move(stored);
     return true;

@@ -9,7 +9,8 @@
 /// Sections and keys match in any letter case and may hold any character; values come back exactly as written.
 /// Objects are cheap handles. The file is read once per process, and again at every write: a write reaches the file at
 /// once, keeps what other processes wrote meanwhile and makes their values the ones read here. When the file cannot be
-/// written, the value still holds for this process and the result is false. A link for the file is followed.
+/// written, the value still holds for this process, the result is false, and the change goes in with the next write
+/// that the file takes. A link for the file is followed.
 class SettingsStore {
 public:
     explicit SettingsStore(const QString& application, QString section = "Settings");

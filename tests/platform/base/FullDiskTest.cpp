@@ -126,11 +126,12 @@ TEST(FullDisk, TheSettingsFileStaysWholeAndTheValueHoldsForThisProcess)
         EXPECT_EQ(settings.read("Long"), value);
         EXPECT_THAT(disk.files(), ElementsAre("FullDisk.ini"));
     }
-    // With room again, a write succeeds, and the failure is over.
+    // With room again, a write succeeds, the failure is over, and what was not written before is written with it.
     ASSERT_TRUE(QFile::remove(disk.path(".filling")));
     EXPECT_TRUE(settings.write("Short", "written"));
     EXPECT_EQ(settings.failure(), std::nullopt);
-    EXPECT_THAT(QString::fromUtf8(readFile(settings.path())).toStdString(), HasSubstr("written"));
+    EXPECT_EQ(settings.read("Long"), "short");
+    EXPECT_EQ(readTextFile(settings.path()), "[Settings]\nLong=short\nShort=written\n");
 }
 
 TEST(WrittenFiles, AreNeverExecutableNorMoreOpenThanTheUmaskAllows)
