@@ -31,8 +31,12 @@ bool createPrivateFile(const QString& path, const QByteArray& content)
     QFile file(path);
     if (!file.open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner) && isTaken(path))
         return false;
-    if (file.isOpen() && file.write(content) == content.size() && file.flush())
-        return true;
+    if (file.isOpen() && file.write(content) == content.size() && file.flush()) {
+        // A network file system may report a failed write only when the file is closed.
+        file.close();
+        if (file.error() == QFileDevice::NoError)
+            return true;
+    }
 
     const QString reason = file.errorString();
     file.remove();

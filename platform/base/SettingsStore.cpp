@@ -3,14 +3,18 @@
 #include "platform/base/Error.h"
 #include "platform/base/Files.h"
 #include "platform/base/ProtectedFiles.h"
+#include "platform/base/StagedFile.h"
 #include "platform/base/Text.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -60,7 +64,8 @@ Sections load(const QString& path)
     return sections;
 }
 
-bool save(const QString& path, const Sections& sections)
+/// Throws an Error that says why the file was not written.
+void save(const QString& path, const Sections& sections)
 {
     QString text;
     for (const auto& [name, section] : sections) {
@@ -69,12 +74,39 @@ bool save(const QString& path, const Sections& sections)
             text += encoded(key, u"=[") + '=' + encoded(value) + '\n';
     }
 
-    // A QSaveFile, like any QFile, may take only the beginning of a long write and report no error. Through links,
-    // it is given the file that the system reaches: it would read a link's target from the wrong folder.
-    const QByteArray bytes = text.toUtf8();
-    QSaveFile file(reachedPath(path));
-    return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(bytes) == bytes.size() && file.flush() && file.commit();
+    // Staged like every other written file, so that each write, sync and close is checked. Through links, it is the
+    // file that the system reaches.
+    StagedFile file(reachedPath(path), S_IRUSR | S_IWUSR);
+    writeStaged(file, [&](QIODevice& device) { device.write(text.toUtf8()); });
+    file.sync();
+    file.publishOverTarget();
+}
+
+/// Why the lock beside the file could not be made, where no other process holds it. It is a small file of its own,
+/// and the first to meet a full disk.
+QString lockFailure(const QString& path)
+{
+    struct statvfs disk {};
+    const QString folder = QFileInfo(path).absolutePath();
+    if (statvfs(QFile::encodeName(folder).constData(), &disk) == 0 && (disk.f_bavail == 0 || disk.f_favail == 0))
+        return writeFailure(path, ENOSPC).description();
+    return writeFailure(path, EIO).description();
+}
+
+/// The changes of each file that are not written yet, by section and key; a removal has no value. They go in with the
+/// next write that succeeds.
+using Changes = std::map<QString, std::map<QString, std::optional<QString>, IgnoringCase>, IgnoringCase>;
+std::map<QString, Changes>& unwritten()
+{
+    static std::map<QString, Changes> files;
+    return files;
+}
+
+/// Why the last save of each file failed, while no later one has succeeded.
+std::map<QString, QString>& failures()
+{
+    static std::map<QString, QString> files;
+    return files;
 }
 
 /// The protection of each file that this process has read.
@@ -149,17 +181,41 @@ bool SettingsStore::change(const QString& key, const std::optional<QString>& val
 {
     Sections& mine = known(mPath);
     assign(mine[mSection], key, value);
+    Changes& changes = unwritten()[mPath];
+    changes[mSection].insert_or_assign(key, value);
 
     if (refusal())
         return false;
     QDir().mkpath(QFileInfo(mPath).path());
     QLockFile lock(mPath + ".lock");
-    if (!lock.tryLock(1000))
+    if (!lock.tryLock(1000)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            failures()[mPath] = lockFailure(mPath);
         return false;
+    }
     Sections stored = load(mPath);
-    const bool saved = !assign(stored[mSection], key, value) || save(mPath, stored);
+    bool changed = false;
+    for (const auto& [section, entries] : changes)
+        for (const auto& [name, entry] : entries)
+            changed = assign(stored[section], name, entry) || changed;
+    if (changed) {
+        try {
+            save(mPath, stored);
+        } catch (const Error& failure) {
+            failures()[mPath] = failure.description();
+            return false;
+        }
+        failures().erase(mPath);
+    }
+    unwritten().erase(mPath);
     // What other processes wrote meanwhile holds here too from now on.
-    if (saved)
-        mine = std::move(stored);
-    return saved;
+    mine = std::move(stored);
+    return true;
+}
+
+std::optional<QString> SettingsStore::failure() const
+{
+    if (const auto failure = failures().find(mPath); failure != failures().end())
+        return failure->second;
+    return std::nullopt;
 }

@@ -90,9 +90,11 @@ bool LetterCommands::openInWordProcessor(const CContact& contact, const QString&
             createTextDocument(path, text.split("\r\n"), "Letter to " + contact.callNotesTitle(),
                                gobjSession->database().copyMode());
         } catch (const Error& failure) {
+            // A letter that cannot be written, on a full disk say, is a failure, not a desktop without a word
+            // processor: the text file would meet the same disk.
             if (failure.number() == errorNumber::fileExists)
                 continue;
-            return false;
+            throw;
         }
         if (openFile(path) == LaunchResult::Started)
             return true;

@@ -13,7 +13,8 @@ public:
 
 private:
     void writeLetter();
-    /// Whether the letter stands in a new document that the desktop has opened. Shows nothing.
+    /// Whether the letter stands in a new document that the desktop has opened. Shows nothing; a letter that cannot
+    /// be written is an Error.
     bool openInWordProcessor(const CContact& contact, const QString& text);
     void openAsTextFile(const QString& text);
 };

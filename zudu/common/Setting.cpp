@@ -3,9 +3,15 @@
 #include "platform/base/DateFormat.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/SettingsStore.h"
+#include "zudu/common/Prompts.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QTimer>
+#include <QWidget>
 
+#include <algorithm>
+#include <cstdio>
 #include <type_traits>
 
 namespace {
@@ -13,6 +19,43 @@ namespace {
 SettingsStore store()
 {
     return SettingsStore("Zudu");
+}
+
+/// Whether a box has something of the program's to stand in front of: not once the main window is gone at exit.
+bool windowShown()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) && !QCoreApplication::closingDown() &&
+           std::ranges::any_of(QApplication::topLevelWidgets(),
+                               [](const QWidget* window) { return window->isVisible(); });
+}
+
+/// Says why the settings file was not written, once until a change of it is written again: a dialog saves many
+/// settings at once, and a full disk stays full for a while. It is said in a box while a window is shown, else (as
+/// at exit, once the main window is gone) on the standard error output.
+void tellWhetherSaved(const SettingsStore& settings)
+{
+    static QString told; // the file whose failure was told
+    const std::optional<QString> failure = settings.failure();
+    if (!failure) {
+        if (told == settings.path())
+            told.clear();
+        return;
+    }
+    if (told == settings.path())
+        return;
+    told = settings.path();
+    const QString text = *failure + ". The settings were not saved.";
+    const auto tell = [text] {
+        if (windowShown())
+            prompt::warn(nullptr, text);
+        else
+            std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    };
+    // Settings are written in the middle of other work, such as arranging a list, which a box must not interrupt.
+    if (windowShown())
+        QTimer::singleShot(0, qApp, tell);
+    else
+        tell();
 }
 
 } // namespace
@@ -29,12 +72,16 @@ std::optional<QString> SettingKey::text() const
 
 void SettingKey::setText(const QString& text) const
 {
-    store().write(mKey, text);
+    SettingsStore settings = store();
+    settings.write(mKey, text);
+    tellWhetherSaved(settings);
 }
 
 void SettingKey::remove() const
 {
-    store().remove(mKey);
+    SettingsStore settings = store();
+    settings.remove(mKey);
+    tellWhetherSaved(settings);
 }
 
 template <typename T>

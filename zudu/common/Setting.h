@@ -14,6 +14,8 @@ public:
     const QString& key() const { return mKey; }
     std::optional<QString> text() const;
     bool exists() const { return text().has_value(); }
+    /// A settings file that cannot be written is said once, in a box or at exit on the standard error output, until
+    /// a change of it is written again; the value holds for this run all the same.
     void setText(const QString& text) const;
     void remove() const;
 

@@ -112,20 +112,26 @@ TEST(FullDisk, TheSettingsFileStaysWholeAndTheValueHoldsForThisProcess)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
     SettingsStore settings("FullDisk");
     ASSERT_TRUE(settings.write("Short", "kept"));
+    EXPECT_EQ(settings.failure(), std::nullopt);
     const QByteArray before = readFile(settings.path());
-    // A value longer than the room left, then a short one once nothing is left.
+    const QString full = "There is not enough space on the disk for " + settings.path();
+    // A value longer than the room left, then a short one once nothing is left, not even for the lock beside it.
     for (const auto& [free, value] :
          {std::pair(room, QString(int(room) * 2, 'v')), std::pair(qint64(0), QString("short"))}) {
+        SCOPED_TRACE(free);
         disk.fill(free);
         EXPECT_FALSE(settings.write("Long", value));
+        EXPECT_EQ(settings.failure(), full);
         EXPECT_EQ(readFile(settings.path()), before);
         EXPECT_EQ(settings.read("Long"), value);
         EXPECT_THAT(disk.files(), ElementsAre("FullDisk.ini"));
     }
-    // With room again, a write succeeds.
+    // With room again, a write succeeds, the failure is over, and what was not written before is written with it.
     ASSERT_TRUE(QFile::remove(disk.path(".filling")));
     EXPECT_TRUE(settings.write("Short", "written"));
-    EXPECT_THAT(QString::fromUtf8(readFile(settings.path())).toStdString(), HasSubstr("written"));
+    EXPECT_EQ(settings.failure(), std::nullopt);
+    EXPECT_EQ(settings.read("Long"), "short");
+    EXPECT_EQ(readTextFile(settings.path()), "[Settings]\nLong=short\nShort=written\n");
 }
 
 TEST(WrittenFiles, AreNeverExecutableNorMoreOpenThanTheUmaskAllows)

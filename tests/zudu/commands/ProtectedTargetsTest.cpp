@@ -97,7 +97,7 @@ protected:
                  click(*shownEditors().front(), "mnuFileSaveAs");
                  closeEditors();
              }},
-            {"a letter",
+            {letter,
              [this, contact, letterOpener] {
                  const RecordingOpener opener(letterOpener);
                  show(FT_CONTACTS, contact);
@@ -133,6 +133,7 @@ protected:
     }
 
     static constexpr const char* backup = "a backup";
+    static constexpr const char* letter = "a letter";
     static constexpr const char* envelope = "an envelope printed to a PDF file";
 
     ScriptedPrompts prompts;
@@ -231,12 +232,37 @@ TEST_F(ProtectedTargetsTest, EveryCommandReportsAFullDiskAndLeavesNothingThere)
         SCOPED_TRACE(command.name);
         if (command.name == std::string_view(envelope))
             disk.fill();
-        prompts.answerFile(target);
-        expect(command, "There is not enough space on the disk for " + target);
+        // The word processor is there, so the letter is written in the documents folder, and no file is asked for.
+        if (command.name == std::string_view(letter)) {
+            expect(command, "There is not enough space on the disk for " + disk.path("Letter to Miller, Ann.odt"));
+        } else {
+            prompts.answerFile(target);
+            expect(command, "There is not enough space on the disk for " + target);
+        }
         command.run();
         settle();
         EXPECT_THAT(disk.files(), testing::IsEmpty());
     }
+}
+
+TEST_F(ProtectedTargetsTest, ALetterWithoutAWordProcessorReportsAFullDiskForItsTextFile)
+{
+    const int contact = addContact({.last = "Miller", .first = "Ann", .city = QString(100'000, 'x')})->ID();
+    const SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    disk.fill(16 * 1024);
+    const QString target = disk.path("letter.txt");
+
+    const std::vector<Command> all = commands(0, contact);
+    const auto letterCommand =
+        std::ranges::find_if(all, [](const Command& command) { return command.name == std::string_view(letter); });
+    ASSERT_NE(letterCommand, all.end());
+    prompts.answerFile(target);
+    expect(*letterCommand, "There is not enough space on the disk for " + target);
+    letterCommand->run();
+    settle();
+    EXPECT_THAT(disk.files(), testing::IsEmpty());
+    EXPECT_THAT(QDir(homePath("Documents")).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "zudu/common/Settings.h"
 
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/Values.h"
 
+#include <QFile>
 #include <QLocale>
 
 TEST(Settings, GarbageCountsAsAbsent)
@@ -42,4 +45,22 @@ TEST(Settings, ADecimalIsWrittenSoThatItReadsBackAsTheSameNumber)
     }
     setting::PrintTop.set(0.5);
     EXPECT_EQ(setting::PrintTop.text(), "0.5");
+}
+
+TEST(Settings, ANotSavedSettingIsToldOnceOnTheErrorOutputWhereNoWindowIsShown)
+{
+    const SmallDisk disk("config");
+    SKIP_WITHOUT(disk);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
+    disk.fill();
+    // As at exit, once the main window is gone: no box, which would fail the test.
+    const ScriptedPrompts prompts;
+    testing::internal::CaptureStderr();
+    setting::MainLeft.set(100);
+    setting::MainTop.set(200);
+    setting::MainWidth.remove();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, "There is not enough space on the disk for " + disk.path("Zudu.ini").toStdString() +
+                        ". The settings were not saved.\n");
+    EXPECT_EQ(setting::MainTop(), 200);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/Palettes.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/Windows.h"
 #include "zudu/common/Contrast.h"
@@ -219,6 +220,37 @@ TEST_F(PreferencesTest, ARefusedTimeStopsOkAndApplyWithItsNote)
         child<QTabWidget>(dialog, "tbsOptions").setCurrentWidget(&child(dialog, "fraLists"));
     }
     EXPECT_EQ(setting::PlannerStart(), start);
+}
+
+TEST_F(PreferencesTest, ApplyOnAFullDiskSaysOnceThatTheSettingsWereNotSavedUntilTheyAreAgain)
+{
+    const SmallDisk disk("config");
+    SKIP_WITHOUT(disk);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk.path()));
+    const QString settingsFile = disk.path("Zudu.ini");
+    const QString full = "There is not enough space on the disk for " + settingsFile;
+
+    // Apply stores every setting of every page, and the disk stays full for the second one.
+    disk.fill();
+    prompts.expect(full);
+    click(dialog, "cmdApply");
+    settle();
+    click(dialog, "cmdApply");
+    settle();
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_FALSE(QFile::exists(settingsFile));
+
+    // Once the settings are written again, the next failure is told too.
+    ASSERT_TRUE(QFile::remove(disk.path(".filling")));
+    click(dialog, "cmdApply");
+    EXPECT_TRUE(QFile::exists(settingsFile));
+    disk.fill();
+    dropChosen(0);
+    prompts.expect(full);
+    click(dialog, "cmdApply");
+    settle();
+    EXPECT_EQ(prompts.shown().size(), 2u);
+    EXPECT_THAT(disk.files(), testing::ElementsAre("Zudu.ini"));
 }
 
 TEST_F(PreferencesTest, AnIntervalOpensAsAWholeNumber)

@@ -168,8 +168,14 @@ TEST_F(MainWindow, TheStartRemovesWhatAWriterKilledInAnEarlierRunLeftAnywhere)
     const auto recordsNow = [&] {
         return QDir(records).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     };
-    ASSERT_THAT(recordsNow(), testing::SizeIs(1));
-    const QString exportsRecord = recordsNow().front();
+    // The settings that the fixture wrote have a record of their folder too.
+    const QStringList before = recordsNow();
+    const auto recordOfExports = std::ranges::find_if(before, [&](const QString& name) {
+        return QFileInfo(records + '/' + name).symLinkTarget() == homePath("exports");
+    });
+    ASSERT_NE(recordOfExports, before.end()) << before.join(' ').toStdString();
+    ASSERT_THAT(before, testing::SizeIs(2));
+    const QString exportsRecord = *recordOfExports;
     const QString left = homePath("exports/.list.csv.00112233445566aa.kestrova-partial");
     QFile half(left);
     ASSERT_TRUE(half.open(QIODevice::WriteOnly) && half.write("half") == 4);
