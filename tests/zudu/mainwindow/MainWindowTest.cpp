@@ -31,6 +31,7 @@
 #include "zudu/telephony/Modem.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -757,6 +758,28 @@ TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
     openWindow("frmNote").close();
 }
 
+TEST_F(MainWindow, AltDInTheMatchesListPressesDisplayNotTheFindMenu)
+{
+    start();
+    const auto note = gobjSession->CreateNote();
+    note->SetFolderID(gobjSession->GetFolderID4PhoneCallNotes());
+    note->SetTitle("Call from Bert");
+    ASSERT_TRUE(note->Save());
+    window->findCallNotes("Bert");
+    click(openWindow("frmFind"), "cmdFind");
+    QWidget& list = openWindow("frmFindList");
+    window->ShowTodayPage();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    auto& matches = child<QTreeWidget>(list, "lvMatches");
+    matches.setCurrentItem(matches.topLevelItem(0));
+    matches.setFocus();
+    QTest::keyClick(&matches, Qt::Key_D, Qt::AltModifier);
+    QTest::qWait(300);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(window->listedItems().current, note->ID());
+}
 TEST_F(MainWindow, TheLetterButtonsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
 {
     start();
