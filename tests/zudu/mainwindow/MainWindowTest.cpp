@@ -1391,6 +1391,7 @@ TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
 
 TEST_F(MainWindow, TheDeleteKeyInTheTreeDeletesTheFolderWhicheverWayItWasShown)
 {
+    setting::ListRefreshInterval.set(1);
     start();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -1423,6 +1424,48 @@ TEST_F(MainWindow, TheDeleteKeyInTheTreeDeletesTheFolderWhicheverWayItWasShown)
              clickNode(tree, contacts);
              click(*window, "mnuViewRefresh");
              settle();
+         }},
+        {"F5 in the tree",
+         [&] {
+             clickNode(tree, contacts);
+             QTest::keyClick(&tree, Qt::Key_F5);
+             settle();
+         }},
+        {"a double-click on the shown folder",
+         [&] {
+             clickNode(tree, contacts);
+             QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.node(contacts)).center());
+             settle();
+         }},
+        {"the folder's properties, closed",
+         [&] {
+             clickNode(tree, contacts);
+             {
+                 const ExpectedDialog properties("frmFolder", [](QWidget& box) { click(box, "cmdCancel"); });
+                 click(*window, "mnuFolderProperties");
+             }
+             settle();
+             // The offscreen desktop hands the keyboard back to no window; the window manager would.
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+         }},
+        {"another user's change, reloaded",
+         [&] {
+             clickNode(tree, contacts);
+             const auto other = anotherUserAMinuteLater();
+             const auto contact = other->require(other->CreateContact());
+             contact->SetLastName("Zeta");
+             contact->SetFolderID(contacts);
+             other->require(contact->Save());
+             prompts.expect("This folder was modified by another user. Do you want to reload your data?",
+                            QMessageBox::Yes);
+             const size_t asked = prompts.shown().size();
+             auto& watch = *window->findChild<ContentWatch*>();
+             for (int tick = 0; tick < 6 && prompts.shown().size() == asked; ++tick)
+                 watch.tick();
+             settle();
+             ASSERT_EQ(prompts.shown().size(), asked + 1);
+             ASSERT_TRUE(window->listedItems().all.contains(contact->ID()));
          }},
     };
     for (const auto& [route, reach] : routes) {
