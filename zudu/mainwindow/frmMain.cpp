@@ -32,6 +32,7 @@
 #include "zudu/common/Prompts.h"
 #include "zudu/common/Settings.h"
 #include "zudu/common/SharedWindow.h"
+#include "zudu/common/ToolWindowKeys.h"
 #include "zudu/common/Widgets.h"
 #include "zudu/editors/Editors.h"
 #include "zudu/frame/StartUp.h"
@@ -90,6 +91,7 @@ frmMain::frmMain()
     setWindowIcon(programIcon());
     new NewWindows(*this);
     new KeyboardReturn(*this);
+    new ToolWindowKeys(this);
     setCentralWidget(centralArea());
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->addWidget(mStatusText, 1);

@@ -31,6 +31,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTreeView>
 
@@ -623,4 +624,29 @@ TEST_F(CalendarHostTest, AContactListThatWasLetGoComesBackAsItWasLeft)
             EXPECT_EQ(back.all, left.all);
         }
     }
+}
+
+TEST_F(CalendarHostTest, KeysAfterADatePickInTheSelectorActOnNoEntry)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    showWeekWithDentist();
+    auto& grid = child<DayGrid>(*window, "dgDays");
+    const auto dentist = boxNamed(grid, "Dentist");
+    ASSERT_TRUE(dentist);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, dentist->rect.center());
+    settle();
+
+    // The day after, picked with the mouse; the keys then go to the selector, and none reaches the entry.
+    auto& days = child<QTableView>(child<DateSelector>(*window, "mvCalendar"), "qt_calendar_calendarview");
+    const QModelIndex current = days.currentIndex();
+    const QModelIndex next = days.model()->index(current.row(), current.column() + 1);
+    QTest::mouseClick(days.viewport(), Qt::LeftButton, {}, days.visualRect(next).center());
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), &days);
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_F2, Qt::Key_Space})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    settle();
+    EXPECT_EQ(editorCount(), 0);
+    EXPECT_EQ(gobjSession->database().queryInteger("SELECT count(*) FROM Events WHERE EVE_Text = 'Dentist'"), 1);
 }

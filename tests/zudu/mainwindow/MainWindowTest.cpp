@@ -31,6 +31,7 @@
 #include "zudu/telephony/Modem.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -807,6 +808,28 @@ TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
     openWindow("frmNote").close();
 }
 
+TEST_F(MainWindow, AltDInTheMatchesListPressesDisplayNotTheFindMenu)
+{
+    start();
+    const auto note = gobjSession->CreateNote();
+    note->SetFolderID(gobjSession->GetFolderID4PhoneCallNotes());
+    note->SetTitle("Call from Bert");
+    ASSERT_TRUE(note->Save());
+    window->findCallNotes("Bert");
+    click(openWindow("frmFind"), "cmdFind");
+    QWidget& list = openWindow("frmFindList");
+    window->ShowTodayPage();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    auto& matches = child<QTreeWidget>(list, "lvMatches");
+    matches.setCurrentItem(matches.topLevelItem(0));
+    matches.setFocus();
+    QTest::keyClick(&matches, Qt::Key_D, Qt::AltModifier);
+    QTest::qWait(300);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(window->listedItems().current, note->ID());
+}
 TEST_F(MainWindow, TheLetterButtonsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
 {
     start();
@@ -1418,6 +1441,7 @@ TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
 
 TEST_F(MainWindow, TheDeleteKeyInTheTreeDeletesTheFolderWhicheverWayItWasShown)
 {
+    setting::ListRefreshInterval.set(1);
     start();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -1450,6 +1474,48 @@ TEST_F(MainWindow, TheDeleteKeyInTheTreeDeletesTheFolderWhicheverWayItWasShown)
              clickNode(tree, contacts);
              click(*window, "mnuViewRefresh");
              settle();
+         }},
+        {"F5 in the tree",
+         [&] {
+             clickNode(tree, contacts);
+             QTest::keyClick(&tree, Qt::Key_F5);
+             settle();
+         }},
+        {"a double-click on the shown folder",
+         [&] {
+             clickNode(tree, contacts);
+             QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.node(contacts)).center());
+             settle();
+         }},
+        {"the folder's properties, closed",
+         [&] {
+             clickNode(tree, contacts);
+             {
+                 const ExpectedDialog properties("frmFolder", [](QWidget& box) { click(box, "cmdCancel"); });
+                 click(*window, "mnuFolderProperties");
+             }
+             settle();
+             // The offscreen desktop hands the keyboard back to no window; the window manager would.
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+         }},
+        {"another user's change, reloaded",
+         [&] {
+             clickNode(tree, contacts);
+             const auto other = anotherUserAMinuteLater();
+             const auto contact = other->require(other->CreateContact());
+             contact->SetLastName("Zeta");
+             contact->SetFolderID(contacts);
+             other->require(contact->Save());
+             prompts.expect("This folder was modified by another user. Do you want to reload your data?",
+                            QMessageBox::Yes);
+             const size_t asked = prompts.shown().size();
+             auto& watch = *window->findChild<ContentWatch*>();
+             for (int tick = 0; tick < 6 && prompts.shown().size() == asked; ++tick)
+                 watch.tick();
+             settle();
+             ASSERT_EQ(prompts.shown().size(), asked + 1);
+             ASSERT_TRUE(window->listedItems().all.contains(contact->ID()));
          }},
     };
     for (const auto& [route, reach] : routes) {
