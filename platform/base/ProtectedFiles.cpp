@@ -60,6 +60,8 @@ QByteArray nameOf(const QByteArray& path)
 struct Reached {
     QByteArray path;
     std::optional<Identity> file;
+    /// The links go round, or on further than the system follows them: opening the path fails.
+    bool endless = false;
 };
 
 /// The folder where it is there, else the path as it is.
@@ -81,12 +83,16 @@ Reached reach(const QString& path)
     if (reached.path.isEmpty())
         return reached;
     // As many links as the system itself follows.
-    for (int hop = 0; hop < 40; ++hop) {
+    for (int hop = 0;; ++hop) {
         struct stat status {};
         if (lstat(reached.path.constData(), &status) != 0)
             break;
         if (!S_ISLNK(status.st_mode)) {
             reached.file = Identity{status.st_dev, status.st_ino};
+            break;
+        }
+        if (hop == 40) {
+            reached.endless = true;
             break;
         }
         char target[PATH_MAX];
@@ -174,7 +180,7 @@ ProtectedFiles::~ProtectedFiles()
 
 std::optional<QString> ProtectedFiles::roleAt(const QString& target, const ProtectedFiles* besides)
 {
-    const auto [path, file] = reach(target);
+    const auto [path, file, endless] = reach(target);
     if (path.isEmpty())
         return std::nullopt;
     const QByteArray name = nameOf(path);
@@ -202,7 +208,11 @@ QString reachedPath(const QString& path)
 
 QString reachedUnprotected(const QString& target, const QString& writer)
 {
-    const QString reached = reachedPath(target);
+    const Reached end = reach(target);
+    // Writing would turn one of the links into the file.
+    if (end.endless)
+        throw Error(errorNumber::pathNotFound, "Too many symbolic links: " + target);
+    const QString reached = QFile::decodeName(end.path);
     if (const std::optional<QString> role = ProtectedFiles::roleAt(reached))
         throw Error(errorNumber::invalidArgument, writer + " cannot replace " + *role + " " + target);
     return reached;

@@ -40,7 +40,8 @@ private:
 QString reachedPath(const QString& path);
 
 /// Where `target` names a protected file, throws an Error that says so: "The file cannot replace the open database "
-/// and the target. Else gives the file that it reaches (reachedPath), which is the one to write.
+/// and the target. Else gives the file that it reaches (reachedPath), which is the one to write. Links that go round,
+/// or on further than the system follows them, reach no file: "Too many symbolic links: " and the target.
 QString reachedUnprotected(const QString& target, const QString& writer = "The file");
 void refuseProtected(const QString& target, const QString& writer = "The file");
 

@@ -158,6 +158,40 @@ TEST_F(ProtectedFilesTest, AWriteThroughLinksReachesTheFileThatTheSystemReachesA
             << folder;
 }
 
+TEST_F(ProtectedFilesTest, LinksThatTheSystemWouldNotFollowToTheEndAreNoFileToWrite)
+{
+    // A loop, and a chain one link longer than the system follows: opening either name fails, so no link of theirs
+    // may become the file.
+    makeLink(homePath("round2"), homePath("round1"));
+    makeLink(homePath("round1"), homePath("round2"));
+    writeTextFile(homePath("end.txt"), "end");
+    QString chain = homePath("end.txt");
+    QStringList links{homePath("round1"), homePath("round2")};
+    for (int hop = 0; hop <= 40; ++hop) {
+        links.append(homePath("chain" + QString::number(hop)));
+        makeLink(chain, links.last());
+        chain = links.last();
+    }
+    ASSERT_LT(open(QFile::encodeName(chain).constData(), O_RDONLY | O_CLOEXEC), 0);
+    ASSERT_EQ(errno, ELOOP);
+
+    for (const QString& path : {homePath("round1"), chain}) {
+        for (const auto& write : std::initializer_list<std::function<void()>>{[&] { writeTextFile(path, "other"); },
+                                                                              [&] { createFile(path, "other"); }}) {
+            try {
+                write();
+                ADD_FAILURE() << "wrote " << qUtf8Printable(path);
+            } catch (const Error& error) {
+                EXPECT_EQ(error.description(), "Too many symbolic links: " + path);
+            }
+        }
+    }
+    for (const QString& link : links)
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << qUtf8Printable(link);
+    EXPECT_EQ(readFile(homePath("end.txt")), "end");
+    EXPECT_EQ(QDir(homePath()).entryList({".*partial*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(ProtectedFilesTest, TheFileWritersReplaceNoDatabaseOpenOrNot)
 {
     QByteArray database("SQLite format 3");

@@ -3,6 +3,7 @@
 #include "ZuduComponents/records/CNote.h"
 #include "ZuduComponents/session/CUser.h"
 #include "platform/base/Files.h"
+#include "platform/base/ProtectedFiles.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Home.h"
 #include "tests/support/Peer.h"
@@ -263,6 +264,29 @@ TEST_F(ProtectedTargetsTest, ALetterWithoutAWordProcessorReportsAFullDiskForItsT
     settle();
     EXPECT_THAT(disk.files(), testing::IsEmpty());
     EXPECT_THAT(QDir(homePath("Documents")).entryList(QDir::Files | QDir::Hidden), testing::IsEmpty());
+}
+
+TEST_F(ProtectedTargetsTest, ABackupThroughALinkToNowhereAsksByTheFileThatItWouldMake)
+{
+    QDir().mkpath(homePath("elsewhere"));
+    const QString link = homePath("backup.mdb");
+    const QString made = homePath("elsewhere/made.mdb");
+    ASSERT_EQ(symlink("elsewhere/made.mdb", QFile::encodeName(link).constData()), 0);
+    const QString question =
+        "File '" + link + "' is a link to '" + made + "', which does not exist. Do you want to write that file?";
+
+    prompts.answerFile(link);
+    prompts.expect(question, QMessageBox::No);
+    actions.run("mnuFileBackup");
+    settle();
+    EXPECT_FALSE(QFileInfo::exists(made));
+
+    prompts.answerFile(link);
+    prompts.expect(question, QMessageBox::Yes);
+    actions.run("mnuFileBackup");
+    settle();
+    EXPECT_TRUE(isDatabaseFile(made));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 } // namespace
