@@ -47,6 +47,8 @@ void Connection::create(const QString& path, const QString& password, const std:
 {
     if (QFileInfo::exists(path))
         throw Error(errorNumber::fileExists, "File already exists: " + path);
+    // Under the name of an open database's journal, not there between two writes, it would be taken for one.
+    refuseProtected(path, "The new database");
 
     StagedFile file(path, mode, StagedFile::Sweep::Always);
     asTarget(file, [&] {

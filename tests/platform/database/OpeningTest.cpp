@@ -7,6 +7,7 @@
 #include "tests/support/Values.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <memory>
@@ -127,6 +128,20 @@ TEST(Opening, CreatingRefusesAnExistingFileAndLeavesNothingAfterAFailure)
     errorOf(
         [&] { Connection::create(path, {}, [](Connection& database) { database.execute("CREATE TABLE Broken ("); }); });
     EXPECT_EQ(snapshotOf(homePath()), before);
+}
+
+TEST(Opening, CreatingRefusesTheNamesOfAnOpenDatabasesSideFiles)
+{
+    const QString path = newItemsFile("open.mdb", {"Anna"});
+    const Connection database(path);
+    for (const QString& side : {path + "-journal", path + "-lock"}) {
+        SCOPED_TRACE(side.toStdString());
+        QFile::remove(side);
+        const FolderSnapshot before = snapshotOf(homePath());
+        EXPECT_THAT(errorOf([&] { newItemsFile(QFileInfo(side).fileName()); }).description().toStdString(),
+                    testing::HasSubstr("cannot replace"));
+        EXPECT_EQ(snapshotOf(homePath()), before);
+    }
 }
 
 TEST(Opening, AFileWithAWriteAheadLogGoesBackToARollbackJournal)
