@@ -1554,6 +1554,43 @@ TEST_F(MainWindow, ASavedItemStandsAmongItsEqualsWhereRefreshPutsIt)
     }
 }
 
+TEST_F(MainWindow, AHeaderClickOrdersTiesAsRefreshDoesSoThatASaveLandsAmongThem)
+{
+    start();
+    // Read by last name, the names sort the other way by first name.
+    addContact("Zoe", "Adams");
+    addContact("Amy", "Baker");
+    addContact("Max", "Cole");
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    auto& list = child<ItemList>(*window, "lvContacts");
+    const int tied = list.model().columnCount() - 1;
+    ASSERT_GT(tied, 0);
+    const auto refreshed = [&] {
+        click(*window, "mnuViewRefresh");
+        settle();
+        return window->listedItems().all;
+    };
+    for (const int clicks : {1, 2}) {
+        SCOPED_TRACE(clicks);
+        // The names one way, then a column in which every row ties.
+        for (int click = 0; click < clicks; ++click)
+            clickHeader(list, 0);
+        clickHeader(list, tied);
+        QList<int> shown = window->listedItems().all;
+        EXPECT_EQ(shown, refreshed()) << "after the header click";
+
+        clickHeader(list, 0);
+        clickHeader(list, tied);
+        click(*window, "mnuContactsNew");
+        typeInto(openWindow("frmContact"), "txtFirstName", "Bea");
+        typeInto(openWindow("frmContact"), "txtLastName", "Bell");
+        click(openWindow("frmContact"), "cmdOK");
+        settle();
+        shown = window->listedItems().all;
+        EXPECT_EQ(shown, refreshed()) << "after the save";
+    }
+}
+
 TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
 {
     setting::ListRefreshInterval.set(1);
