@@ -1661,6 +1661,90 @@ TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
     EXPECT_EQ(prompts.shown().size(), 3u);
 }
 
+TEST_F(MainWindow, NoRouteByWhichWeChangeTheShownFolderBringsTheQuestion)
+{
+    setting::ListRefreshInterval.set(1);
+    setting::DeleteConfirmation.set(false);
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const int work = addFolder("Work", FT_Notes, notes)->ID();
+    const int elsewhere = addFolder("Elsewhere", FT_Notes, notes)->ID();
+    const int other = addFolder("Other", FT_Notes, notes)->ID();
+    const int dropped = addNote(*gobjSession, "dropped", other);
+    const int deleted = addNote(*gobjSession, "deleted", work);
+    auto& tree = child<FolderTree>(*window, "tvFolders");
+    window->GoToFolder(work);
+    auto& watch = *window->findChild<ContentWatch*>();
+    const auto inTree = [&](const char* command) {
+        tree.setFocus();
+        tree.setCurrentItem(tree.node(work));
+        click(*window, command);
+        settle();
+    };
+
+    const struct {
+        const char* route;
+        std::function<void()> take;
+    } routes[] = {
+        {"a note dropped on it", [&] { tree.drop("N" + QString::number(dropped), work); }},
+        {"a note deleted from its list",
+         [&] {
+             window->selectRow(child<ItemList>(*window, "lvNotes").model().rowOf(deleted));
+             QTest::keyClick(child<ItemList>(*window, "lvNotes").view(), Qt::Key_Delete);
+         }},
+        {"a folder made in it",
+         [&] {
+             const ExpectedDialog dialog("frmFolder", [](QWidget& box) {
+                 typeInto(box, "txtName", "Inner");
+                 click(box, "cmdOK");
+             });
+             inTree("mnuFolderNew");
+         }},
+        {"its child deleted",
+         [&] {
+             const auto child = addFolder("Gone", FT_Notes, work);
+             tree.AddChildFolderNodes(work);
+             tree.setFocus();
+             tree.setCurrentItem(tree.node(child->ID()));
+             click(*window, "mnuFolderDelete");
+             settle();
+             window->GoToFolder(work);
+         }},
+        {"renamed in place",
+         [&] {
+             inTree("mnuFolderRename");
+             auto* editor = tree.viewport()->findChild<QLineEdit*>();
+             ASSERT_NE(editor, nullptr);
+             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(editor, "Labour");
+             QTest::keyClick(editor, Qt::Key_Return);
+             settle();
+             settle();
+         }},
+        {"moved by a drop", [&] { tree.drop("F" + QString::number(work), elsewhere); }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        Clock::set(Clock::now().addMinutes(1));
+        r.take();
+        settle();
+        ASSERT_EQ(window->shownFolderID(), work);
+        for (int tick = 0; tick < 6; ++tick)
+            watch.tick();
+        EXPECT_THAT(prompts.shown(), testing::IsEmpty());
+    }
+    EXPECT_EQ(gobjSession->GetFolder(work)->Name(), "Labour");
+    EXPECT_EQ(gobjSession->GetFolder(work)->ParentID(), elsewhere);
+    EXPECT_EQ(gobjSession->GetNote(dropped)->FolderID(), work);
+
+    // The folder is still followed, and another user's change is still news.
+    addNote(*anotherUserAMinuteLater(), "theirs", work);
+    prompts.expect("This folder was modified by another user. Do you want to reload your data?", QMessageBox::No);
+    for (int tick = 0; tick < 6; ++tick)
+        watch.tick();
+    EXPECT_EQ(prompts.shown().size(), 1u);
+}
+
 TEST_F(MainWindow, ASaveRefusedForAFolderThatAnotherUserDeletedTakesItFromTheTree)
 {
     start();
