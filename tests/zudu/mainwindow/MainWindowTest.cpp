@@ -31,6 +31,7 @@
 #include "zudu/telephony/Modem.h"
 
 #include <QAbstractScrollArea>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -1812,4 +1813,83 @@ TEST_F(MainWindow, ASaveRefusedForAFolderThatAnotherUserDeletedTakesItFromTheTre
     EXPECT_EQ(tree.node(clients), nullptr);
     EXPECT_EQ(window->shownFolderID(), contacts);
     EXPECT_EQ(window->listedItems().all.size(), 1);
+}
+
+TEST_F(MainWindow, EveryRouteIntoAFolderThatAnotherUserDeletedTakesItFromTheTree)
+{
+    start();
+    const auto& tree = child<FolderView>(*window, "tvFolders");
+    const auto deleteAsAnotherUser = [](int folderID) {
+        ASSERT_TRUE(anotherUserAMinuteLater()->DeleteFolder(folderID));
+    };
+    const QString refusal = "The folder that is to hold this item was deleted by another user.";
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const int calendar = folderNamed(FT_EVENTS, "Calendar");
+    QFile source(homePath("notes.csv"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("Title\r\nimported\r\n");
+    source.close();
+
+    const struct {
+        const char* route;
+        FolderType type;
+        int parent;
+        std::function<void(int folderID)> take;
+    } routes[] = {
+        {"a note duplicated", FT_Notes, notes,
+         [&](int folderID) {
+             addNote(*gobjSession, "original", folderID);
+             window->GoToFolder(folderID);
+             window->selectRow(0);
+             click(*window, "mnuNotesAction0");
+             settle();
+             deleteAsAnotherUser(folderID);
+             prompts.expect(refusal);
+             click(openWindow("frmNote"), "cmdOK");
+             settle();
+             click(openWindow("frmNote"), "cmdCancel");
+         }},
+        {"text pasted into the day's planner", FT_EVENTS, calendar,
+         [&](int folderID) {
+             window->GoToFolder(folderID);
+             click(*window, "mnuViewCalendarType0");
+             settle();
+             auto& planner = child<QAbstractScrollArea>(*window, "plDaily");
+             QTest::mouseClick(planner.viewport(), Qt::LeftButton, {}, planner.viewport()->rect().center());
+             deleteAsAnotherUser(folderID);
+             QApplication::clipboard()->setText("pasted");
+             QTest::keyClick(planner.viewport(), Qt::Key_V, Qt::ControlModifier);
+             settle();
+             prompts.expect(refusal);
+             click(openWindow("frmEvent"), "cmdOK");
+             settle();
+             click(openWindow("frmEvent"), "cmdCancel");
+         }},
+        {"an import into it", FT_Notes, notes,
+         [&](int folderID) {
+             window->GoToFolder(folderID);
+             const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
+                 auto& picker = child<FolderView>(box, "tvFolders");
+                 ASSERT_TRUE(picker.LoadFolderInTreeView(folderID));
+                 picker.setCurrentItem(picker.node(folderID));
+                 deleteAsAnotherUser(folderID);
+                 prompts.expect(folderDeletedText);
+                 click(box, "cmdOK");
+             });
+             click(*window, "mnuFileImport");
+         }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        const int folderID = addFolder(r.route, r.type, r.parent)->ID();
+        child<FolderTree>(*window, "tvFolders").AddChildFolderNodes(r.parent);
+        ASSERT_NE(tree.node(folderID), nullptr);
+        const size_t before = prompts.shown().size();
+        r.take(folderID);
+        settle();
+        EXPECT_EQ(prompts.shown().size(), before + 1);
+        EXPECT_EQ(tree.node(folderID), nullptr);
+        EXPECT_NE(window->shownFolderID(), folderID);
+        EXPECT_NE(tree.node(r.parent), nullptr);
+    }
 }
