@@ -1592,6 +1592,40 @@ TEST_F(MainWindow, AHeaderClickOrdersTiesAsRefreshDoesSoThatASaveLandsAmongThem)
     }
 }
 
+TEST_F(MainWindow, AllTasksComeInTheOrderOfAFolderSoThatASavedOneStandsAmongItsEqualsAsRefreshPutsIt)
+{
+    start();
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    // The later start is saved first.
+    QList<int> ids;
+    for (const auto& [name, start] : {std::pair("Same", "2027-03-03 09:00"), {"Sama", "2027-03-01 09:00"}}) {
+        const auto task = gobjSession->require(gobjSession->CreateTask());
+        task->SetName(name);
+        task->SetStartDate(at(start));
+        task->SetFolderID(tasks);
+        gobjSession->require(task->Save());
+        ids << task->ID();
+    }
+    window->GoToFolder(folderNamed(FT_TASKS, "All Tasks"));
+    auto& list = child<ItemList>(*window, "lvTasks");
+    ASSERT_EQ(list.model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+    auto& view = *list.view();
+    const QRect row = view.visualRect(list.model().index(list.model().rowOf(ids[1]), 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, row.center());
+    settle();
+    typeInto(openWindow("frmTask"), "txtName", "Same");
+    click(openWindow("frmTask"), "cmdOK");
+    settle();
+    const QList<int> shown = window->listedItems().all;
+    ASSERT_LT(shown.indexOf(ids[1]), shown.indexOf(ids[0])) << "the earlier start first";
+    // Refresh Data goes to the first folder of the kind; the folder on show is read again so.
+    window->UpdateFolderContent();
+    settle();
+    ASSERT_EQ(window->shownFolderID(), folderNamed(FT_TASKS, "All Tasks"));
+    EXPECT_EQ(window->listedItems().all, shown);
+}
+
 TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
 {
     setting::ListRefreshInterval.set(1);
