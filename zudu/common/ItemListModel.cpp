@@ -24,6 +24,8 @@ namespace {
 
 /// More than any cell shows, and enough to sort by.
 constexpr qsizetype longestCellText = 300;
+/// The room between the read places of rows given together.
+constexpr qint64 readPlaceGap = qint64(1) << 20;
 
 /// Folds case and drops accents, so that comparing code units puts "émile" between "Ed" and "Eve". A text that is
 /// its own alone is folded where it is.
@@ -107,6 +109,8 @@ void ItemListModel::setItems(ListRows items)
         mRows.push_back({.item = std::move(item)});
     for (PackedRecord& item : items.packed)
         mRows.push_back({.packed = std::move(item)});
+    for (size_t place = 0; place < mRows.size(); ++place)
+        mRows[place].readPlace = qint64(place) * readPlaceGap;
     readCategories();
     if (mKind.type == FT_TASKS)
         markTasks();
@@ -133,6 +137,7 @@ void ItemListModel::putItem(int itemID, ListRows items, int column, Qt::SortOrde
         readCategory(row);
         if (mKind.type == FT_TASKS)
             markTask(row, meansCompleted);
+        placeInReadOrder(row);
         const QString& key = mColumns.value(column).key;
         const SortKey sortKey(valueOf(row, key));
         // The first row that sorts after the new one; the rows sort so already. A sort keeps the read order of rows
@@ -145,7 +150,8 @@ void ItemListModel::putItem(int itemID, ListRows items, int column, Qt::SortOrde
         while (low < high) {
             const size_t middle = (low + high) / 2;
             const SortKey there(valueOf(mRows[middle], key));
-            if (comesBefore(sortKey, there) || (!comesBefore(there, sortKey) && readsBefore(row, mRows[middle])))
+            if (comesBefore(sortKey, there) ||
+                (!comesBefore(there, sortKey) && row.readPlace < mRows[middle].readPlace))
                 high = middle;
             else
                 low = middle + 1;
@@ -233,14 +239,21 @@ void ItemListModel::sort(int column, Qt::SortOrder order)
     // Each key beside its row's place, so that comparing reads one array in order.
     struct PlacedKey {
         SortKey key;
+        qint64 readPlace;
         size_t place;
     };
     std::vector<PlacedKey> keys;
     keys.reserve(mRows.size());
     for (size_t place = 0; place < mRows.size(); ++place)
-        keys.push_back({SortKey(valueOf(mRows[place], mColumns[column].key)), place});
-    std::ranges::stable_sort(keys, [&](const PlacedKey& left, const PlacedKey& right) {
-        return order == Qt::AscendingOrder ? left.key < right.key : right.key < left.key;
+        keys.push_back({SortKey(valueOf(mRows[place], mColumns[column].key)), mRows[place].readPlace, place});
+    // Rows that tie stand in their read order, in either direction, whatever order an earlier sort left them in: as
+    // a fresh read sorted so shows them.
+    std::ranges::sort(keys, [&](const PlacedKey& left, const PlacedKey& right) {
+        if (order == Qt::AscendingOrder ? left.key < right.key : right.key < left.key)
+            return true;
+        if (order == Qt::AscendingOrder ? right.key < left.key : left.key < right.key)
+            return false;
+        return left.readPlace < right.readPlace;
     });
 
     beginResetModel();
@@ -345,4 +358,28 @@ bool ItemListModel::readsBefore(const Row& left, const Row& right) const
     }
     const auto idOf = [](const Row& row) { return row.item ? row.item->ID() : row.packed->ID(); };
     return idOf(left) < idOf(right);
+}
+
+void ItemListModel::placeInReadOrder(Row& row)
+{
+    std::vector<Row*> read;
+    read.reserve(mRows.size());
+    for (Row& each : mRows)
+        read.push_back(&each);
+    std::ranges::sort(read, {}, &Row::readPlace);
+    const auto after = std::ranges::partition_point(read, [&](const Row* each) { return !readsBefore(row, *each); });
+    const auto placeBetween = [&] {
+        const qint64 low = after == read.begin() ? -readPlaceGap : (*(after - 1))->readPlace;
+        const qint64 high = after == read.end() ? low + 2 * readPlaceGap : (*after)->readPlace;
+        if (high - low < 2)
+            return false;
+        row.readPlace = low + (high - low) / 2;
+        return true;
+    };
+    if (placeBetween())
+        return;
+    // No room is left there: the places are given anew, with room between.
+    for (size_t place = 0; place < read.size(); ++place)
+        read[place]->readPlace = qint64(place) * readPlaceGap;
+    placeBetween();
 }

@@ -61,6 +61,9 @@ private:
         std::optional<PackedRecord> packed;
         bool completed = false;
         bool overdue = false;
+        /// Where the row stands in the order in which the rows were given, which a sort keeps for rows that tie; with
+        /// room between, for rows put in later.
+        qint64 readPlace = 0;
     };
 
     struct Category {
@@ -80,6 +83,8 @@ private:
     FieldValue valueOf(const Row& row, const QString& key) const;
     /// Whether a read of a folder, or of all items of the kind, gives `left` before `right`.
     bool readsBefore(const Row& left, const Row& right) const;
+    /// Gives the row the read place among the others where a read puts it.
+    void placeInReadOrder(Row& row);
 
     const ItemKind& mKind;
     QIcon mIcon;

@@ -257,10 +257,12 @@ TEST_F(ItemListTest, DatesAndNumbersSortByValueAndEveryClickTurnsTheDirection)
                                     task("quarter", {}, 25), task("full", {}, 100)});
     EXPECT_THAT(texts(*list, "Name"), ElementsAre("early", "full", "late", "none", "quarter"));
 
+    // The tasks without a due date tie, and stand in the order in which the list was given them, as a fresh read
+    // sorted so would show them, not in the order of the names sorted before.
     clickHeader(*list, "Due date");
-    EXPECT_THAT(texts(*list, "Name"), ElementsAre("late", "early", "full", "none", "quarter"));
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("late", "early", "none", "quarter", "full"));
     clickHeader(*list, "Due date");
-    EXPECT_THAT(texts(*list, "Name"), ElementsAre("full", "none", "quarter", "early", "late"));
+    EXPECT_THAT(texts(*list, "Name"), ElementsAre("none", "quarter", "full", "early", "late"));
     clickHeader(*list, "Completed");
     EXPECT_THAT(texts(*list, "Completed"), ElementsAre("100", "25", "0", "0", "0"));
 }

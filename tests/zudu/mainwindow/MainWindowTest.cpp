@@ -32,6 +32,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -1626,6 +1627,77 @@ TEST_F(MainWindow, ASavedItemStandsAmongItsEqualsWhereRefreshPutsIt)
     }
 }
 
+TEST_F(MainWindow, AHeaderClickOrdersTiesAsRefreshDoesSoThatASaveLandsAmongThem)
+{
+    start();
+    // Read by last name, the names sort the other way by first name.
+    addContact("Zoe", "Adams");
+    addContact("Amy", "Baker");
+    addContact("Max", "Cole");
+    window->GoToFolder(gobjSession->GetFolderID4Contacts());
+    auto& list = child<ItemList>(*window, "lvContacts");
+    const int tied = list.model().columnCount() - 1;
+    ASSERT_GT(tied, 0);
+    const auto refreshed = [&] {
+        click(*window, "mnuViewRefresh");
+        settle();
+        return window->listedItems().all;
+    };
+    for (const int clicks : {1, 2}) {
+        SCOPED_TRACE(clicks);
+        // The names one way, then a column in which every row ties.
+        for (int click = 0; click < clicks; ++click)
+            clickHeader(list, 0);
+        clickHeader(list, tied);
+        QList<int> shown = window->listedItems().all;
+        EXPECT_EQ(shown, refreshed()) << "after the header click";
+
+        clickHeader(list, 0);
+        clickHeader(list, tied);
+        click(*window, "mnuContactsNew");
+        typeInto(openWindow("frmContact"), "txtFirstName", "Bea");
+        typeInto(openWindow("frmContact"), "txtLastName", "Bell");
+        click(openWindow("frmContact"), "cmdOK");
+        settle();
+        shown = window->listedItems().all;
+        EXPECT_EQ(shown, refreshed()) << "after the save";
+    }
+}
+
+TEST_F(MainWindow, AllTasksComeInTheOrderOfAFolderSoThatASavedOneStandsAmongItsEqualsAsRefreshPutsIt)
+{
+    start();
+    const int tasks = folderNamed(FT_TASKS, "Tasks");
+    // The later start is saved first.
+    QList<int> ids;
+    for (const auto& [name, start] : {std::pair("Same", "2027-03-03 09:00"), {"Sama", "2027-03-01 09:00"}}) {
+        const auto task = gobjSession->require(gobjSession->CreateTask());
+        task->SetName(name);
+        task->SetStartDate(at(start));
+        task->SetFolderID(tasks);
+        gobjSession->require(task->Save());
+        ids << task->ID();
+    }
+    window->GoToFolder(folderNamed(FT_TASKS, "All Tasks"));
+    auto& list = child<ItemList>(*window, "lvTasks");
+    ASSERT_EQ(list.model().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+    auto& view = *list.view();
+    const QRect row = view.visualRect(list.model().index(list.model().rowOf(ids[1]), 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, row.center());
+    settle();
+    typeInto(openWindow("frmTask"), "txtName", "Same");
+    click(openWindow("frmTask"), "cmdOK");
+    settle();
+    const QList<int> shown = window->listedItems().all;
+    ASSERT_LT(shown.indexOf(ids[1]), shown.indexOf(ids[0])) << "the earlier start first";
+    // Refresh Data goes to the first folder of the kind; the folder on show is read again so.
+    window->UpdateFolderContent();
+    settle();
+    ASSERT_EQ(window->shownFolderID(), folderNamed(FT_TASKS, "All Tasks"));
+    EXPECT_EQ(window->listedItems().all, shown);
+}
+
 TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
 {
     setting::ListRefreshInterval.set(1);
@@ -1696,6 +1768,90 @@ TEST_F(MainWindow, OurOwnStampsBringNoQuestionWhateverWroteThem)
     EXPECT_EQ(prompts.shown().size(), 3u);
 }
 
+TEST_F(MainWindow, NoRouteByWhichWeChangeTheShownFolderBringsTheQuestion)
+{
+    setting::ListRefreshInterval.set(1);
+    setting::DeleteConfirmation.set(false);
+    start();
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const int work = addFolder("Work", FT_Notes, notes)->ID();
+    const int elsewhere = addFolder("Elsewhere", FT_Notes, notes)->ID();
+    const int other = addFolder("Other", FT_Notes, notes)->ID();
+    const int dropped = addNote(*gobjSession, "dropped", other);
+    const int deleted = addNote(*gobjSession, "deleted", work);
+    auto& tree = child<FolderTree>(*window, "tvFolders");
+    window->GoToFolder(work);
+    auto& watch = *window->findChild<ContentWatch*>();
+    const auto inTree = [&](const char* command) {
+        tree.setFocus();
+        tree.setCurrentItem(tree.node(work));
+        click(*window, command);
+        settle();
+    };
+
+    const struct {
+        const char* route;
+        std::function<void()> take;
+    } routes[] = {
+        {"a note dropped on it", [&] { tree.drop("N" + QString::number(dropped), work); }},
+        {"a note deleted from its list",
+         [&] {
+             window->selectRow(child<ItemList>(*window, "lvNotes").model().rowOf(deleted));
+             QTest::keyClick(child<ItemList>(*window, "lvNotes").view(), Qt::Key_Delete);
+         }},
+        {"a folder made in it",
+         [&] {
+             const ExpectedDialog dialog("frmFolder", [](QWidget& box) {
+                 typeInto(box, "txtName", "Inner");
+                 click(box, "cmdOK");
+             });
+             inTree("mnuFolderNew");
+         }},
+        {"its child deleted",
+         [&] {
+             const auto child = addFolder("Gone", FT_Notes, work);
+             tree.AddChildFolderNodes(work);
+             tree.setFocus();
+             tree.setCurrentItem(tree.node(child->ID()));
+             click(*window, "mnuFolderDelete");
+             settle();
+             window->GoToFolder(work);
+         }},
+        {"renamed in place",
+         [&] {
+             inTree("mnuFolderRename");
+             auto* editor = tree.viewport()->findChild<QLineEdit*>();
+             ASSERT_NE(editor, nullptr);
+             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(editor, "Labour");
+             QTest::keyClick(editor, Qt::Key_Return);
+             settle();
+             settle();
+         }},
+        {"moved by a drop", [&] { tree.drop("F" + QString::number(work), elsewhere); }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        Clock::set(Clock::now().addMinutes(1));
+        r.take();
+        settle();
+        ASSERT_EQ(window->shownFolderID(), work);
+        for (int tick = 0; tick < 6; ++tick)
+            watch.tick();
+        EXPECT_THAT(prompts.shown(), testing::IsEmpty());
+    }
+    EXPECT_EQ(gobjSession->GetFolder(work)->Name(), "Labour");
+    EXPECT_EQ(gobjSession->GetFolder(work)->ParentID(), elsewhere);
+    EXPECT_EQ(gobjSession->GetNote(dropped)->FolderID(), work);
+
+    // The folder is still followed, and another user's change is still news.
+    addNote(*anotherUserAMinuteLater(), "theirs", work);
+    prompts.expect("This folder was modified by another user. Do you want to reload your data?", QMessageBox::No);
+    for (int tick = 0; tick < 6; ++tick)
+        watch.tick();
+    EXPECT_EQ(prompts.shown().size(), 1u);
+}
+
 TEST_F(MainWindow, ASaveRefusedForAFolderThatAnotherUserDeletedTakesItFromTheTree)
 {
     start();
@@ -1763,4 +1919,83 @@ TEST_F(MainWindow, ASaveRefusedForAFolderThatAnotherUserDeletedTakesItFromTheTre
     EXPECT_EQ(tree.node(clients), nullptr);
     EXPECT_EQ(window->shownFolderID(), contacts);
     EXPECT_EQ(window->listedItems().all.size(), 1);
+}
+
+TEST_F(MainWindow, EveryRouteIntoAFolderThatAnotherUserDeletedTakesItFromTheTree)
+{
+    start();
+    const auto& tree = child<FolderView>(*window, "tvFolders");
+    const auto deleteAsAnotherUser = [](int folderID) {
+        ASSERT_TRUE(anotherUserAMinuteLater()->DeleteFolder(folderID));
+    };
+    const QString refusal = "The folder that is to hold this item was deleted by another user.";
+    const int notes = folderNamed(FT_Notes, "Notes");
+    const int calendar = folderNamed(FT_EVENTS, "Calendar");
+    QFile source(homePath("notes.csv"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("Title\r\nimported\r\n");
+    source.close();
+
+    const struct {
+        const char* route;
+        FolderType type;
+        int parent;
+        std::function<void(int folderID)> take;
+    } routes[] = {
+        {"a note duplicated", FT_Notes, notes,
+         [&](int folderID) {
+             addNote(*gobjSession, "original", folderID);
+             window->GoToFolder(folderID);
+             window->selectRow(0);
+             click(*window, "mnuNotesAction0");
+             settle();
+             deleteAsAnotherUser(folderID);
+             prompts.expect(refusal);
+             click(openWindow("frmNote"), "cmdOK");
+             settle();
+             click(openWindow("frmNote"), "cmdCancel");
+         }},
+        {"text pasted into the day's planner", FT_EVENTS, calendar,
+         [&](int folderID) {
+             window->GoToFolder(folderID);
+             click(*window, "mnuViewCalendarType0");
+             settle();
+             auto& planner = child<QAbstractScrollArea>(*window, "plDaily");
+             QTest::mouseClick(planner.viewport(), Qt::LeftButton, {}, planner.viewport()->rect().center());
+             deleteAsAnotherUser(folderID);
+             QApplication::clipboard()->setText("pasted");
+             QTest::keyClick(planner.viewport(), Qt::Key_V, Qt::ControlModifier);
+             settle();
+             prompts.expect(refusal);
+             click(openWindow("frmEvent"), "cmdOK");
+             settle();
+             click(openWindow("frmEvent"), "cmdCancel");
+         }},
+        {"an import into it", FT_Notes, notes,
+         [&](int folderID) {
+             window->GoToFolder(folderID);
+             const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
+                 auto& picker = child<FolderView>(box, "tvFolders");
+                 ASSERT_TRUE(picker.LoadFolderInTreeView(folderID));
+                 picker.setCurrentItem(picker.node(folderID));
+                 deleteAsAnotherUser(folderID);
+                 prompts.expect(folderDeletedText);
+                 click(box, "cmdOK");
+             });
+             click(*window, "mnuFileImport");
+         }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        const int folderID = addFolder(r.route, r.type, r.parent)->ID();
+        child<FolderTree>(*window, "tvFolders").AddChildFolderNodes(r.parent);
+        ASSERT_NE(tree.node(folderID), nullptr);
+        const size_t before = prompts.shown().size();
+        r.take(folderID);
+        settle();
+        EXPECT_EQ(prompts.shown().size(), before + 1);
+        EXPECT_EQ(tree.node(folderID), nullptr);
+        EXPECT_NE(window->shownFolderID(), folderID);
+        EXPECT_NE(tree.node(r.parent), nullptr);
+    }
 }
