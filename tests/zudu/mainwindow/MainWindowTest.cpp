@@ -831,6 +831,7 @@ TEST_F(MainWindow, AltDInTheMatchesListPressesDisplayNotTheFindMenu)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(window->listedItems().current, note->ID());
 }
+
 TEST_F(MainWindow, TheLetterButtonsSelectByTheChosenNameAndTheChoiceOutlivesTheRun)
 {
     start();
