@@ -129,7 +129,7 @@ QWidget* frmImport::mappingFrame()
     pairing->addStretch();
 
     auto* grid = new QGridLayout(fraMapping);
-    QLabel* sourceLabel = labelFor(lstSourceFields, "S&ource Fields:");
+    QLabel* sourceLabel = labelFor(lstSourceFields, "So&urce Fields:");
     sourceLabel->setObjectName("lblInfo2");
     QLabel* destinationLabel = labelFor(lvDestination, "&Destination Fields:");
     destinationLabel->setObjectName("lblInfo3");

@@ -18,6 +18,7 @@
 #include "zudu/exchange/frmExport.h"
 #include "zudu/exchange/frmImport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -485,6 +486,24 @@ TEST_F(ImportDialogTest, WithoutAFileNothingRuns)
         EXPECT_FALSE(dialog.blnAction()) << c.source;
         EXPECT_EQ(prompts.shown().size(), shown + 1) << c.source;
     }
+}
+
+TEST_F(ImportDialogTest, EachAccessKeyReachesItsOwnControlAtTheFirstPress)
+{
+    frmImport dialog(nullptr, folder("Notes"));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    choose(dialog, "cmbSourceType", "Comma separated files (*.csv)");
+
+    // The field list's key is its own; OK's presses OK, here over a dialog without a file.
+    QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &child<QListWidget>(dialog, "lstSourceFields"));
+    const size_t shown = prompts.shown().size();
+    prompts.expect("Please choose the file to import.");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    // A button's key presses it a moment later, as a click shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompts.shown().size() == shown + 1; }));
 }
 
 TEST_F(ImportDialogTest, TheProgressBarFollowsTheRowsToTheEnd)
