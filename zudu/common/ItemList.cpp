@@ -242,6 +242,10 @@ void ItemList::putItem(int itemID, ListRows items)
             selection.setCurrentIndex(
                 mModel->index(row, mStyle == ListStyle::Report ? mHeader->logicalIndex(0) : mIcons->modelColumn()),
                 QItemSelectionModel::NoUpdate);
+    } else if (row < 0 && current && !selection.hasSelection() && mModel->rowCount() > 0) {
+        // Gone from the list, as after a delete: the row now in its place is selected, so that what the commands act
+        // on is the row that the focus frame shows.
+        selectRow(before);
     }
     view()->verticalScrollBar()->setValue(scrolled);
 }

@@ -1426,6 +1426,7 @@ TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
     window->GoToFolder(contacts);
     auto& list = child<ItemList>(*window, "lvContacts");
     ASSERT_EQ(list.model().rowCount(), 2);
+    list.selectItem(ann);
 
     // As the editor's choice of folder does.
     const auto moved = gobjSession->require(gobjSession->GetContact(ann));
@@ -1433,6 +1434,9 @@ TEST_F(MainWindow, ASaveThatMovesAContactOutOfTheShownFolderTakesItsRowAway)
     ASSERT_TRUE(moved->Save());
     window->showItemChange({FT_CONTACTS, ann, contacts, friends->ID(), Clock::now()});
     EXPECT_EQ(window->listedItems().all, QList<int>({bo}));
+    // As after a delete, the row now in its place is selected, so that the next command has the row it frames.
+    EXPECT_EQ(window->listedItems().selected, QList<int>({bo}));
+    EXPECT_EQ(window->listedItems().current, bo);
 
     // A new one in the shown folder comes in; one saved elsewhere does not.
     const int cy = addContact("Cy", "Cole");
