@@ -224,7 +224,20 @@ TEST(TypingTest, ADateTypedIntoARefusedBoxComeBackToStartsAfresh)
         EXPECT_EQ(form.box->pendingRefusal(), "") << clicked;
     }
 
-    // An editing key first goes on with the refused text; so does typing after a refused Enter.
+    // After a refused Enter, a day that does not exist is typed again from its first digit.
+    {
+        const FormRow<DayBox> form;
+        form.tabIn();
+        QTest::keyClicks(form.box, "2027-02-30");
+        QTest::keyClick(form.box, Qt::Key_Return);
+        ASSERT_EQ(form.box->pendingRefusal(), "February 2027 has no day 30.");
+        QTest::keyClicks(form.box, "2027-01-05");
+        EXPECT_EQ(form.box->text(), "2027-01-05");
+        form.tabOut();
+        EXPECT_EQ(form.box->value(), at("2027-01-05"));
+    }
+
+    // An editing key first goes on with the refused text; so does typing after an incomplete date's refused Enter.
     const FormRow<DayBox> form;
     form.tabIn();
     QTest::keyClicks(form.box, "2/30/202");

@@ -5,6 +5,7 @@
 
 #include "platform/base/Date.h"
 #include "zudu/common/controls/TypedDateTimeEdit.h"
+#include "zudu/common/controls/TypedDates.h"
 
 #include <QCheckBox>
 
@@ -25,6 +26,7 @@ protected:
     bool takeTyped(const QString& typed) override;
     bool isTypable(QChar character) const override;
     QString refusal(const QString& typed) const override;
+    bool isWhole(const QString& typed) const override { return typedDayParts(typed).has_value(); }
 
 private:
     Date mValue;

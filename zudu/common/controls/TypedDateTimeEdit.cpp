@@ -176,8 +176,14 @@ void TypedDateTimeEdit::keyPressEvent(QKeyEvent* event)
         if (isModifier(*event) || editTyped(*event))
             return;
         const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        // A character that belongs to no value is dropped, and a refused value is not handed on to the window.
-        if (!typed.isNull() || (!finishTyping() && isEnter)) {
+        // A character that belongs to no value is dropped, and a refused value is not handed on to the window. A day
+        // that does not exist is typed again from its first digit; an incomplete one is gone on with.
+        if (!typed.isNull()) {
+            event->accept();
+            return;
+        }
+        if (!finishTyping() && isEnter) {
+            mAfresh = isWhole(lineEdit()->text().trimmed());
             event->accept();
             return;
         }

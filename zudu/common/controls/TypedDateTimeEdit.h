@@ -36,6 +36,8 @@ protected:
     /// Handles a key that is no part of a typed value; true when it did.
     virtual bool handleKey(const QKeyEvent&) { return false; }
     virtual QString refusal(const QString& typed) const = 0;
+    /// Whether the refused text has all the parts of a value, so that a person retypes it rather than goes on.
+    virtual bool isWhole(const QString& /*typed*/) const { return false; }
 
     /// The character that a key without Ctrl or Alt types, or a null one.
     static QChar typedCharacter(const QKeyEvent& event);
