@@ -15,7 +15,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 } // namespace
 
@@ -38,10 +37,10 @@ TEST(FullDisk, ABackupOrANewDatabaseFailsAndLeavesNeitherFileNorJournal)
         std::function<void(const QString&)> write;
     } writers[] = {{"a backup", [&](const QString& target) { database.backupTo(target); }},
                    {"a new database", [&](const QString& target) { Connection::create(target, {}, filled); }}};
-    for (const auto& [name, write] : writers) {
-        SCOPED_TRACE(name);
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.name);
         const QString target = disk.path("new.mdb");
-        const Error failure = errorOf([&] { write(target); });
+        const Error failure = errorOf([&] { writer.write(target); });
         EXPECT_EQ(failure.number(), errorNumber::diskFull);
         EXPECT_EQ(failure.description(), "There is not enough space on the disk for " + target);
         EXPECT_THAT(disk.files(), ElementsAre("old.mdb"));
