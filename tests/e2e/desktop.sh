@@ -37,19 +37,20 @@ start_desktop() {
 
     openbox --sm-disable >"$test_home/openbox.log" 2>&1 &
     openbox_pid=$!
+    # A program that maps its windows before the window manager has taken the display may never have them activated.
+    for _ in $(seq $((wait_limit * 10))); do
+        wmctrl -m >/dev/null 2>&1 && return
+        kill -0 "$openbox_pid" 2>/dev/null || fail "openbox did not start: $(cat "$test_home/openbox.log")"
+        sleep 0.1
+    done
+    fail "openbox did not take the display"
 }
 
-# A session bus of the desktop's own, or none to find. Without an address, a program that asks for the bus (Qt does,
-# for accessibility) has one launched for it where dbus-launch is installed, and that bus outlives the program: a test
-# waiting for the program's end under strace would wait for it too.
+# No session bus to find. Without an address, a program that asks for the bus (Qt does, for accessibility) has one
+# launched for it where dbus-launch is installed, and that bus outlives the program: a test waiting for the program's
+# end under strace would wait for it too. A bus of the test's own would start the desktop's accessibility services.
 start_session_bus() {
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$test_home/runtime/no-bus
-    command -v dbus-daemon >/dev/null || return 0
-    local address
-    address=$(dbus-daemon --session --fork --nopidfile --address="unix:path=$test_home/runtime/bus" \
-        --print-address=1 --print-pid=3 3>"$test_home/bus.pid") || fail "dbus-daemon did not start"
-    bus_pid=$(cat "$test_home/bus.pid")
-    export DBUS_SESSION_BUS_ADDRESS=$address
 }
 
 # Ends what start_desktop started. The status of the test is $1, or else that of the last command.
@@ -58,7 +59,6 @@ stop_desktop() {
     [[ -z ${program_pid:-} ]] || kill "$program_pid" 2>/dev/null || true
     [[ -z ${openbox_pid:-} ]] || kill "$openbox_pid" 2>/dev/null || true
     [[ -z ${xvfb_pid:-} ]] || kill "$xvfb_pid" 2>/dev/null || true
-    [[ -z ${bus_pid:-} ]] || kill "$bus_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     if ((status != 0)) && [[ -f $test_home/program.log ]]; then
         echo "--- program output" >&2
