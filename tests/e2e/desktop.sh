@@ -72,6 +72,15 @@ start_program() {
     program_pid=$!
 }
 
+# Starts the program $1, logs in, closes the tip and quits: the first start makes the local database.
+start_once() {
+    start_program "$1"
+    press_in "Please Login - Kestrova" Return
+    press_in Tip Escape
+    quit_by_keyboard
+    expect_program_end
+}
+
 # The ID of the first visible window that `xdotool search` finds with the options that follow $1, once there is one;
 # $1 names the window for the failure.
 first_window() {

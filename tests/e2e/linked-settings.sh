@@ -10,11 +10,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$HOME/dotfiles"
 ln -s ../dotfiles/Zudu.ini "$settings"
 
 # The first start makes the local database, and the settings go to the file in the folder of their own.
-start_program "$1"
-press_in "Please Login - Kestrova" Return
-press_in Tip Escape
-quit_by_keyboard
-expect_program_end
+start_once "$1"
 database=$XDG_DATA_HOME/Zudu/zudu.mdb
 [[ -L $settings ]] || fail "the settings link was replaced"
 expect_equal LastDatabase "$(sed -n 's/^LastDatabase=//p' "$HOME/dotfiles/Zudu.ini")" "$database"

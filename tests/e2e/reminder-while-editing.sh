@@ -8,11 +8,7 @@ start_desktop
 database=$XDG_DATA_HOME/Zudu/zudu.mdb
 
 # A first start makes the database; an alarm falls due a little after the second has started.
-start_program "$1"
-press_in "Please Login - Kestrova" Return
-press_in Tip Escape
-quit_by_keyboard
-expect_program_end
+start_once "$1"
 sqlite3 "$database" "INSERT INTO Alarms (ALA_FolderID, ALA_Text, ALA_StartDate, ALA_Reminder)
     SELECT FLD_ID, 'Call the plumber', datetime('now', 'localtime', '+20 seconds'), 0 FROM Folders
     WHERE FLD_Type = 6 AND FLD_ParentID = 0"

@@ -8,11 +8,7 @@ database=$XDG_DATA_HOME/Zudu/zudu.mdb
 
 # A first start makes the database; twenty alarms of the last minutes of today, each with two lines of text, wait in it
 # for the second: more than the column has room for.
-start_program "$1"
-press_in "Please Login - Kestrova" Return
-press_in Tip Escape
-quit_by_keyboard
-expect_program_end
+start_once "$1"
 sqlite3 "$database" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)
     INSERT INTO Alarms (ALA_FolderID, ALA_Text, ALA_StartDate, ALA_Reminder)
     SELECT (SELECT FLD_ID FROM Folders WHERE FLD_Type = 6 AND FLD_ParentID = 0), 'Alarm number ' || i || char(10) || 'and its second line',

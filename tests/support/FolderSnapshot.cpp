@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <sys/stat.h>
+
 FolderSnapshot snapshotOf(const QString& folder)
 {
     FolderSnapshot snapshot;
@@ -15,4 +17,11 @@ FolderSnapshot snapshotOf(const QString& folder)
         snapshot.insert(root.relativeFilePath(path), readFile(path));
     }
     return snapshot;
+}
+
+unsigned permissionsOf(const QString& path)
+{
+    struct stat status {};
+    lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
 }

@@ -10,3 +10,6 @@
 using FolderSnapshot = QMap<QString, QByteArray>;
 
 FolderSnapshot snapshotOf(const QString& folder);
+
+/// The permission bits of the file at `path`, itself where it is a link.
+unsigned permissionsOf(const QString& path);

@@ -2,12 +2,33 @@
 
 // Whether the date and time boxes of a window show the widest text that their format gives in the locale.
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
 
 #include <functional>
+
+/// Keeps the program's font and style while it lives, for a test that tries others, and gives them back after.
+class LookKept {
+public:
+    LookKept() : mFont(QApplication::font()), mStyle(QApplication::style()->name()) {}
+    LookKept(const LookKept&) = delete;
+    LookKept& operator=(const LookKept&) = delete;
+    ~LookKept()
+    {
+        QApplication::setFont(mFont);
+        QApplication::setStyle(mStyle);
+    }
+
+    const QFont& font() const { return mFont; }
+
+private:
+    QFont mFont;
+    QString mStyle;
+};
 
 /// The widest of the texts of every day of a leap year and of a late one, or of every minute of a day.
 inline QString widestText(const QDateTimeEdit& box)

@@ -83,6 +83,12 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool activated(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 ExpectedDialog::ExpectedDialog(const QString& name, std::function<void(QWidget&)> drive) : mName(name)
 {
     mPoll.callOnTimeout([this, drive = std::move(drive)] {

@@ -36,6 +36,9 @@ void dragWithMouse(QWidget& widget, QPoint from, QPoint to);
 /// Lets queued signals, timers that are due and deferred deletions happen.
 void settle();
 
+/// Gives `window` the keyboard, as a click on it would; false when the desktop did not.
+[[nodiscard]] bool activated(QWidget& window);
+
 /// Works the modal dialog of that name once it is open, and closes it when `drive` has not.
 /// The test fails if the dialog has not appeared by the time this object dies.
 class ExpectedDialog {

@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/StagedFile.h"
 #include "tests/ZuduIO/ExchangeTest.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/Home.h"
 #include "tests/support/SmallDisk.h"
 
@@ -61,13 +62,6 @@ const bool childRegistered = qEnvironmentVariableIsSet(childVariable) &&
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    stat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
 }
 
 struct Format {
@@ -140,13 +134,13 @@ TEST_F(InterruptedExportTest, AnExportIsForTheReadersOfItsDatabase)
             SCOPED_TRACE(QString("%1 from %2").arg(suffix).arg(mode, 0, 8).toStdString());
             const QString target = homePath(QString("contacts%1.%2").arg(mode, 0, 8).arg(suffix));
             ASSERT_TRUE(exportFolder("Contacts", target, format));
-            EXPECT_EQ(modeOf(target), mode);
+            EXPECT_EQ(permissionsOf(target), mode);
             if (format == EXP_FORMAT_ACCESS)
                 continue;
             // A file that was readable by all, replaced.
             ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
             ASSERT_TRUE(exportFolder("Contacts", target, format));
-            EXPECT_EQ(modeOf(target), mode);
+            EXPECT_EQ(permissionsOf(target), mode);
         }
     }
     umask(umaskBefore);

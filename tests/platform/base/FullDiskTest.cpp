@@ -4,6 +4,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/SettingsStore.h"
 #include "platform/base/StagedFile.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/Home.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/Values.h"
@@ -68,13 +69,6 @@ void expectFullDiskForEveryWriter(const QString& folder, const std::function<QSt
             EXPECT_THAT(files(), ElementsAre("old.txt"));
         }
     }
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    lstat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
 }
 
 } // namespace
@@ -150,16 +144,16 @@ TEST(WrittenFiles, AreNeverExecutableNorMoreOpenThanTheUmaskAllows)
         const QString replaced = homePath("replaced.txt");
         QFile::remove(created);
         createFile(created, "new", wanted);
-        EXPECT_EQ(modeOf(created), given);
+        EXPECT_EQ(permissionsOf(created), given);
         replaceFile(replaced, "new", wanted);
-        EXPECT_EQ(modeOf(replaced), given);
+        EXPECT_EQ(permissionsOf(replaced), given);
         // Without a mode, a replaced file keeps its permissions, but execute, and only what the umask allows.
         ASSERT_EQ(chmod(QFile::encodeName(replaced).constData(), wanted), 0);
         replaceFile(replaced, "again");
-        EXPECT_EQ(modeOf(replaced), given);
+        EXPECT_EQ(permissionsOf(replaced), given);
         {
             StagedFile staged(homePath("staged.txt"), wanted);
-            EXPECT_EQ(modeOf(staged.path()), given);
+            EXPECT_EQ(permissionsOf(staged.path()), given);
         }
     }
     umask(umaskBefore);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Paths.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/Home.h"
 #include "tests/support/Values.h"
 
@@ -90,13 +91,6 @@ QStringList recordsIn(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    lstat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
-}
-
 } // namespace
 
 TEST(StagedFile, WhatAKilledWriterLeftGoesAndWhatIsBeingWrittenStays)
@@ -153,7 +147,7 @@ TEST(StagedFile, AReplacedFileKeepsItsPermissionsAndItsLinks)
     writeTextFile(link, "new");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readTextFile(path), "new");
-    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(permissionsOf(path), 0600u);
     EXPECT_THAT(filesIn(homePath()), testing::Contains("link.txt"));
     EXPECT_EQ(errorOf([&] { createFile(link, "x"); }).number(), errorNumber::fileExists);
 }

@@ -154,13 +154,6 @@ QStringList filesIn(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    stat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
-}
-
 } // namespace
 
 TEST(Sharing, NoWriterReplacesADatabaseThatAnotherProgramHasOpen)
@@ -244,11 +237,11 @@ TEST(Sharing, ABackupIsNeverReadableByMoreUsersThanTheDatabase)
         ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
         const QString copy = homePath(QString("copy%1.mdb").arg(mode, 0, 8));
         database.backupTo(copy);
-        EXPECT_EQ(modeOf(copy), mode);
+        EXPECT_EQ(permissionsOf(copy), mode);
         // Replacing a backup that was readable by all.
         ASSERT_EQ(chmod(QFile::encodeName(copy).constData(), 0666), 0);
         database.backupTo(copy);
-        EXPECT_EQ(modeOf(copy), mode);
+        EXPECT_EQ(permissionsOf(copy), mode);
     }
     umask(umaskBefore);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 /// A window with one text box, shown and active.
@@ -17,8 +19,7 @@ struct TextWindow {
     {
         box->setParent(&window);
         window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(activated(window));
         box->setFocus();
     }
 
@@ -26,54 +27,62 @@ struct TextWindow {
     QLineEdit* box = new QLineEdit;
 };
 
+/// The window that the keys are on their way to, shown but not yet given the keyboard, its box holding the first key.
+struct OpenedWindow {
+    OpenedWindow()
+    {
+        window.show();
+        text->setFocus();
+    }
+
+    QWidget window;
+    QLineEdit* text = new QLineEdit("S", &window);
+};
+
+/// "tand" typed into a window while the next is on its way.
+std::unique_ptr<KeysOnTheWay> keysTypedMeanwhile(const TextWindow& typedIn)
+{
+    auto keys = std::make_unique<KeysOnTheWay>(*typedIn.box);
+    QTest::keyClicks(typedIn.box, "tand");
+    return keys;
+}
+
 TEST(KeysOnTheWayTest, KeysTypedMeanwhileGoOnToTheNewWindowInOrderUntilItHasTheKeyboard)
 {
     TextWindow typedIn;
-    auto keys = std::make_unique<KeysOnTheWay>(*typedIn.box);
     // While the new window is being made, the keys are held.
-    QTest::keyClicks(typedIn.box, "tand");
+    auto keys = keysTypedMeanwhile(typedIn);
 
-    QWidget opened;
-    auto* text = new QLineEdit("S", &opened);
-    opened.show();
-    text->setFocus();
-    ASSERT_FALSE(opened.isActiveWindow());
-    KeysOnTheWay::handOn(std::move(keys), &opened);
+    OpenedWindow opened;
+    ASSERT_FALSE(opened.window.isActiveWindow());
+    KeysOnTheWay::handOn(std::move(keys), &opened.window);
     // Until it has the keyboard, what comes to the window typed in goes on too.
     QTest::keyClicks(typedIn.box, "up");
-    EXPECT_EQ(text->text(), "Standup");
+    EXPECT_EQ(opened.text->text(), "Standup");
     EXPECT_EQ(typedIn.box->text(), "");
 
     // Once it has the keyboard, the window typed in has its keys again.
-    opened.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
-    typedIn.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&typedIn.window));
+    ASSERT_TRUE(activated(opened.window));
+    ASSERT_TRUE(activated(typedIn.window));
     QTest::keyClicks(typedIn.box, "x");
     EXPECT_EQ(typedIn.box->text(), "x");
-    EXPECT_EQ(text->text(), "Standup");
+    EXPECT_EQ(opened.text->text(), "Standup");
 }
 
 TEST(KeysOnTheWayTest, KeysHeldGoOnToANewWindowThatAlreadyHasTheKeyboard)
 {
     TextWindow typedIn;
-    auto keys = std::make_unique<KeysOnTheWay>(*typedIn.box);
-    QTest::keyClicks(typedIn.box, "tand");
+    auto keys = keysTypedMeanwhile(typedIn);
 
-    QWidget opened;
-    auto* text = new QLineEdit("S", &opened);
-    opened.show();
-    opened.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
-    text->setFocus();
-    KeysOnTheWay::handOn(std::move(keys), &opened);
-    EXPECT_EQ(text->text(), "Stand");
+    OpenedWindow opened;
+    ASSERT_TRUE(activated(opened.window));
+    KeysOnTheWay::handOn(std::move(keys), &opened.window);
+    EXPECT_EQ(opened.text->text(), "Stand");
     EXPECT_EQ(typedIn.box->text(), "");
     settle();
 
     // Nothing is held any more.
-    typedIn.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&typedIn.window));
+    ASSERT_TRUE(activated(typedIn.window));
     QTest::keyClicks(typedIn.box, "x");
     EXPECT_EQ(typedIn.box->text(), "x");
 }

@@ -493,13 +493,8 @@ TEST(TypingTest, AClickOnOkDoesNotAcceptADialogWithARefusedDate)
 
 TEST(TypingTest, DateAndTimeBoxesShowTheirWholeTextAtALargeFont)
 {
-    const QFont before = QApplication::font();
-    const QString styleBefore = QApplication::style()->name();
-    const auto restore = qScopeGuard([&] {
-        QApplication::setFont(before);
-        QApplication::setStyle(styleBefore);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    });
+    const LookKept look;
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
     // Styles give the frame and the button room of their own, and in some fonts the digits differ in width.
     for (const char* style : {"Fusion", "Windows"}) {
         QApplication::setStyle(style);

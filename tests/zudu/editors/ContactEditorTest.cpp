@@ -178,8 +178,7 @@ TEST_F(ContactEditorTest, ACountryTakenFromItsCompletionIsStoredAsTheListSpellsI
         const int id = storeContact({"Ann", "Lee"});
         QWidget& window = open(id);
         const QPointer<QWidget> alive = &window;
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(activated(window));
         auto& country = child<QComboBox>(window, "cmbCountry");
         country.setFocus();
         QTest::keyClicks(&country, "UK");
@@ -199,8 +198,7 @@ TEST_F(ContactEditorTest, ATypedBirthDateIsTheDayAloneAndAStoredAnniversaryStays
         contact.SetDefaultPhoneNo(DP_WORK);
     });
     QWidget& window = open(id, {.showDates = true});
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(activated(window));
     auto& tick = child<QCheckBox>(window, "chkBirthDate");
     tick.setFocus();
     QTest::keyClick(&tick, Qt::Key_Space);

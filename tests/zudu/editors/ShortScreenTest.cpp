@@ -49,16 +49,11 @@ TEST_F(ShortScreenTest, EveryEditorFitsWithOKAndCancelInSight)
 
 TEST_F(ShortScreenTest, EveryDateBoxShowsItsWholeDateAtALargeFont)
 {
-    const QFont before = QApplication::font();
-    const QString styleBefore = QApplication::style()->name();
-    const auto restore = qScopeGuard([&] {
-        QApplication::setFont(before);
-        QApplication::setStyle(styleBefore);
-    });
+    const LookKept look;
     for (const char* style : {"Fusion", "Windows"})
         for (const int points : {14, 20}) {
             QApplication::setStyle(style);
-            QFont larger = before;
+            QFont larger = look.font();
             larger.setPointSize(points);
             QApplication::setFont(larger);
             for (const auto& [type, folder, window] :

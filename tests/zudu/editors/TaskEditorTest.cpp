@@ -84,6 +84,15 @@ protected:
 
     std::shared_ptr<CTask> stored(int taskID) const { return session->GetTask(taskID); }
 
+    /// The window's Start Date box, given the keyboard, with `text` typed into it.
+    static DayBox& typeStartDay(const QWidget& window, const QString& text)
+    {
+        auto& start = child<DayBox>(window, "dtpStartDate");
+        start.setFocus();
+        QTest::keyClicks(&start, text);
+        return start;
+    }
+
     static QString status(const QWidget& window) { return child<QComboBox>(window, "cmbStatus").currentText(); }
     static QString percentage(const QWidget& window) { return child<NumberBox>(window, "txtCompleted").text(); }
     static bool hasCompletionDate(const QWidget& window)
@@ -202,11 +211,8 @@ TEST_F(TaskEditorTest, ADayStillBeingTypedIsWhatASaveShortcutSaves)
     const int id = storeTask();
     QWidget& window = open(id);
     const QPointer<QWidget> alive = &window;
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto& start = child<DayBox>(window, "dtpStartDate");
-    start.setFocus();
-    QTest::keyClicks(&start, "3/4/2024");
+    ASSERT_TRUE(activated(window));
+    auto& start = typeStartDay(window, "3/4/2024");
     QTest::keyClick(&start, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(stored(id)->StartDate(), at("2024-03-04"));
     EXPECT_EQ(start.text(), "3/4/2024");
@@ -236,12 +242,9 @@ TEST_F(TaskEditorTest, AClickOnOkOverARefusedDayShowsTheRefusalInsteadOfSaving)
     const int id = storeTask();
     QWidget& window = open(id);
     const QPointer<QWidget> alive = &window;
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(activated(window));
     typeInto(window, "txtName", "Renamed");
-    auto& start = child<DayBox>(window, "dtpStartDate");
-    start.setFocus();
-    QTest::keyClicks(&start, "2/30/2024");
+    auto& start = typeStartDay(window, "2/30/2024");
 
     // The click takes the focus from the box, which refuses the day, and would save the day shown before. OK stays
     // refused until the day is corrected.
@@ -268,11 +271,8 @@ TEST_F(TaskEditorTest, OkOverARefusedDayOnAnotherPageTurnsBackToIt)
     const int id = storeTask();
     QWidget& window = open(id);
     const QPointer<QWidget> alive = &window;
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto& start = child<DayBox>(window, "dtpStartDate");
-    start.setFocus();
-    QTest::keyClicks(&start, "2/30/2024");
+    ASSERT_TRUE(activated(window));
+    auto& start = typeStartDay(window, "2/30/2024");
     auto* found = window.findChild<QTabWidget*>();
     ASSERT_TRUE(found);
     QTabWidget& tabs = *found;

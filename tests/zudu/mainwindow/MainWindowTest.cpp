@@ -124,6 +124,32 @@ protected:
         return contact->ID();
     }
 
+    /// Works the choice of a folder: `folderID` is picked, `deleteIt` takes it away meanwhile, and OK is clicked, which
+    /// must say that it was deleted.
+    std::function<void(QWidget&)> pickingGoneFolder(int folderID, std::function<void(int)> deleteIt)
+    {
+        return [this, folderID, deleteIt = std::move(deleteIt)](QWidget& box) {
+            auto& picker = child<FolderView>(box, "tvFolders");
+            ASSERT_TRUE(picker.LoadFolderInTreeView(folderID));
+            picker.setCurrentItem(picker.node(folderID));
+            deleteIt(folderID);
+            prompts.expect(folderDeletedText);
+            click(box, "cmdOK");
+        };
+    }
+
+    /// A call note "Call from Bert", found through Find, which leaves the Matches List open; gives the note.
+    std::shared_ptr<CNote> findCallFromBert() const
+    {
+        const auto note = gobjSession->CreateNote();
+        note->SetFolderID(gobjSession->GetFolderID4PhoneCallNotes());
+        note->SetTitle("Call from Bert");
+        EXPECT_TRUE(note->Save());
+        window->findCallNotes("Bert");
+        click(openWindow("frmFind"), "cmdFind");
+        return note;
+    }
+
     ScriptedPrompts prompts;
     std::unique_ptr<frmMain> window;
 };
@@ -782,12 +808,7 @@ TEST_F(MainWindow, ANewFolderLeavesTheTitleToTheFolderOnShow)
 TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
 {
     start();
-    const auto note = gobjSession->CreateNote();
-    note->SetFolderID(gobjSession->GetFolderID4PhoneCallNotes());
-    note->SetTitle("Call from Bert");
-    ASSERT_TRUE(note->Save());
-    window->findCallNotes("Bert");
-    click(openWindow("frmFind"), "cmdFind");
+    const auto note = findCallFromBert();
     EXPECT_EQ(window->selectedFolderID(), note->FolderID());
     EXPECT_EQ(window->listedItems().current, note->ID());
     EXPECT_TRUE(openWindows("frmNote").isEmpty()) << "the hit is selected, not opened";
@@ -813,12 +834,7 @@ TEST_F(MainWindow, TheMatchesListOpensItsItemWhateverTheWindowShowsMeanwhile)
 TEST_F(MainWindow, AltDInTheMatchesListPressesDisplayNotTheFindMenu)
 {
     start();
-    const auto note = gobjSession->CreateNote();
-    note->SetFolderID(gobjSession->GetFolderID4PhoneCallNotes());
-    note->SetTitle("Call from Bert");
-    ASSERT_TRUE(note->Save());
-    window->findCallNotes("Bert");
-    click(openWindow("frmFind"), "cmdFind");
+    const auto note = findCallFromBert();
     QWidget& list = openWindow("frmFindList");
     window->ShowTodayPage();
     list.activateWindow();
@@ -1910,14 +1926,7 @@ TEST_F(MainWindow, ASaveRefusedForAFolderThatAnotherUserDeletedTakesItFromTheTre
     ASSERT_NE(tree.node(clients), nullptr);
     window->selectRow(0);
     {
-        const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
-            auto& picker = child<FolderView>(box, "tvFolders");
-            ASSERT_TRUE(picker.LoadFolderInTreeView(clients));
-            picker.setCurrentItem(picker.node(clients));
-            deleteAsAnotherUser(clients);
-            prompts.expect(folderDeletedText);
-            click(box, "cmdOK");
-        });
+        const ExpectedDialog picking("frmFolderMove", pickingGoneFolder(clients, deleteAsAnotherUser));
         click(*window, "mnuContactsAction1");
         settle();
     }
@@ -1935,6 +1944,13 @@ TEST_F(MainWindow, EveryRouteIntoAFolderThatAnotherUserDeletedTakesItFromTheTree
         ASSERT_TRUE(anotherUserAMinuteLater()->DeleteFolder(folderID));
     };
     const QString refusal = "The folder that is to hold this item was deleted by another user.";
+    // OK in the editor is refused, and the editor, still open with its edits, is closed.
+    const auto refusedThenCancelled = [&](const QString& editor) {
+        prompts.expect(refusal);
+        click(openWindow(editor), "cmdOK");
+        settle();
+        click(openWindow(editor), "cmdCancel");
+    };
     const int notes = folderNamed(FT_Notes, "Notes");
     const int calendar = folderNamed(FT_EVENTS, "Calendar");
     QFile source(homePath("notes.csv"));
@@ -1956,10 +1972,7 @@ TEST_F(MainWindow, EveryRouteIntoAFolderThatAnotherUserDeletedTakesItFromTheTree
              click(*window, "mnuNotesAction0");
              settle();
              deleteAsAnotherUser(folderID);
-             prompts.expect(refusal);
-             click(openWindow("frmNote"), "cmdOK");
-             settle();
-             click(openWindow("frmNote"), "cmdCancel");
+             refusedThenCancelled("frmNote");
          }},
         {"text pasted into the day's planner", FT_EVENTS, calendar,
          [&](int folderID) {
@@ -1972,22 +1985,12 @@ TEST_F(MainWindow, EveryRouteIntoAFolderThatAnotherUserDeletedTakesItFromTheTree
              QApplication::clipboard()->setText("pasted");
              QTest::keyClick(planner.viewport(), Qt::Key_V, Qt::ControlModifier);
              settle();
-             prompts.expect(refusal);
-             click(openWindow("frmEvent"), "cmdOK");
-             settle();
-             click(openWindow("frmEvent"), "cmdCancel");
+             refusedThenCancelled("frmEvent");
          }},
         {"an import into it", FT_Notes, notes,
          [&](int folderID) {
              window->GoToFolder(folderID);
-             const ExpectedDialog picking("frmFolderMove", [&](QWidget& box) {
-                 auto& picker = child<FolderView>(box, "tvFolders");
-                 ASSERT_TRUE(picker.LoadFolderInTreeView(folderID));
-                 picker.setCurrentItem(picker.node(folderID));
-                 deleteAsAnotherUser(folderID);
-                 prompts.expect(folderDeletedText);
-                 click(box, "cmdOK");
-             });
+             const ExpectedDialog picking("frmFolderMove", pickingGoneFolder(folderID, deleteAsAnotherUser));
              click(*window, "mnuFileImport");
          }},
     };

@@ -169,15 +169,10 @@ TEST_F(PhoneLogWindowTest, RowsCarryTheNamesOfTheirContactsWhereThereAreAny)
 
 TEST_F(PhoneLogWindowTest, TheDateBoxesShowTheirWholeDateAtALargeFont)
 {
-    const QFont before = QApplication::font();
-    const QString styleBefore = QApplication::style()->name();
-    const auto restore = qScopeGuard([&] {
-        QApplication::setFont(before);
-        QApplication::setStyle(styleBefore);
-    });
+    const LookKept look;
     for (const char* style : {"Fusion", "Windows"}) {
         QApplication::setStyle(style);
-        QFont larger = before;
+        QFont larger = look.font();
         larger.setPointSize(14);
         QApplication::setFont(larger);
         frmPhoneLog window(nullptr);
